@@ -1,0 +1,12 @@
+# Core tests: GoogleTest, no Qt. One executable so the sanitizer build stays quick.
+file(GLOB OLVASTI_CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
+add_executable(olvasti_core_tests ${OLVASTI_CORE_TEST_SOURCES})
+target_link_libraries(olvasti_core_tests PRIVATE olvasti_core GTest::gtest_main)
+target_include_directories(olvasti_core_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+include(GoogleTest)
+gtest_discover_tests(olvasti_core_tests DISCOVERY_TIMEOUT 60
+  PROPERTIES LABELS core ENVIRONMENT "OLVASTI_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+
+if(NOT OLVASTI_CORE_ONLY)
+  include(${CMAKE_SOURCE_DIR}/cmake/window_tests.cmake OPTIONAL)
+endif()

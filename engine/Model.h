@@ -1,0 +1,71 @@
+#pragma once
+// Carrier statistics of a non-degenerate semiconductor. Energies are measured
+// from the valence-band edge, in joules; densities in m^-3; temperatures in K.
+
+#include <limits>
+
+namespace olvasti {
+
+// The solver's stopping rule and the saturation of the exponentials depend on
+// a 64-bit significand for the intermediate results.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "extended precision (x87 80-bit long double) is required");
+
+using Extended = long double;
+
+namespace phys {
+inline constexpr double k = 1.381e-23;     // Boltzmann constant, J/K
+inline constexpr double h = 6.626e-34;     // Planck constant, J s
+inline constexpr double m0 = 9.109e-31;    // electron rest mass, kg
+inline constexpr double q = 1.602e-19;     // joules per electronvolt
+inline constexpr double TwoPi = 6.283185308;  // ten digits, as the model was fitted
+inline constexpr double Ev = 0.0;          // valence-band edge, the energy origin
+inline constexpr double AlphaScale = 0.0001;  // typed alpha -> eV/K
+inline constexpr double MeVToEV = 0.001;
+inline constexpr double PerCm3ToPerM3 = 1e6;
+inline constexpr double PerM3ToPerCm3 = 1e-6;
+inline constexpr double JouleToEV = 6.242197253433208572e18;  // 1/q
+}  // namespace phys
+
+struct TSampleParams {
+  double Eg0 = 0;      // eV
+  double Alpha = 0;    // 1e-4 eV/K, as typed
+  double Beta = 0;     // K
+  double MeRatio = 0;  // me*/m0
+  double MhRatio = 0;  // mh*/m0
+  double Mc = 0;       // equivalent conduction-band minima
+  friend bool operator==(const TSampleParams&, const TSampleParams&) = default;
+};
+
+struct TImpurity {
+  double Density = 0;  // cm^-3
+  double Level = 0;    // meV; donors below Ec, acceptors above Ev
+  friend bool operator==(const TImpurity&, const TImpurity&) = default;
+};
+
+struct TSweepRange {
+  double Start = 0;
+  double End = 0;
+  double Step = 0;
+  friend bool operator==(const TSweepRange&, const TSweepRange&) = default;
+};
+
+struct TCarrierPoint {
+  double T = 0;      // K
+  double n = 0;      // m^-3
+  double p = 0;      // m^-3
+  Extended EF = 0;   // J above Ev
+  double Eg = 0;     // J
+};
+
+// Eg(T) in J. Defined for every T; at T = 0 it is exactly Eg0*q.
+Extended BandGap(const TSampleParams& s, double T);
+// Effective density of states of one band minimum; 0 for T <= 0.
+double StateDensity(double massRatio, double T);
+// The densities below are 0 for T <= 0 (no thermal excitation).
+double ElectronDensity(Extended EF, double Ec, double Nc1, double Mc, double T);
+double HoleDensity(Extended EF, double Nv, double T);
+Extended IonisedDonorDensity(const TImpurity& d, double Ec, Extended EF, double T);
+Extended IonisedAcceptorDensity(const TImpurity& a, Extended EF, double T);
+
+}  // namespace olvasti

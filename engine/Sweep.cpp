@@ -1,0 +1,47 @@
+#include "engine/Sweep.h"
+
+#include <cmath>
+#include <limits>
+
+#include "toolkit/NumberText.h"
+
+namespace olvasti {
+
+namespace {
+// Truncation toward zero, saturated to the int range (NaN gives 0).
+int TruncToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+}  // namespace
+
+std::string ProgressLabel(const TProgress& progress) {
+  if (progress.Complete) return std::string(kCompleteLabel);
+  return FormatPercent2(progress.Percent) + std::string(kPercentSuffix);
+}
+
+TProgress TSweepCursor::Progress() {
+  range_.End = std::ceil(range_.End);
+  range_.Start = std::ceil(range_.Start);
+  TProgress p;
+  p.BarMax = TruncToInt(static_cast<float>(range_.End - range_.Start));
+  p.StepCount = TruncToInt((range_.End - range_.Start) / range_.Step);
+  p.BarPos = TruncToInt(t_ - range_.Start);
+  if (p.StepCount == 0) {
+    p.Percent = 100;  // one point in a span shorter than a step
+  } else {
+    p.Percent = (((t_ - range_.Start) / p.StepCount) * 100) / range_.Step;
+  }
+  p.Complete = p.Percent >= kCompletePercent;
+  return p;
+}
+
+void TSweepCursor::Advance() {
+  const double next = t_ + range_.Step;
+  if (next == t_ || !(next == next)) stalled_ = true;
+  t_ = next;
+}
+
+}  // namespace olvasti

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite.
+# Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+scripts/setup.sh
+
+echo "== build and test (release with debug info)"
+scripts/build.sh build
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2)
+
+echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/build.sh build-asan -DOLVASTI_CORE_ONLY=ON -DOLVASTI_BENCH=OFF \
+  -DOLVASTI_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug
+(cd build-asan && ctest --output-on-failure -j 2)
+
+for extra in scripts/test-*.sh; do
+  [ -e "$extra" ] || continue
+  echo "== $extra"
+  "$extra"
+done
+echo "== all tests passed"

@@ -1,0 +1,51 @@
+#pragma once
+// Conversions between numbers and their texts. Locale-independent: the
+// decimal separator is always a point.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace olvasti {
+
+// A text that is not a number. what() is the user-facing message
+// "'<text>' は浮動小数点数ではありません".
+class EConvertError : public std::runtime_error {
+ public:
+  explicit EConvertError(std::string_view text);
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Blanks (0x20) around the number are ignored. Accepts an optional sign,
+// digits with an optional point and fraction, and an optional exponent
+// (E or e, optional sign, digits). Anything else, and a value beyond the
+// double range, throws EConvertError.
+double StrToFloat(std::string_view text);
+// Same rules; false instead of an exception.
+bool TryStrToFloat(std::string_view text, double& value);
+
+// General form with `precision` significant digits: plain notation while
+// -3 <= e <= precision (value = 0.d1..dk * 10^e), else d.dddE-x style.
+// Halves round away from zero. FormatGeneral15 is the form of input fields.
+std::string FormatGeneral(double value, int precision);
+inline std::string FormatGeneral15(double value) { return FormatGeneral(value, 15); }
+inline std::string FormatGeneral8(double value) { return FormatGeneral(value, 8); }
+// Percentage of the progress label: 2 significant digits.
+inline std::string FormatPercent2(double value) { return FormatGeneral(value, 2); }
+
+// d.ddd...E+x with `digits` significant digits, trailing zeros kept, the
+// exponent's sign always written: FormatExponent(1e16, 8) = "1.0000000E+16".
+std::string FormatExponent(double value, int digits);
+inline std::string FormatExponent8(double value) { return FormatExponent(value, 8); }
+// The two-digit exponent form of restored densities: 1.25e16 -> "1.3E+16".
+inline std::string FormatExponent2(double value) { return FormatExponent(value, 2); }
+
+// printf("%g") style, six significant digits: 1.23457e+06, 1e-05, 0.0001.
+std::string FormatG6(double value);
+// Shortest text that reads back to the same double.
+std::string FormatShortest(double value);
+
+}  // namespace olvasti
