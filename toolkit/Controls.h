@@ -1,0 +1,55 @@
+#pragma once
+// Small controls with the behaviour the window's handlers expect.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStringList>
+#include <vector>
+
+namespace olvasti {
+
+// Editable drop-down list. ItemIndex() is -1 when nothing is selected or
+// when the user has typed into the edit field. Change is emitted on every
+// selection and every edit by the user; never by the setters below.
+class TComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit TComboBox(QWidget* parent = nullptr);
+  int ItemIndex() const;
+  void SetItemIndex(int index);        // shows that item; emits nothing
+  QString Text() const;                // the displayed text
+  void SetText(const QString& text);   // index becomes -1; emits nothing
+ signals:
+  void Change();
+};
+
+// A group of radio buttons with one selected item. Click is emitted when the
+// user selects an item; SetItemIndex emits nothing.
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  QRadioButton* Button(int index) const { return buttons_.at(index); }
+ signals:
+  void Click();
+ private:
+  std::vector<QRadioButton*> buttons_;
+};
+
+// Status bar with one text panel of fixed width.
+class TStatusBar : public QStatusBar {
+  Q_OBJECT
+ public:
+  TStatusBar(int panelWidth, QWidget* parent = nullptr);
+  QString PanelText() const;
+  void SetPanelText(const QString& text);
+ private:
+  QLabel* panel_;
+};
+
+}  // namespace olvasti

@@ -1,0 +1,63 @@
+#pragma once
+// A grid of text cells over a Qt item model. Cells(col, row) addresses every
+// cell, also outside the current row and column counts: such cells are kept
+// and appear when the counts grow. Appending a row is O(1).
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QString>
+#include <vector>
+
+namespace olvasti {
+
+class TStringGridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  QString Cell(int col, int row) const;
+  void SetCell(int col, int row, const QString& text);
+  void SetRowCount(int rows);
+  void SetColCount(int cols);
+  int RowCount() const { return rows_; }
+  int ColCount() const { return cols_; }
+  void SetEditable(bool editable) { editable_ = editable; }
+  bool Editable() const { return editable_; }
+
+ private:
+  std::vector<std::vector<QString>> cells_;  // [row][col], grown on write
+  int rows_ = 0;
+  int cols_ = 0;
+  bool editable_ = false;
+};
+
+class TStringGrid : public QTableView {
+  Q_OBJECT
+ public:
+  explicit TStringGrid(QWidget* parent = nullptr);
+
+  QString Cells(int col, int row) const { return model_->Cell(col, row); }
+  void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
+  int RowCount() const { return model_->RowCount(); }
+  void SetRowCount(int rows) { model_->SetRowCount(rows); }
+  int ColCount() const { return model_->ColCount(); }
+  void SetColCount(int cols);
+  void SetDefaultColWidth(int width);
+  void SetColWidth(int col, int width);
+  int ColWidth(int col) const { return columnWidth(col); }
+  void SetEditable(bool editable);  // in-place editing of cells
+  void ClearRowAndColumn(int i);    // every cell of row i and of column i becomes empty
+
+  TStringGridModel* Model() const { return model_; }
+
+ private:
+  TStringGridModel* model_;
+  int defaultColWidth_ = 64;
+};
+
+}  // namespace olvasti
