@@ -1,0 +1,20 @@
+#pragma once
+// Text conversions between the program's UTF-8 and the Shift-JIS (code page
+// 932) bytes of .n_p files, through glibc iconv.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace olvasti {
+
+// Shift-JIS bytes of a UTF-8 text; nullopt when a character has no CP932 code
+// of its own (the bytes would read back as another text) or the text is not
+// valid UTF-8.
+std::optional<std::string> Utf8ToCp932(std::string_view utf8);
+
+// UTF-8 text of Shift-JIS bytes. Never fails: each byte that does not start
+// a valid CP932 character becomes U+FFFD, and decoding goes on after it.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+}  // namespace olvasti

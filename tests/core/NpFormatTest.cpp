@@ -1,0 +1,470 @@
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "params/DataTables.h"
+#include "resultfile/Encoding.h"
+#include "resultfile/NpFormat.h"
+#include "resultfile/OpenTexts.h"
+#include "toolkit/NumberText.h"
+
+namespace olvasti {
+namespace {
+
+// Shift-JIS bytes of UTF-8 lines, each followed by CR LF.
+std::string SjisLines(std::initializer_list<std::string_view> lines, std::string_view end = "\r\n") {
+  std::string out;
+  for (std::string_view line : lines) {
+    const auto bytes = Utf8ToCp932(line);
+    EXPECT_TRUE(bytes.has_value()) << line;
+    out += bytes.value_or("");
+    out += end;
+  }
+  return out;
+}
+
+constexpr std::string_view kSample = "----------試料-----------";
+constexpr std::string_view kDonors = "----------ドナー-----------";
+constexpr std::string_view kAcceptors = "----------アクセプタ-----------";
+constexpr std::string_view kTemperature = "----------温度設定-----------";
+constexpr std::string_view kDetails = "----------試料詳細-----------";
+
+// The worked example: Si, donor Sb 1e16 39, acceptor B 1e10 45, 10..1000 step 10.
+TNpWriteRecord WorkedRecord() {
+  TNpWriteRecord r;
+  r.SampleName = "Si";
+  r.Donors = {{"Sb", "1e16", "39"}};
+  r.Acceptors = {{"B", "1e10", "45"}};
+  r.Range = {10, 1000, 10};
+  r.Sample = MaterialTable[mkSi];
+  return r;
+}
+
+const std::string& WorkedBytes() {
+  static const std::string bytes = SjisLines({kSample, "Si", kDonors, "Sb ", "1e16 ", "39 ", kAcceptors,
+                                              "B ", "1e10 ", "45 ", kTemperature, "10 ", "1000 ", "10 ",
+                                              kDetails, "1.17", "4.73", "636", "0.33", "0.55", "6"});
+  return bytes;
+}
+
+std::string Written(const TNpWriteRecord& r) {
+  auto result = WriteNpFile(r);
+  if (auto* e = std::get_if<TNpWriteError>(&result)) {
+    ADD_FAILURE() << e->Message();
+    return {};
+  }
+  return std::get<std::string>(result);
+}
+
+TNpFile ReadOk(std::string_view bytes) {
+  auto result = ReadNpFile(bytes);
+  if (auto* e = std::get_if<TNpReadError>(&result)) {
+    ADD_FAILURE() << e->Message();
+    return {};
+  }
+  return std::get<TNpFile>(result);
+}
+
+TEST(NpMarkers, AreTheShiftJisBytesOfTheJapaneseWords) {
+  EXPECT_EQ(kSampleMarker, "----------\x8E\x8E\x97\xBF-----------");
+  EXPECT_EQ(kSampleMarker.size(), 25u);
+  EXPECT_EQ(kDonorMarker.size(), 27u);
+  EXPECT_EQ(kAcceptorMarker.size(), 31u);
+  EXPECT_EQ(kTemperatureMarker.size(), 29u);
+  EXPECT_EQ(kDetailsMarker.size(), 29u);
+  EXPECT_EQ(Utf8ToCp932(kSample), std::string(kSampleMarker));
+  EXPECT_EQ(Utf8ToCp932(kDonors), std::string(kDonorMarker));
+  EXPECT_EQ(Utf8ToCp932(kAcceptors), std::string(kAcceptorMarker));
+  EXPECT_EQ(Utf8ToCp932(kTemperature), std::string(kTemperatureMarker));
+  EXPECT_EQ(Utf8ToCp932(kDetails), std::string(kDetailsMarker));
+}
+
+TEST(NpWrite, WorkedExampleByteForByte) {
+  const std::string bytes = Written(WorkedRecord());
+  EXPECT_EQ(bytes.size(), 237u);
+  std::size_t lines = 0;
+  for (std::size_t i = 0; (i = bytes.find("\r\n", i)) != std::string::npos; i += 2) ++lines;
+  EXPECT_EQ(lines, 21u);
+  EXPECT_EQ(bytes, WorkedBytes());
+}
+
+TEST(NpRead, WorkedExample) {
+  const TNpFile f = ReadOk(WorkedBytes());
+  EXPECT_EQ(f.SampleName, "Si");
+  EXPECT_EQ(f.Donors, (std::vector<TNpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_EQ(f.Acceptors, (std::vector<TNpImpurity>{{"B", 1e10, 45}}));
+  EXPECT_EQ(f.Range, (TSweepRange{10, 1000, 10}));
+  EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
+}
+
+// Writer cases: a change to the worked record and the lines it must give.
+struct WriteCase {
+  const char* name;
+  void (*change)(TNpWriteRecord&);
+  std::vector<std::string> lines;  // UTF-8, without line ends
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class NpWriteTable : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(NpWriteTable, Lines) {
+  const WriteCase& c = GetParam();
+  TNpWriteRecord r = WorkedRecord();
+  c.change(r);
+  std::string expected;
+  for (const std::string& line : c.lines) expected += SjisLines({line});
+  EXPECT_EQ(Written(r), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpWriteTable,
+    ::testing::Values(
+        WriteCase{"BothListsEmpty",
+                  [](TNpWriteRecord& r) {
+                    r.Donors.clear();
+                    r.Acceptors.clear();
+                  },
+                  {std::string(kSample), "Si", std::string(kDonors), std::string(kAcceptors),
+                   std::string(kTemperature), "10 ", "1000 ", "10 ", std::string(kDetails), "1.17",
+                   "4.73", "636", "0.33", "0.55", "6"}},
+        WriteCase{"EmptySampleNameEmptyDensityAndSixDigits",
+                  [](TNpWriteRecord& r) {
+                    r.SampleName.clear();
+                    r.Donors = {{"Sb", "", "39"}};
+                    r.Acceptors.clear();
+                    r.Range = {0.1234567, 1234567, 0.0001};
+                    r.Sample = {0.00001, 123456, 273.15, 0, 1.17, 6};
+                  },
+                  {std::string(kSample), "", std::string(kDonors), "Sb ", " ", "39 ",
+                   std::string(kAcceptors), std::string(kTemperature), "0.123457 ", "1.23457e+06 ",
+                   "0.0001 ", std::string(kDetails), "1e-05", "123456", "273.15", "0", "1.17", "6"}},
+        WriteCase{"CellsWrittenAsTheyStand",
+                  [](TNpWriteRecord& r) {
+                    r.Donors = {{"", " 1e16", "39.0"}, {"P", "5E15", ""}};
+                    r.Acceptors = {{"ホウ素", "1e10", "45"}};
+                  },
+                  {std::string(kSample), "Si", std::string(kDonors), " ", " 1e16 ", "39.0 ", "P ",
+                   "5E15 ", " ", std::string(kAcceptors), "ホウ素 ", "1e10 ", "45 ",
+                   std::string(kTemperature), "10 ", "1000 ", "10 ", std::string(kDetails), "1.17",
+                   "4.73", "636", "0.33", "0.55", "6"}}));
+
+// Texts that would read back differently are refused, naming the text.
+struct RefusedCase {
+  const char* name;
+  void (*change)(TNpWriteRecord&);
+  TNpWriteFault fault;
+  std::string text;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class NpWriteRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(NpWriteRefused, NamesTheText) {
+  const RefusedCase& c = GetParam();
+  TNpWriteRecord r = WorkedRecord();
+  c.change(r);
+  const auto result = WriteNpFile(r);
+  ASSERT_TRUE(std::holds_alternative<TNpWriteError>(result));
+  const TNpWriteError& e = std::get<TNpWriteError>(result);
+  EXPECT_EQ(e.Fault, c.fault);
+  EXPECT_EQ(e.Text, c.text);
+  EXPECT_EQ(e.Message().rfind("'" + c.text + "' ", 0), 0u) << e.Message();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpWriteRefused,
+    ::testing::Values(
+        RefusedCase{"NoShiftJisCode", [](TNpWriteRecord& r) { r.SampleName = "Si\U0001F600"; },
+                    TNpWriteFault::Unencodable, "Si\U0001F600"},
+        RefusedCase{"InvalidUtf8", [](TNpWriteRecord& r) { r.Donors[0].Name = "S\xFF"; },
+                    TNpWriteFault::Unencodable, "S\xFF"},
+        RefusedCase{"LineBreakInName", [](TNpWriteRecord& r) { r.Acceptors[0].Name = "B\nAl"; },
+                    TNpWriteFault::ControlCharacter, "B\nAl"},
+        RefusedCase{"CarriageReturnInCell", [](TNpWriteRecord& r) { r.Donors[0].Level = "39\r"; },
+                    TNpWriteFault::ControlCharacter, "39\r"},
+        RefusedCase{"EndOfFileByte", [](TNpWriteRecord& r) { r.SampleName = "Si\x1A"; },
+                    TNpWriteFault::ControlCharacter, "Si\x1A"},
+        // With the blank behind it the line would exceed the read limit.
+        RefusedCase{"NameOverTheLineLimit",
+                    [](TNpWriteRecord& r) { r.Donors[0].Name = std::string(kNpLineLimit, 'x'); },
+                    TNpWriteFault::TooLong, std::string(kNpLineLimit, 'x')}));
+
+TEST(NpWrite, LongestNameThatFitsReadsBack) {
+  TNpWriteRecord r = WorkedRecord();
+  r.Donors[0].Name = std::string(kNpLineLimit - 1, 'x');
+  r.SampleName = std::string(kNpLineLimit, 's');
+  const TNpFile f = ReadOk(Written(r));
+  ASSERT_EQ(f.Donors.size(), 1u);
+  EXPECT_EQ(f.Donors[0].Name, r.Donors[0].Name);
+  EXPECT_EQ(f.SampleName, r.SampleName);
+}
+
+TEST(NpRoundTrip, JapaneseSampleNameInShiftJis) {
+  TNpWriteRecord r = WorkedRecord();
+  r.SampleName = "試料Ａ";
+  r.Donors[0].Name = "アンチモン";
+  const std::string bytes = Written(r);
+  const std::string_view line2 = std::string_view(bytes).substr(kSampleMarker.size() + 2, 8);
+  EXPECT_EQ(line2, "\x8E\x8E\x97\xBF\x82\x60\r\n");
+  const TNpFile f = ReadOk(bytes);
+  EXPECT_EQ(f.SampleName, "試料Ａ");
+  EXPECT_EQ(f.Donors[0].Name, "アンチモン");
+}
+
+// Species names kept their writer's blank on every open, so each save and
+// open made them one blank longer.
+TEST(NpRoundTrip, NamesDoNotGrowOverWriteReadCycles) {
+  TNpWriteRecord r = WorkedRecord();
+  r.Donors = {{"Sb", "1e16", "39"}, {"P ", "2e15", "45"}};
+  const std::string first = Written(r);
+  std::string bytes = first;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    const TNpFile f = ReadOk(bytes);
+    ASSERT_EQ(f.Donors.size(), 2u);
+    EXPECT_EQ(f.Donors[0].Name, "Sb");
+    EXPECT_EQ(f.Donors[1].Name, "P ");
+    EXPECT_EQ(f.Acceptors[0].Name, "B");
+    TNpWriteRecord again = r;
+    again.SampleName = f.SampleName;
+    for (std::size_t i = 0; i < f.Donors.size(); ++i) again.Donors[i].Name = f.Donors[i].Name;
+    again.Acceptors[0].Name = f.Acceptors[0].Name;
+    bytes = Written(again);
+  }
+  EXPECT_EQ(bytes, first);
+}
+
+// Reader cases that succeed: the bytes and what must come back.
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class NpReadsAsWorkedExample : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(NpReadsAsWorkedExample, SameRecord) {
+  const TNpFile f = ReadOk(GetParam().bytes);
+  EXPECT_EQ(f.SampleName, "Si");
+  EXPECT_EQ(f.Donors, (std::vector<TNpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_EQ(f.Acceptors, (std::vector<TNpImpurity>{{"B", 1e10, 45}}));
+  EXPECT_EQ(f.Range, (TSweepRange{10, 1000, 10}));
+  EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
+}
+
+std::string WithoutCR(std::string s) {
+  std::erase(s, '\r');
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpReadsAsWorkedExample,
+    ::testing::Values(
+        ReadCase{"LfLineEnds", WithoutCR(WorkedBytes())},
+        ReadCase{"LinesAfterTheSixthValueIgnored", WorkedBytes() + "garbage\r\n\xFF\xFE\r\n1e16\r\n"},
+        ReadCase{"EndOfFileByteStopsReading", WorkedBytes() + "\x1A" + "anything"},
+        ReadCase{"LastLineWithoutLineEnd", WorkedBytes().substr(0, WorkedBytes().size() - 2)},
+        ReadCase{"StrayCarriageReturnsDropped", "\r" + WorkedBytes().substr(0, 40) + "\r\r" +
+                                                    WorkedBytes().substr(40)},
+        // Only the acceptor and temperature markers are looked at; the other
+        // three positions are skipped unread.
+        ReadCase{"UncheckedMarkerPositions",
+                 SjisLines({"foreign", "Si", "", "Sb ", "1e16 ", "39 ", kAcceptors, "B ", "1e10 ", "45 ",
+                            kTemperature, "10 ", "1000 ", "10 ", "x", "1.17", "4.73", "636", "0.33",
+                            "0.55", "6"})}));
+
+TEST(NpRead, BothListsEmptyAndEmptyName) {
+  const TNpFile f = ReadOk(SjisLines({kSample, "", kDonors, kAcceptors, kTemperature, "10 ", "1000 ",
+                                      "10 ", kDetails, "1.17", "4.73", "636", "0.33", "0.55", "6"}));
+  EXPECT_EQ(f.SampleName, "");
+  EXPECT_TRUE(f.Donors.empty());
+  EXPECT_TRUE(f.Acceptors.empty());
+  EXPECT_EQ(f.Range, (TSweepRange{10, 1000, 10}));
+  EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
+}
+
+TEST(NpRead, SixDigitValuesAndBlanksAroundNumbers) {
+  const TNpFile f = ReadOk(SjisLines({kSample, "Si", kDonors, "P ", "  2.5e15  ", " 45", kAcceptors,
+                                      kTemperature, "0.123457 ", "1.23457e+06 ", "1 ", kDetails, "1e-05",
+                                      "4.73", "636", "0.33", "0.55", "6"}));
+  EXPECT_EQ(f.Donors, (std::vector<TNpImpurity>{{"P", 2.5e15, 45}}));
+  EXPECT_EQ(f.Range, (TSweepRange{0.123457, 1234570, 1}));
+  EXPECT_EQ(f.Sample.Eg0, 1e-05);
+}
+
+// Mend of the read limits: a name of 100 bytes, past the old 44-byte limit.
+TEST(NpRead, LongNamesRead) {
+  const std::string name(100, 'N');
+  const TNpFile f = ReadOk(SjisLines({kSample, std::string(60, 'S'), kDonors, name + " ", "1e16 ", "39 ",
+                                      kAcceptors, name + " ", "1e10 ", "45 ", kTemperature, "10 ",
+                                      "1000 ", "10 ", kDetails, "1.17", "4.73", "636", "0.33", "0.55",
+                                      "6"}));
+  EXPECT_EQ(f.SampleName, std::string(60, 'S'));
+  EXPECT_EQ(f.Donors.at(0).Name, name);
+  EXPECT_EQ(f.Acceptors.at(0).Name, name);
+}
+
+// Damaged files: each ends in the conversion error of the line shown.
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  std::string line;  // UTF-8, as read
+  TNpSection section;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class NpDamaged : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(NpDamaged, EndsInTheConversionError) {
+  const DamagedCase& c = GetParam();
+  const auto result = ReadNpFile(c.bytes);
+  ASSERT_TRUE(std::holds_alternative<TNpReadError>(result));
+  const TNpReadError& e = std::get<TNpReadError>(result);
+  EXPECT_EQ(e.Line, c.line);
+  EXPECT_EQ(e.Section, c.section);
+  EXPECT_EQ(e.Message(), "'" + c.line + "' は浮動小数点数ではありません");
+}
+
+// The worked example cut off after `n` of its lines.
+std::string CutAfterLines(int n) {
+  const std::string& all = WorkedBytes();
+  std::size_t pos = 0;
+  for (int i = 0; i < n; ++i) pos = all.find("\r\n", pos) + 2;
+  return all.substr(0, pos);
+}
+
+std::string Replaced(std::string s, std::string_view what, std::string_view with) {
+  s.replace(s.find(what), what.size(), with);
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpDamaged,
+    ::testing::Values(
+        DamagedCase{"EmptyFile", "", "", TNpSection::Donors},
+        DamagedCase{"CutInSampleSection", CutAfterLines(2), "", TNpSection::Donors},
+        DamagedCase{"CutInDonorSection", CutAfterLines(5), "", TNpSection::Donors},
+        DamagedCase{"CutInAcceptorSection", CutAfterLines(8), "", TNpSection::Acceptors},
+        DamagedCase{"CutInTemperatureSection", CutAfterLines(13), "", TNpSection::Range},
+        DamagedCase{"CutInDetailsSection", CutAfterLines(19), "", TNpSection::SampleDetails},
+        DamagedCase{"CutInsideALine", CutAfterLines(16) + "4.", "", TNpSection::SampleDetails},
+        DamagedCase{"EndOfFileByteInDetails", CutAfterLines(17) + "\x1A" + WorkedBytes().substr(CutAfterLines(17).size()),
+                    "", TNpSection::SampleDetails},
+        // The acceptor marker with a blank is a donor name; "B " is then a density.
+        DamagedCase{"MarkerWithTrailingBlank",
+                    Replaced(WorkedBytes(), std::string(kAcceptorMarker) + "\r\n",
+                             std::string(kAcceptorMarker) + " \r\n"),
+                    "B ", TNpSection::Donors},
+        // Taken as an acceptor name; its numbers happen to convert, and the
+        // details marker then stands where a density should.
+        DamagedCase{"MisspeltTemperatureMarker",
+                    Replaced(WorkedBytes(), *Utf8ToCp932(kTemperature), *Utf8ToCp932("----------温度設定----------")),
+                    std::string(kDetails), TNpSection::Acceptors},
+        DamagedCase{"ForeignText", "Hello, world.\r\nThis is not a result file.\r\nAt all.\r\nreally\r\n",
+                    "", TNpSection::Donors},
+        DamagedCase{"ForeignTextWithNumbersLater", "a\nb\nc\nname\n12\nnot a number\n", "not a number",
+                    TNpSection::Donors},
+        // Invalid Shift-JIS (0x80, 0xA0, a lead byte without its trail) in a number line.
+        DamagedCase{"InvalidShiftJis", Replaced(WorkedBytes(), "1e16 ", "1e\x80\xA0\x81"),
+                    "1e\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", TNpSection::Donors},
+        // A line over the read limit fails, and so does every read after it.
+        DamagedCase{"LineOverTheLimit", Replaced(WorkedBytes(), "Sb ", std::string(kNpLineLimit + 1, 'x')),
+                    "", TNpSection::Donors},
+        // Its first kNpLineLimit bytes still convert; the next read is empty.
+        DamagedCase{"NumberOverTheLimit",
+                    Replaced(WorkedBytes(), "4.73", "4.73" + std::string(kNpLineLimit, ' ')), "",
+                    TNpSection::SampleDetails},
+        DamagedCase{"EmptyDensityCellWrittenAsABlank",
+                    std::get<std::string>(WriteNpFile([] {
+                      TNpWriteRecord r = WorkedRecord();
+                      r.Donors[0].Density.clear();
+                      return r;
+                    }())),
+                    " ", TNpSection::Donors}));
+
+TEST(NpRead, ErrorKeepsWhatWasReadBeforeIt) {
+  // Second donor's level fails: the first donor and the pending name stay.
+  auto result = ReadNpFile(SjisLines({kSample, "Si", kDonors, "Sb ", "1e16 ", "39 ", "P ", "2e15 ", "x "}));
+  ASSERT_TRUE(std::holds_alternative<TNpReadError>(result));
+  TNpReadError e = std::get<TNpReadError>(result);
+  EXPECT_EQ(e.ReadSoFar.SampleName, "Si");
+  EXPECT_EQ(e.ReadSoFar.Donors, (std::vector<TNpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_EQ(e.PendingName, "P");
+  EXPECT_EQ(e.PendingDensity, 2e15);
+
+  // End of the range fails: Start is restored, End and Step are not.
+  result = ReadNpFile(CutAfterLines(12) + "abc\r\n");
+  ASSERT_TRUE(std::holds_alternative<TNpReadError>(result));
+  e = std::get<TNpReadError>(result);
+  EXPECT_EQ(e.Line, "abc");
+  EXPECT_EQ(e.Section, TNpSection::Range);
+  EXPECT_EQ(e.ValuesRead, 1);
+  EXPECT_EQ(e.ReadSoFar.Range.Start, 10);
+  EXPECT_EQ(e.ReadSoFar.Acceptors.size(), 1u);
+  EXPECT_FALSE(e.PendingName.has_value());
+}
+
+TEST(Encoding, InvalidBytesBecomeReplacementCharacters) {
+  EXPECT_EQ(Cp932ToUtf8("Si"), "Si");
+  EXPECT_EQ(Cp932ToUtf8("\x8E\x8E\x97\xBF"), "試料");
+  EXPECT_EQ(Cp932ToUtf8("a\x80" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Cp932ToUtf8("\x8E"), "\xEF\xBF\xBD");  // lead byte cut off
+}
+
+TEST(CollectListRows, StopsAtTheFirstRowWithoutDensityAndLevel) {
+  // Row 0 is the heading; row 3 holds only a name and ends the list.
+  const std::vector<std::vector<std::string>> grid = {
+      {"名前", "濃度", "準位"}, {"Sb", "1e16", "39"}, {"P", "", "45"}, {"As", "", ""}, {"Bi", "1e15", "69"}};
+  const auto rows = CollectListRows(static_cast<int>(grid.size()), [&](int col, int row) {
+    return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  });
+  EXPECT_EQ(rows, (std::vector<TNpRowCells>{{"Sb", "1e16", "39"}, {"P", "", "45"}}));
+  EXPECT_TRUE(CollectListRows(1, [](int, int) { return std::string("x"); }).empty());
+}
+
+// Mend of the restored densities: two digits only where they read back.
+struct DensityCase {
+  double value;
+  const char* text;
+};
+
+class DensityTextTable : public ::testing::TestWithParam<DensityCase> {};
+
+TEST_P(DensityTextTable, ShortestExponentFormThatReadsBack) {
+  const DensityCase& c = GetParam();
+  EXPECT_EQ(DensityText(c.value), c.text);
+  EXPECT_EQ(StrToFloat(DensityText(c.value)), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, DensityTextTable,
+                         ::testing::Values(DensityCase{1e16, "1.0E+16"}, DensityCase{5e15, "5.0E+15"},
+                                           DensityCase{1.23e16, "1.23E+16"}, DensityCase{3e-5, "3.0E-5"},
+                                           DensityCase{0, "0.0E+0"}, DensityCase{-2e10, "-2.0E+10"},
+                                           DensityCase{1.2345678e17, "1.2345678E+17"},
+                                           DensityCase{0.1 + 0.2, "3.0000000000000004E-1"}));
+
+TEST(OpenTexts, FieldTextsOfTheWorkedExample) {
+  TNpFile f = ReadOk(WorkedBytes());
+  f.Donors.push_back({"P", 1.25e16, 9.60});
+  const TOpenTexts t = MakeOpenTexts(f);
+  EXPECT_EQ(t.SampleName, "Si");
+  ASSERT_EQ(t.Donors.size(), 2u);
+  EXPECT_EQ(t.Donors[0].Name, "Sb");
+  EXPECT_EQ(t.Donors[0].Density, "1.0E+16");
+  EXPECT_EQ(t.Donors[0].Level, "39");
+  EXPECT_EQ(t.Donors[1].Density, "1.25E+16");
+  EXPECT_EQ(t.Donors[1].Level, "9.6");
+  EXPECT_EQ(t.Acceptors.at(0).Density, "1.0E+10");
+  EXPECT_EQ(t.Range, (std::array<std::string, 3>{"10", "1000", "10"}));
+  EXPECT_EQ(t.Sample, (std::array<std::string, 6>{"1.17", "4.73", "636", "0.33", "0.55", "6"}));
+}
+
+}  // namespace
+}  // namespace olvasti
