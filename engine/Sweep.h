@@ -2,10 +2,15 @@
 // The temperature sequence of a run and its progress arithmetic, shared by the
 // window's worker and the batch command.
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Judge.h"
 #include "engine/Model.h"
+#include "engine/Solver.h"
 
 namespace olvasti {
 
@@ -41,7 +46,8 @@ class TSweepCursor {
   // Progress for the point just handed over; raises Start and End to their
   // ceilings. A span shorter than one step counts as complete.
   TProgress Progress();
-  // Moves to the next temperature. A step too small to change T ends the sweep.
+  // Moves to the next temperature. A step that does not raise T (0, negative,
+  // too small for T, NaN) ends the sweep.
   void Advance();
 
  private:
@@ -49,5 +55,61 @@ class TSweepCursor {
   double t_;
   bool stalled_ = false;
 };
+
+// A run takes at most kMaxImpurities entries of each list.
+static_assert(kMaxImpurities == 100, "the messages below name the limit");
+inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
+inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";
+
+// The inputs of one run, in the units of the lists (cm^-3, meV).
+struct TSweepInputs {
+  TSweepRange Range;
+  TSampleParams Sample;  // in force until the material hook gives a row
+  std::vector<TImpurity> Donors;     // at most kMaxImpurities
+  std::vector<TImpurity> Acceptors;  // at most kMaxImpurities
+};
+
+struct TSweepPoint {
+  TCarrierPoint Point;
+  TConductionType Type = TConductionType::Undecided;
+};
+
+// One temperature of a run: settle the sample, solve, judge. The host
+// supplies what differs between the window and the batch command:
+//   std::optional<TSampleParams> MaterialRow()
+//       the built-in row in force at this temperature; nullopt keeps `sample`
+//   TConductionType Judge(judge)
+//       calls judge(donorDensityTexts, acceptorDensityTexts) with the texts as
+//       they stand now (the window: on its UI thread), shows the outcome
+//       (Undecided leaves the fields alone) and returns it
+template <class Host>
+TSweepPoint SweepPoint(double T, TSampleParams& sample, std::span<const TImpurity> donors,
+                       std::span<const TImpurity> acceptors, Host& host) {
+  if (std::optional<TSampleParams> row = host.MaterialRow()) sample = *row;
+  TSweepPoint result;
+  result.Point = SolveFermiLevel(T, sample, donors, acceptors);
+  const TCarrierPoint& p = result.Point;
+  result.Type = host.Judge([&p](const auto& donorTexts, const auto& acceptorTexts) {
+    return JudgeConductionType(p.n, p.p, donorTexts, acceptorTexts);
+  });
+  return result;
+}
+
+// The loop of a run over the temperature sequence. Beyond SweepPoint's hooks:
+//   bool HandOver(const TSweepPoint&)
+//       shows the point; false stops the run at once (abort), without the
+//       progress of this point. A pause waits in here.
+//   void ShowProgress(const TProgress&)
+template <class Host>
+void RunSweep(const TSweepInputs& in, Host& host) {
+  TSweepCursor cursor(in.Range);
+  TSampleParams sample = in.Sample;
+  while (cursor.HasPoint()) {
+    const TSweepPoint point = SweepPoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
+    if (!host.HandOver(point)) return;
+    host.ShowProgress(cursor.Progress());
+    cursor.Advance();
+  }
+}
 
 }  // namespace olvasti

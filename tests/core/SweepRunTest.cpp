@@ -1,0 +1,135 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Sweep.h"
+#include "params/DataTables.h"
+#include "run/TableFormat.h"
+
+namespace olvasti {
+namespace {
+
+// Records what the run asks of its host.
+struct RecordingHost {
+  std::vector<std::string> donorTexts;
+  std::vector<std::string> acceptorTexts;
+  // Material row handed out from the point with this index on, if any.
+  std::optional<TSampleParams> rowFrom;
+  int rowFromPoint = 0;
+  int stopAfter = -1;  // HandOver returns false at this point
+
+  int materialAsks = 0;
+  std::vector<TSweepPoint> points;
+  std::vector<TProgress> progress;
+
+  std::optional<TSampleParams> MaterialRow() {
+    return materialAsks++ >= rowFromPoint ? rowFrom : std::nullopt;
+  }
+  template <class F>
+  TConductionType Judge(F judge) {
+    return judge(donorTexts, acceptorTexts);
+  }
+  bool HandOver(const TSweepPoint& p) {
+    points.push_back(p);
+    return static_cast<int>(points.size()) != stopAfter;
+  }
+  void ShowProgress(const TProgress& p) { progress.push_back(p); }
+};
+
+TSweepInputs WorkedInputs() {
+  TSweepInputs in;
+  in.Range = {10, 1000, 10};
+  in.Sample = MaterialTable[mkSi];
+  in.Donors = {{1e16, 39}};
+  in.Acceptors = {{1e10, 45}};
+  return in;
+}
+
+TEST(RunSweep, WorkedExampleSolvesEveryPointWithTheSampleInForce) {
+  const TSweepInputs in = WorkedInputs();
+  RecordingHost host;
+  host.donorTexts = {"1.0E+16"};
+  host.acceptorTexts = {"1.0E+10"};
+  RunSweep(in, host);
+  ASSERT_EQ(host.points.size(), 100u);
+  ASSERT_EQ(host.progress.size(), 100u);
+  EXPECT_EQ(host.materialAsks, 100);
+  for (std::size_t i = 0; i < host.points.size(); ++i) {
+    const double T = 10.0 * static_cast<double>(i + 1);
+    const TCarrierPoint expected = SolveFermiLevel(T, in.Sample, in.Donors, in.Acceptors);
+    const TSweepPoint& got = host.points[i];
+    ASSERT_EQ(got.Point.T, T);
+    EXPECT_EQ(got.Point.n, expected.n);
+    EXPECT_EQ(got.Point.p, expected.p);
+    EXPECT_EQ(got.Point.EF, expected.EF);
+    EXPECT_EQ(got.Type, TConductionType::NType) << T;
+  }
+  EXPECT_TRUE(host.progress.back().Complete);
+}
+
+// The window may switch the material during a run: later points use its row.
+TEST(RunSweep, MaterialRowTakesEffectFromTheNextPoint) {
+  TSweepInputs in = WorkedInputs();
+  in.Range = {100, 400, 100};
+  RecordingHost host;
+  host.rowFrom = MaterialTable[mkGe];
+  host.rowFromPoint = 2;
+  RunSweep(in, host);
+  ASSERT_EQ(host.points.size(), 4u);
+  EXPECT_EQ(host.points[1].Point.n, SolveFermiLevel(200, MaterialTable[mkSi], in.Donors, in.Acceptors).n);
+  EXPECT_EQ(host.points[2].Point.n, SolveFermiLevel(300, MaterialTable[mkGe], in.Donors, in.Acceptors).n);
+  EXPECT_EQ(host.points[3].Point.Eg, SolveFermiLevel(400, MaterialTable[mkGe], in.Donors, in.Acceptors).Eg);
+}
+
+TEST(RunSweep, AbortAtHandOverEndsWithoutThatPointsProgress) {
+  RecordingHost host;
+  host.stopAfter = 3;
+  RunSweep(WorkedInputs(), host);
+  EXPECT_EQ(host.points.size(), 3u);
+  EXPECT_EQ(host.progress.size(), 2u);
+}
+
+// Judgement on the texts the host hands over, compared as written.
+TEST(RunSweep, JudgesOnTheHostsDensityTexts) {
+  TSweepInputs in = WorkedInputs();
+  in.Range = {300, 310, 10};
+  RecordingHost host;
+  host.donorTexts = {"1e16"};
+  host.acceptorTexts = {"1e16"};
+  RunSweep(in, host);
+  ASSERT_EQ(host.points.size(), 2u);
+  EXPECT_EQ(host.points[0].Type, TConductionType::Intrinsic);
+
+  // Unequal counts, and n == p == 0 at and below 0 K: undecided.
+  in.Range = {-10, 0, 10};
+  in.Acceptors.clear();
+  RecordingHost cold;
+  cold.donorTexts = {"1e16"};
+  RunSweep(in, cold);
+  ASSERT_EQ(cold.points.size(), 2u);
+  EXPECT_EQ(cold.points[1].Type, TConductionType::Undecided);
+}
+
+TEST(ResultTable, TitlesAndCellTexts) {
+  EXPECT_EQ(kResultTitles[0], "温度Ｔ[K]");
+  EXPECT_EQ(kResultTitles[4], "禁制帯幅Eg[eV]");
+  TCarrierPoint p;
+  p.T = 300;
+  p.n = 1e22;
+  p.p = 0.03456e6;
+  p.EF = -8.01e-20L;
+  p.Eg = 1.8e-19;
+  const auto cells = ResultRowTexts(p);
+  EXPECT_EQ(cells, (std::array<std::string, kResultColumns>{"300", "1.0000000E+16", "3.4560000E-2", "-0.5",
+                                                              "1.1235955"}));
+  p.T = 12.5;
+  p.p = 0;
+  const auto second = ResultRowTexts(p);
+  EXPECT_EQ(second[0], "12.5");
+  EXPECT_EQ(second[2], "0.0000000E+0");
+}
+
+}  // namespace
+}  // namespace olvasti
