@@ -11,6 +11,8 @@
 
 namespace olvasti {
 
+class TSeriesData;
+
 class TChart : public QCustomPlot {
   Q_OBJECT
  public:
@@ -38,19 +40,32 @@ class TChart : public QCustomPlot {
   QString LeftAxisLabelFormat() const { return labelFormat_; }
   // Text of one left-axis label under the current format.
   QString FormatLeftLabel(double value) const;
+  // The same for any pattern of the forms above.
+  static QString FormatLabel(const QString& pattern, double value);
   void SetLine(const QColor& color, int width);
   void SetGradient(const QColor& top, const QColor& bottom);
 
-  // Redraws still owed to appends; a test can force them out.
+  // Redraws still owed to appends; a test can force them out. A hidden chart
+  // (on a tab not shown) defers its redraw until it is shown again.
   bool RedrawPending() const { return redrawTimer_.isActive(); }
   void FlushRedraw();
   int RedrawCount() const { return redraws_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ScheduleRedraw();
+  void OnRedrawTimer();
   void Redraw();
+  void InstallLeftTicker();
 
   QCPGraph* series_;
+  QSharedPointer<TSeriesData> data_;
+  // Extent of the finite points, kept up to date by AddXY so that a redraw
+  // need not scan the series.
+  double keyMin_, keyMax_, valueMin_, valueMax_, positiveMin_, positiveMax_;
+  bool stale_ = false;  // points arrived while hidden
   QCPTextElement* title_ = nullptr;
   QString labelFormat_;
   QTimer redrawTimer_;

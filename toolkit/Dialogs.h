@@ -44,7 +44,12 @@ void SetDialogService(IDialogService* service);
 // after the period.
 QString ErrorBoxText(const QString& message);
 
-// Records every message and answers from a script; for tests.
+// A file-type filter written "text|patterns|text|patterns" (patterns separated
+// by ';') in the form of Qt's file dialogs: "text (patterns);;text (patterns)".
+QString QtFileFilter(const QString& filter);
+
+// Records every message and answers from a script; for tests. An error is
+// recorded with the text the error box shows (ErrorBoxText).
 class TScriptedDialogs : public IDialogService {
  public:
   struct Record {
@@ -53,7 +58,13 @@ class TScriptedDialogs : public IDialogService {
     QString Caption;
     TMsgButtons Buttons;
   };
+  struct FileDialogRecord {
+    bool Save;
+    QString Filter;
+    QString Name;  // the name offered
+  };
   std::vector<Record> Messages;
+  std::vector<FileDialogRecord> FileDialogs;
   std::deque<TMsgResult> Answers;                 // for MessageBox; default: Ok or Yes
   std::deque<std::optional<QString>> FileNames;   // for the file dialogs; default: cancel
   int FileDialogCount = 0;
@@ -67,6 +78,9 @@ class TScriptedDialogs : public IDialogService {
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
                                          const QString& name) override;
   QStringList Texts() const;
+
+ private:
+  std::optional<QString> NextFileName();
 };
 
 // Runs a command handler; an exception escaping it is shown in the error box

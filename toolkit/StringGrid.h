@@ -28,6 +28,7 @@ class TStringGridModel : public QAbstractTableModel {
   int ColCount() const { return cols_; }
   void SetEditable(bool editable) { editable_ = editable; }
   bool Editable() const { return editable_; }
+  void ClearRowAndColumn(int i);
 
  private:
   std::vector<std::vector<QString>> cells_;  // [row][col], grown on write
@@ -51,7 +52,10 @@ class TStringGrid : public QTableView {
   void SetColWidth(int col, int width);
   int ColWidth(int col) const { return columnWidth(col); }
   void SetEditable(bool editable);  // in-place editing of cells
+  bool Editable() const { return model_->Editable(); }
   void ClearRowAndColumn(int i);    // every cell of row i and of column i becomes empty
+  void SetDefaultRowHeight(int height);
+  int DefaultRowHeight() const;
 
   TStringGridModel* Model() const { return model_; }
 

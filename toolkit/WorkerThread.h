@@ -6,6 +6,7 @@
 // is blocked in Synchronize: WaitFor runs the pending hand-over itself.
 
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <condition_variable>
@@ -53,6 +54,7 @@ class TThread : public QObject {
   void ThreadMain();
   bool RunPendingLocked(std::unique_lock<std::mutex>& lock);
   void OnFinishedOnUiThread();
+  void EndOnUiThread();  // error box and OnTerminate, once
   bool event(QEvent* e) override;
 
   std::thread thread_;
@@ -65,6 +67,9 @@ class TThread : public QObject {
   bool started_ = false;
   bool freeOnTerminate_ = false;
   bool terminateHandled_ = false;
+  QString fatalError_;          // what escaped Execute; written before finished_
+  bool hasFatalError_ = false;
+  const std::thread::id uiThread_;
   std::atomic<bool> terminated_{false};
   std::atomic<bool> finished_{false};
 };

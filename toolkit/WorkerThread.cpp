@@ -1,0 +1,161 @@
+#include "toolkit/WorkerThread.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <exception>
+
+#include "toolkit/Dialogs.h"
+
+namespace olvasti {
+
+namespace {
+
+// Posted to the thread object (which lives on the UI thread).
+const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kFinishedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+TThread::TThread() : uiThread_(std::this_thread::get_id()) {}
+
+TThread::~TThread() {
+  // A body still running here would outlive the derived object it belongs
+  // to; owners of a running worker call Terminate and WaitFor first.
+  if (started_ && !Finished()) {
+    Terminate();
+    WaitFor();
+  }
+  if (thread_.joinable()) thread_.join();
+}
+
+void TThread::Resume() {
+  if (!started_) {
+    started_ = true;
+    thread_ = std::thread(&TThread::ThreadMain, this);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  paused_ = false;
+  cv_.notify_all();
+}
+
+void TThread::Pause() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  paused_ = true;
+}
+
+void TThread::Terminate() {
+  terminated_.store(true, std::memory_order_release);
+  std::lock_guard<std::mutex> lock(mutex_);
+  cv_.notify_all();
+}
+
+bool TThread::CheckPause() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  cv_.wait(lock, [this] { return !paused_ || Terminated(); });
+  return !Terminated();
+}
+
+void TThread::Synchronize(const std::function<void()>& fn) {
+  if (std::this_thread::get_id() == uiThread_) {
+    fn();
+    return;
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  pending_ = &fn;
+  pendingDone_ = false;
+  pendingError_ = nullptr;
+  cv_.notify_all();  // a UI thread blocked in WaitFor takes it from here
+  lock.unlock();
+  QCoreApplication::postEvent(this, new QEvent(kHandOverEvent));
+  lock.lock();
+  cv_.wait(lock, [this] { return pendingDone_; });
+  pendingDone_ = false;
+  std::exception_ptr error = std::exchange(pendingError_, nullptr);
+  lock.unlock();
+  if (error) std::rethrow_exception(error);
+}
+
+// UI thread, with the lock held. Takes the waiting hand-over (so that neither
+// the posted event nor WaitFor can run it a second time), runs it unlocked
+// and reports completion to the worker.
+bool TThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
+  const std::function<void()>* fn = std::exchange(pending_, nullptr);
+  if (!fn) return false;
+  lock.unlock();
+  std::exception_ptr error;
+  try {
+    (*fn)();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  lock.lock();
+  pendingError_ = error;
+  pendingDone_ = true;
+  cv_.notify_all();
+  return true;
+}
+
+void TThread::WaitFor() {
+  if (!started_) return;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!Finished()) {
+      if (RunPendingLocked(lock)) continue;
+      cv_.wait(lock, [this] { return pending_ != nullptr || Finished(); });
+    }
+  }
+  if (thread_.joinable()) thread_.join();
+  EndOnUiThread();
+}
+
+void TThread::ThreadMain() {
+  QString error;
+  bool failed = false;
+  try {
+    Execute();
+  } catch (const std::exception& e) {
+    error = QString::fromUtf8(e.what());
+    failed = true;
+  } catch (...) {
+    error = QStringLiteral("予期しないエラーが発生しました");
+    failed = true;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fatalError_ = error;
+    hasFatalError_ = failed;
+    finished_.store(true, std::memory_order_release);
+    cv_.notify_all();
+  }
+  QCoreApplication::postEvent(this, new QEvent(kFinishedEvent));
+}
+
+void TThread::EndOnUiThread() {
+  if (terminateHandled_) return;
+  terminateHandled_ = true;
+  if (hasFatalError_) Dialogs().ShowError(fatalError_);
+  if (OnTerminate) Guarded(OnTerminate);
+}
+
+void TThread::OnFinishedOnUiThread() {
+  if (thread_.joinable()) thread_.join();
+  EndOnUiThread();
+  if (freeOnTerminate_) deleteLater();
+}
+
+bool TThread::event(QEvent* e) {
+  if (e->type() == kHandOverEvent) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    RunPendingLocked(lock);
+    return true;
+  }
+  if (e->type() == kFinishedEvent) {
+    OnFinishedOnUiThread();
+    return true;
+  }
+  return QObject::event(e);
+}
+
+}  // namespace olvasti
