@@ -1,0 +1,262 @@
+// olvasti-sweep: computes, from a .n_p file, the sweep that opening the file
+// in the window would run, and writes every point to stdout.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/Sweep.h"
+#include "resultfile/NpFormat.h"
+#include "resultfile/OpenTexts.h"
+#include "run/RangeCheck.h"
+#include "run/TableFormat.h"
+#include "toolkit/NumberText.h"
+
+namespace olvasti {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+constexpr std::string_view kUsage =
+    "使い方: olvasti-sweep [--table] ファイル.n_p\n"
+    "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
+    "  既定の出力は CSV: T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type\n"
+    "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n";
+constexpr std::string_view kCannotOpen = "ファイルが開けませんでした。";
+constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
+constexpr std::string_view kCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type";
+
+// Rows go out in large blocks: one write per block, never per line.
+constexpr std::size_t kOutputBlock = 1 << 20;
+
+void PrintError(std::string_view message) {
+  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+std::string_view TypeName(TConductionType t) {
+  switch (t) {
+    case TConductionType::Intrinsic: return "intrinsic";
+    case TConductionType::NType: return "n-type";
+    case TConductionType::PType: return "p-type";
+    case TConductionType::Undecided: break;
+  }
+  return "undecided";
+}
+
+class TOutput {
+ public:
+  TOutput() { buffer_.reserve(kOutputBlock + 4096); }
+  std::string& Line() { return buffer_; }
+  void EndLine() {
+    buffer_.push_back('\n');
+    if (buffer_.size() >= kOutputBlock) Flush();
+  }
+  // False when anything failed to reach stdout.
+  bool Finish() {
+    Flush();
+    return ok_ && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  }
+
+ private:
+  void Flush() {
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size())
+      ok_ = false;
+    buffer_.clear();
+  }
+  std::string buffer_;
+  bool ok_ = true;
+};
+
+// The batch side of a run: no material list (Open selects none), density
+// texts as Open puts them into the lists, rows to stdout.
+class TBatchHost {
+ public:
+  TBatchHost(std::vector<std::string> donorTexts, std::vector<std::string> acceptorTexts,
+             bool table, TOutput& out)
+      : donorTexts_(std::move(donorTexts)),
+        acceptorTexts_(std::move(acceptorTexts)),
+        table_(table),
+        out_(out),
+        showProgress_(isatty(STDERR_FILENO) == 1) {}
+
+  std::optional<TSampleParams> MaterialRow() { return std::nullopt; }
+
+  template <class F>
+  TConductionType Judge(F judge) {
+    const TConductionType t = judge(donorTexts_, acceptorTexts_);
+    if (t != TConductionType::Undecided) judgement_ = JudgementTexts(t);
+    return t;
+  }
+
+  bool HandOver(const TSweepPoint& point) {
+    std::string& line = out_.Line();
+    if (table_) {
+      const auto cells = ResultRowTexts(point.Point);
+      for (const std::string& cell : cells) {
+        line += cell;
+        line.push_back('\t');
+      }
+      line += judgement_.PnType;
+      line.push_back('\t');
+      line += judgement_.MajorityCarrier;
+    } else {
+      const TShownPoint s = ShownUnits(point.Point);
+      for (double v : {s.T, s.n, s.p, s.EF, s.Eg}) {
+        line += FormatShortest(v);
+        line.push_back(',');
+      }
+      line += TypeName(point.Type);
+    }
+    out_.EndLine();
+    return true;
+  }
+
+  void ShowProgress(const TProgress& progress) {
+    if (!showProgress_) return;
+    std::string label = progress.Complete ? std::string(kCompleteLabel)
+                                          : std::string(kStatusRunning) + " " + ProgressLabel(progress);
+    if (label == lastLabel_) return;
+    std::fprintf(stderr, "\r%s\x1b[K", label.c_str());
+    lastLabel_ = std::move(label);
+  }
+
+  void EndProgress() {
+    if (showProgress_ && !lastLabel_.empty()) std::fputc('\n', stderr);
+  }
+
+ private:
+  std::vector<std::string> donorTexts_;
+  std::vector<std::string> acceptorTexts_;
+  bool table_;
+  TOutput& out_;
+  bool showProgress_;
+  TJudgementTexts judgement_;  // the two fields as they stand; empty before any judgement
+  std::string lastLabel_;
+};
+
+std::optional<std::string> ReadWholeFile(const char* path) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return std::nullopt;
+  std::string bytes;
+  char chunk[65536];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+  const bool failed = std::ferror(f);
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return bytes;
+}
+
+// The numbers and density texts of a list, as the window's worker reads them
+// from the list that Open filled.
+void ListInputs(const std::vector<TOpenImpurityTexts>& rows, std::vector<TImpurity>& values,
+                std::vector<std::string>& densityTexts) {
+  for (const TOpenImpurityTexts& row : rows) {
+    values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
+    densityTexts.push_back(row.Density);
+  }
+}
+
+int Run(const char* path, bool table) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    PrintError(kCannotOpen);
+    return kExitFailure;
+  }
+  const auto read = ReadNpFile(*bytes);
+  if (const auto* error = std::get_if<TNpReadError>(&read)) {
+    PrintError(error->Message());
+    return kExitFailure;
+  }
+  const TOpenTexts texts = MakeOpenTexts(std::get<TNpFile>(read));
+
+  TSweepInputs inputs;
+  std::vector<std::string> donorTexts, acceptorTexts;
+  try {
+    // In the order of the run command and the worker: fields, checks, lists.
+    inputs.Range = {StrToFloat(texts.Range[0]), StrToFloat(texts.Range[1]), StrToFloat(texts.Range[2])};
+    const auto& s = texts.Sample;
+    inputs.Sample = {StrToFloat(s[0]), StrToFloat(s[1]), StrToFloat(s[2]),
+                     StrToFloat(s[3]), StrToFloat(s[4]), StrToFloat(s[5])};
+    if (const TRangeVerdict v = CheckRange(inputs.Range); v != TRangeVerdict::Ok) {
+      PrintError(RangeMessage(v));
+      return kExitFailure;
+    }
+    if (texts.Donors.size() > static_cast<std::size_t>(kMaxImpurities)) {
+      PrintError(kTooManyDonorsMessage);
+      return kExitFailure;
+    }
+    if (texts.Acceptors.size() > static_cast<std::size_t>(kMaxImpurities)) {
+      PrintError(kTooManyAcceptorsMessage);
+      return kExitFailure;
+    }
+    ListInputs(texts.Donors, inputs.Donors, donorTexts);
+    ListInputs(texts.Acceptors, inputs.Acceptors, acceptorTexts);
+  } catch (const EConvertError& e) {
+    PrintError(e.what());
+    return kExitFailure;
+  }
+
+  TOutput out;
+  if (table) {
+    std::string& line = out.Line();
+    for (std::size_t i = 0; i < kResultTitles.size(); ++i) {
+      if (i > 0) line.push_back('\t');
+      line += kResultTitles[i];
+    }
+  } else {
+    out.Line() += kCsvHeader;
+  }
+  out.EndLine();
+
+  TBatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out);
+  RunSweep(inputs, host);
+  host.EndProgress();
+  if (!out.Finish()) {
+    PrintError(kWriteFailed);
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int Usage(std::FILE* to, int code) {
+  std::fwrite(kUsage.data(), 1, kUsage.size(), to);
+  return code;
+}
+
+}  // namespace
+}  // namespace olvasti
+
+int main(int argc, char** argv) {
+  using namespace olvasti;
+  bool table = false;
+  bool optionsEnded = false;
+  const char* path = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
+      return Usage(stdout, kExitOk);
+    } else if (!optionsEnded && arg == "--table") {
+      table = true;
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      return Usage(stderr, kExitUsage);
+    } else if (path == nullptr) {
+      path = argv[i];
+    } else {
+      return Usage(stderr, kExitUsage);
+    }
+  }
+  if (path == nullptr) return Usage(stderr, kExitUsage);
+  return Run(path, table);
+}

@@ -1,0 +1,216 @@
+// Runs the built olvasti-sweep on the files in tests/data and checks its
+// output and exit codes.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Solver.h"
+#include "engine/Sweep.h"
+#include "params/DataTables.h"
+#include "resultfile/NpFormat.h"
+#include "run/RangeCheck.h"
+#include "run/TableFormat.h"
+#include "toolkit/NumberText.h"
+
+extern char** environ;
+
+namespace olvasti {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCommand = OLVASTI_SWEEP_PATH;
+const std::string kData = OLVASTI_DATA_DIR;
+
+std::string Data(const char* file) { return kData + "/" + file; }
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the command with stdout and stderr in files (stdout into `outPath`
+// when given, e.g. /dev/full).
+Outcome RunCommand(const std::vector<std::string>& args, const std::string& outPath = "") {
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-cli-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string outFile = outPath.empty() ? (dir / "out").string() : outPath;
+  const std::string errFile = (dir / "err").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv{const_cast<char*>(kCommand.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  Outcome o;
+  const int spawned = posix_spawn(&pid, kCommand.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  EXPECT_EQ(spawned, 0) << kCommand;
+  if (spawned != 0) return o;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (outPath.empty()) o.out = Slurp(outFile);
+  o.err = Slurp(errFile);
+  fs::remove_all(dir);
+  return o;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const TImpurity kSb{1e16, 39};
+const TImpurity kB{1e10, 45};
+
+TCarrierPoint WorkedPoint(double T) {
+  const TImpurity donors[] = {kSb};
+  const TImpurity acceptors[] = {kB};
+  return SolveFermiLevel(T, MaterialTable[mkSi], donors, acceptors);
+}
+
+TEST(SweepCommand, CsvOfTheWorkedExample) {
+  const Outcome o = RunCommand({Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.err, "");  // no progress line when stderr is not a terminal
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[0], "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type");
+  const TShownPoint s = ShownUnits(WorkedPoint(300));
+  EXPECT_EQ(lines[30], "300," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," + FormatShortest(s.EF) +
+                           "," + FormatShortest(s.Eg) + ",n-type");
+  EXPECT_EQ(lines[100].substr(0, 5), "1000,");
+  // Every number reads back to the engine's double.
+  std::istringstream row(lines[30]);
+  std::string cell;
+  std::getline(row, cell, ',');
+  std::getline(row, cell, ',');
+  EXPECT_EQ(StrToFloat(cell), WorkedPoint(300).n * phys::PerM3ToPerCm3);
+}
+
+TEST(SweepCommand, TableRowsAsTheWindowShowsThem) {
+  const Outcome o = RunCommand({"--table", Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 0);
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[0], "温度Ｔ[K]\tn(T)[cm^-3]\tp(T)[cm^-3]\tフェルミ準位EF[eV]\t禁制帯幅Eg[eV]");
+  for (int i : {1, 30}) {
+    const auto cells = ResultRowTexts(WorkedPoint(10.0 * i));
+    std::string expected;
+    for (const std::string& c : cells) expected += c + "\t";
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)], expected + "n形半導体\t電子");
+  }
+  EXPECT_EQ(lines[1].substr(0, 3), "10\t");
+  EXPECT_EQ(lines[30].substr(0, 4), "300\t");
+}
+
+TEST(SweepCommand, LfLineEndsGiveTheSameOutput) {
+  std::string bytes = Slurp(Data("worked-example.n_p"));
+  std::erase(bytes, '\r');
+  const fs::path file = fs::temp_directory_path() / ("olvasti-lf-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << bytes;
+  const Outcome lf = RunCommand({file.string()});
+  fs::remove(file);
+  EXPECT_EQ(lf.exitCode, 0);
+  EXPECT_EQ(lf.out, RunCommand({Data("worked-example.n_p")}).out);
+}
+
+// Failures: message on stderr, nothing on stdout, the exit code.
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> args;
+  int exitCode;
+  std::string message;  // the start of stderr
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepCommandFails : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SweepCommandFails, WithMessageAndExitCode) {
+  const FailureCase& c = GetParam();
+  const Outcome o = RunCommand(c.args);
+  EXPECT_EQ(o.exitCode, c.exitCode);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err.substr(0, c.message.size()), c.message) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SweepCommandFails,
+    ::testing::Values(
+        FailureCase{"EndNotAboveStart", {Data("end-not-above-start.n_p")}, 1,
+                    "終了値を開始値より大きくしてください\n"},
+        FailureCase{"SavedBeforeAnyRun", {Data("saved-before-any-run.n_p")}, 1,
+                    "終了値を開始値より大きくしてください\n"},
+        FailureCase{"AboveLimit", {Data("above-limit.n_p")}, 1,
+                    "開始値または終了値を1000より大きくしないでください\n"},
+        FailureCase{"StepZero", {Data("step-zero.n_p")}, 1, std::string(RangeMessage(TRangeVerdict::StepNotPositive)) + "\n"},
+        FailureCase{"StartZero", {Data("start-zero.n_p")}, 1,
+                    std::string(RangeMessage(TRangeVerdict::StartNotPositive)) + "\n"},
+        FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
+        FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
+                    "'B ' は浮動小数点数ではありません\n"},
+        // The level reopens as 1.79769313486232E308, beyond the double range.
+        FailureCase{"LevelBeyondRange", {Data("level-beyond-range.n_p")}, 1,
+                    "'1.79769313486232E308' は浮動小数点数ではありません\n"},
+        FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "ファイルが開けませんでした。\n"},
+        FailureCase{"Directory", {kData}, 1, "ファイルが開けませんでした。\n"},
+        FailureCase{"NoFile", {}, 2, "使い方: olvasti-sweep"},
+        FailureCase{"TwoFiles", {Data("worked-example.n_p"), Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
+        FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"}));
+
+TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
+  TNpWriteRecord r;
+  r.SampleName = "Si";
+  r.Donors.assign(kMaxImpurities, {"Sb", "1e16", "39"});
+  r.Acceptors.assign(kMaxImpurities + 1, {"B", "1e10", "45"});
+  r.Range = {10, 1000, 10};
+  r.Sample = MaterialTable[mkSi];
+  const fs::path file = fs::temp_directory_path() / ("olvasti-many-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+  Outcome o = RunCommand({file.string()});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, std::string(kTooManyAcceptorsMessage) + "\n");
+
+  r.Acceptors.resize(kMaxImpurities);
+  std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+  o = RunCommand({file.string()});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(Lines(o.out).size(), 101u);
+  fs::remove(file);
+}
+
+// A full disk must not pass for success.
+TEST(SweepCommand, FailedWriteIsAnError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const Outcome o = RunCommand({Data("worked-example.n_p")}, "/dev/full");
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, "結果を書き込めませんでした。\n");
+}
+
+}  // namespace
+}  // namespace olvasti
