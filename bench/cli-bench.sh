@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# cli-bench.sh [BUILD_DIR]: times olvasti-sweep on a sweep of 1 to 1000 K in
+# steps of 0.01 K with five donors and five acceptors (stdout to /dev/null),
+# against the bare engine loop of the same case (BM_BareSweepLoop), and prints
+# both times and their ratio. The goal is a ratio within 1.2.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+build="${1:-build}"
+sweep="$build/bin/olvasti-sweep"
+bench="$build/bin/olvasti_bench"
+for exe in "$sweep" "$bench"; do
+  [ -x "$exe" ] || { echo "missing $exe (build $build first)" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+file="$work/five-by-five.n_p"
+{
+  printf '%s\r\n' '----------試料-----------' 'Si' '----------ドナー-----------'
+  printf '%s \r\n' Sb 1e16 39 Li 2e15 33 P 3e15 45 As 4e15 54 Bi 5e15 69
+  printf '%s\r\n' '----------アクセプタ-----------'
+  printf '%s \r\n' B 1e15 45 Al 2e14 67 Ga 3e14 72 In 4e14 300 Tl 5e14 160
+  printf '%s\r\n' '----------温度設定-----------'
+  printf '%s \r\n' 1 1000 0.01
+  printf '%s\r\n' '----------試料詳細-----------' 1.17 4.73 636 0.33 0.55 6
+} | iconv -f UTF-8 -t CP932 > "$file"
+
+points=$("$sweep" "$file" | tail -n +2 | wc -l)
+
+# Best of three runs, in milliseconds of CPU time (user + system), which a
+# busy machine disturbs less than wall-clock time; wall time alongside.
+best=""; bestWall=""
+for _ in 1 2 3; do
+  start=$(date +%s%N)
+  cpu=$( { TIMEFORMAT='%3U %3S'; time "$sweep" "$file" > /dev/null; } 2>&1 )
+  end=$(date +%s%N)
+  ms=$(awk -v t="$cpu" 'BEGIN { split(t, a, " "); printf "%.0f", (a[1] + a[2]) * 1000 }')
+  wall=$(( (end - start) / 1000000 ))
+  if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+  if [ -z "$bestWall" ] || [ "$wall" -lt "$bestWall" ]; then bestWall=$wall; fi
+done
+
+# real_time and cpu_time of the bare loop, in milliseconds.
+read -r bareWall bare < <("$bench" --benchmark_filter='^BM_BareSweepLoop' --benchmark_format=csv 2>/dev/null \
+  | awk -F, '$1 ~ /BM_BareSweepLoop/ { printf "%.0f %.0f\n", $3, $4 }')
+
+echo "points:                 $points"
+echo "bare engine loop:       ${bare} ms CPU (${bareWall} ms wall)"
+echo "olvasti-sweep (CSV):    ${best} ms CPU (${bestWall} ms wall)"
+awk -v c="$best" -v b="$bare" 'BEGIN { printf "ratio (CPU):            %.3f (goal <= 1.2)\n", c / b }'
