@@ -40,7 +40,9 @@ TProgress TSweepCursor::Progress() {
 
 void TSweepCursor::Advance() {
   const double next = t_ + range_.Step;
-  if (next == t_ || !(next == next)) stalled_ = true;
+  // A temperature that does not rise (step 0, below 0, too small for T, or
+  // not a number) would never pass the end.
+  if (!(next > t_)) stalled_ = true;
   t_ = next;
 }
 

@@ -1,0 +1,215 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Sweep.h"
+#include "run/RangeCheck.h"
+
+namespace olvasti {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The temperature sequence and the progress after each point, as the worker
+// drives them: point, progress, advance.
+
+struct TSweepTrace {
+  std::vector<double> temperatures;
+  std::vector<TProgress> progress;
+  std::vector<std::string> labels;
+  TSweepRange finalRange;
+};
+
+// `limit` keeps a faulty cursor from hanging the test.
+TSweepTrace Sweep(const TSweepRange& range, std::size_t limit = 200000) {
+  TSweepTrace trace;
+  TSweepCursor cursor(range);
+  while (cursor.HasPoint() && trace.temperatures.size() < limit) {
+    trace.temperatures.push_back(cursor.Temperature());
+    trace.progress.push_back(cursor.Progress());
+    trace.labels.push_back(ProgressLabel(trace.progress.back()));
+    cursor.Advance();
+  }
+  trace.finalRange = cursor.Range();
+  return trace;
+}
+
+// Start, Start+Step, (Start+Step)+Step, ...: the worker's repeated addition.
+std::vector<double> Accumulated(double start, double step, std::size_t count) {
+  std::vector<double> out;
+  double t = start;
+  for (std::size_t i = 0; i < count; ++i, t += step) out.push_back(t);
+  return out;
+}
+
+// The label's text for a percentage: the number, a blank, "%" and U+3000.
+std::string Label(const char* number) { return number + std::string(" %　"); }
+
+TEST(SweepCursor, DefaultRange) {
+  const TSweepTrace t = Sweep({10, 1000, 10});
+  ASSERT_EQ(t.temperatures.size(), 100u);
+  EXPECT_EQ(t.temperatures, Accumulated(10, 10, 100));
+  EXPECT_EQ(t.temperatures.back(), 1000);
+  EXPECT_EQ(t.progress.front().StepCount, 99);
+  EXPECT_EQ(t.progress.front().BarMax, 990);
+  EXPECT_EQ(t.labels[0], Label("0"));
+  EXPECT_EQ(t.labels[1], Label("1"));
+  EXPECT_EQ(t.temperatures[50], 510);
+  EXPECT_EQ(t.labels[50], Label("51"));
+  EXPECT_EQ(t.progress[50].BarPos, 500);
+  EXPECT_EQ(t.labels.back(), "完 了");
+  for (std::size_t i = 0; i + 1 < t.progress.size(); ++i) EXPECT_FALSE(t.progress[i].Complete) << i;
+  EXPECT_TRUE(t.progress.back().Complete);
+}
+
+TEST(SweepCursor, EndRaisedToWholeKelvinAfterFirstPoint) {
+  TSweepCursor cursor({10, 99.5, 10});
+  ASSERT_TRUE(cursor.HasPoint());
+  cursor.Progress();
+  EXPECT_EQ(cursor.Range().End, 100);
+
+  const TSweepTrace t = Sweep({10, 99.5, 10});
+  EXPECT_EQ(t.temperatures, Accumulated(10, 10, 10));  // 10 .. 100
+  EXPECT_EQ(t.labels.back(), "完 了");
+}
+
+TEST(SweepCursor, EndRaisedBeyondLastPoint) {
+  const TSweepTrace t = Sweep({10, 95.5, 10});
+  EXPECT_EQ(t.temperatures, Accumulated(10, 10, 9));  // 10 .. 90
+  EXPECT_EQ(t.finalRange.End, 96);
+  EXPECT_EQ(t.progress.back().StepCount, 8);
+  EXPECT_DOUBLE_EQ(t.progress.back().Percent, 100);
+  EXPECT_EQ(t.labels.back(), "完 了");
+}
+
+TEST(SweepCursor, FractionalStartNeverCompletes) {
+  const TSweepTrace t = Sweep({10.5, 20, 1});
+  EXPECT_EQ(t.temperatures, Accumulated(10.5, 1, 10));  // 10.5 .. 19.5
+  EXPECT_EQ(t.finalRange.Start, 11);
+  EXPECT_EQ(t.progress.front().StepCount, 9);
+  EXPECT_EQ(t.labels.front(), Label("-5.6"));
+  EXPECT_EQ(t.labels.back(), Label("94"));
+  for (const TProgress& p : t.progress) EXPECT_FALSE(p.Complete);
+}
+
+TEST(SweepCursor, StartAboveEndGivesNoPoint) {
+  EXPECT_TRUE(Sweep({20, 10, 1}).temperatures.empty());
+  EXPECT_TRUE(Sweep({1000.5, 1000, 10}).temperatures.empty());
+}
+
+// A span shorter than one step: StepCount is 0; the percentage must not
+// divide by it.
+TEST(SweepCursor, SpanShorterThanStepIsOneCompletePoint) {
+  const TSweepTrace t = Sweep({10, 15, 10});
+  ASSERT_EQ(t.temperatures.size(), 1u);
+  EXPECT_EQ(t.progress[0].StepCount, 0);
+  EXPECT_TRUE(std::isfinite(t.progress[0].Percent));
+  EXPECT_TRUE(t.progress[0].Complete);
+  EXPECT_EQ(t.labels[0], "完 了");
+}
+
+// Temperatures come from repeated addition; with a step of 0.1 that differs
+// from Start + i*Step, and the sequence must be the accumulated one.
+TEST(SweepCursor, TemperaturesByRepeatedAddition) {
+  const TSweepTrace t = Sweep({10, 20, 0.1});
+  const std::vector<double> expected = Accumulated(10, 0.1, t.temperatures.size());
+  EXPECT_EQ(t.temperatures, expected);
+  bool differsFromMultiples = false;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    differsFromMultiples |= expected[i] != 10 + static_cast<double>(i) * 0.1;
+  EXPECT_TRUE(differsFromMultiples) << "the case does not tell the two ways apart";
+  EXPECT_LE(t.temperatures.back(), 20);
+  EXPECT_GT(t.temperatures.back() + 0.1, 20);
+}
+
+// A temperature that no longer rises would never pass the end: the sweep
+// ends after the point instead of looping.
+class NonAdvancingStep : public ::testing::TestWithParam<double> {};
+
+TEST_P(NonAdvancingStep, EndsAfterOnePoint) {
+  TSweepCursor cursor({500, 1000, GetParam()});
+  ASSERT_TRUE(cursor.HasPoint());
+  EXPECT_EQ(cursor.Temperature(), 500);
+  cursor.Progress();
+  cursor.Advance();
+  EXPECT_FALSE(cursor.HasPoint());
+  EXPECT_EQ(Sweep({500, 1000, GetParam()}, 10).temperatures.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, NonAdvancingStep,
+                         ::testing::Values(1e-20, 0.0, -0.0, -10.0, std::numeric_limits<double>::quiet_NaN(),
+                                           -std::numeric_limits<double>::infinity()));
+
+TEST(ProgressLabel, TextsOfTheLabel) {
+  EXPECT_EQ(ProgressLabel({.Percent = 0}), "0 %　");
+  EXPECT_EQ(ProgressLabel({.Percent = 94.44}), "94 %　");
+  EXPECT_EQ(ProgressLabel({.Percent = -5.56}), "-5.6 %　");
+  EXPECT_EQ(ProgressLabel({.Percent = 99.95, .Complete = true}), "完 了");
+  // The suffix is a space, the percent sign and an ideographic space.
+  EXPECT_EQ(kPercentSuffix, "\x20\x25\xE3\x80\x80");
+  EXPECT_EQ(kCompleteLabel, "\xE5\xAE\x8C\x20\xE4\xBA\x86");
+}
+
+// ---------------------------------------------------------------------------
+// Range checks of the start request.
+
+struct RangeCase {
+  const char* name;
+  TSweepRange range;
+  bool asks;
+  TRangeVerdict verdict;
+  std::string_view message;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RangeChecks : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeChecks, QuestionVerdictAndMessage) {
+  const RangeCase& c = GetParam();
+  EXPECT_EQ(NeedsLongRunConfirmation(c.range), c.asks);
+  EXPECT_EQ(CheckRange(c.range), c.verdict);
+  EXPECT_EQ(RangeMessage(CheckRange(c.range)), c.message);
+}
+
+constexpr std::string_view kEndNotAbove = "終了値を開始値より大きくしてください";
+constexpr std::string_view kAboveLimit = "開始値または終了値を1000より大きくしないでください";
+constexpr std::string_view kStepNotPositive = "増加幅を0より大きくしてください";
+constexpr std::string_view kStartNotPositive = "開始値を0より大きくしてください";
+using V = TRangeVerdict;
+
+INSTANTIATE_TEST_SUITE_P(
+    RangeCheck, RangeChecks,
+    ::testing::Values(
+        RangeCase{"defaults", {10, 1000, 10}, false, V::Ok, ""},
+        RangeCase{"stepHalf", {10, 1000, 0.5}, true, V::Ok, ""},
+        RangeCase{"stepOne", {10, 1000, 1}, false, V::Ok, ""},
+        RangeCase{"stepJustBelowOne", {10, 1000, 0.9999999}, true, V::Ok, ""},
+        RangeCase{"startEqualsEnd", {100, 100, 10}, false, V::EndNotAboveStart, kEndNotAbove},
+        RangeCase{"endBelowStartSmallStep", {100, 50, 0.5}, true, V::EndNotAboveStart, kEndNotAbove},
+        // Only the first failing check speaks.
+        RangeCase{"bothAboveLimitReversed", {1200, 900, 10}, false, V::EndNotAboveStart, kEndNotAbove},
+        RangeCase{"endAboveLimit", {10, 1200, 10}, false, V::AboveLimit, kAboveLimit},
+        RangeCase{"startAboveLimit", {1000.5, 1200, 10}, false, V::AboveLimit, kAboveLimit},
+        RangeCase{"endJustAboveLimit", {10, 1000.0000001, 10}, false, V::AboveLimit, kAboveLimit},
+        RangeCase{"thousandAccepted", {999.5, 1000, 0.1}, true, V::Ok, ""},
+        // Our refusals, after the two checks above.
+        RangeCase{"stepZero", {10, 1000, 0}, true, V::StepNotPositive, kStepNotPositive},
+        RangeCase{"stepNegative", {10, 1000, -10}, true, V::StepNotPositive, kStepNotPositive},
+        RangeCase{"startZero", {0, 1000, 10}, false, V::StartNotPositive, kStartNotPositive},
+        RangeCase{"startNegative", {-10, 1000, 10}, false, V::StartNotPositive, kStartNotPositive},
+        RangeCase{"stepBeforeStart", {0, 1000, 0}, true, V::StepNotPositive, kStepNotPositive},
+        RangeCase{"endBeforeStep", {1200, 900, 0}, true, V::EndNotAboveStart, kEndNotAbove},
+        RangeCase{"limitBeforeStep", {10, 1200, 0}, true, V::AboveLimit, kAboveLimit},
+        RangeCase{"limitBeforeStart", {-5, 1200, 10}, false, V::AboveLimit, kAboveLimit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RangeCheck, LongRunQuestionTexts) {
+  EXPECT_EQ(kLongRunQuestion, "処理に時間がかかりますがよろしいですか");
+  EXPECT_EQ(kLongRunCaption, "お知らせ");
+}
+
+}  // namespace
+}  // namespace olvasti
