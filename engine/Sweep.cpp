@@ -30,7 +30,10 @@ TProgress TSweepCursor::Progress() {
   p.StepCount = TruncToInt((range_.End - range_.Start) / range_.Step);
   p.BarPos = TruncToInt(t_ - range_.Start);
   if (p.StepCount == 0) {
-    p.Percent = 100;  // one point in a span shorter than a step
+    // The raised span is shorter than one step: no percentage to divide out;
+    // the run is complete at its last point.
+    const double next = t_ + range_.Step;
+    p.Percent = (next > t_ && next <= range_.End) ? 0 : 100;
   } else {
     p.Percent = (((t_ - range_.Start) / p.StepCount) * 100) / range_.Step;
   }

@@ -110,6 +110,20 @@ TEST(SweepCursor, SpanShorterThanStepIsOneCompletePoint) {
   EXPECT_EQ(t.labels[0], "完 了");
 }
 
+// Start and end raised to the same whole kelvin while points remain: the
+// label must not say "完 了" before the last point.
+TEST(SweepCursor, CollapsedSpanCompletesOnlyAtTheLastPoint) {
+  const TSweepTrace t = Sweep({10.2, 10.9, 0.1});
+  ASSERT_GT(t.temperatures.size(), 2u);
+  for (std::size_t i = 0; i + 1 < t.progress.size(); ++i) {
+    EXPECT_EQ(t.progress[i].StepCount, 0);
+    EXPECT_FALSE(t.progress[i].Complete) << i;
+    EXPECT_EQ(t.labels[i], "0 %　") << i;
+  }
+  EXPECT_TRUE(t.progress.back().Complete);
+  EXPECT_EQ(t.labels.back(), "完 了");
+}
+
 // Temperatures come from repeated addition; with a step of 0.1 that differs
 // from Start + i*Step, and the sequence must be the accumulated one.
 TEST(SweepCursor, TemperaturesByRepeatedAddition) {
