@@ -1,0 +1,75 @@
+// libFuzzer target: the .n_p reader on arbitrary bytes, and what Open and
+// Save then make of a file it accepts.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "resultfile/NpFormat.h"
+#include "resultfile/OpenTexts.h"
+#include "toolkit/NumberText.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+std::vector<olvasti::TNpRowCells> Rows(const std::vector<olvasti::TOpenImpurityTexts>& list) {
+  std::vector<olvasti::TNpRowCells> rows;
+  for (const auto& t : list) rows.push_back({t.Name, t.Density, t.Level});
+  return rows;
+}
+
+void SameNamesAndDensities(const std::vector<olvasti::TNpImpurity>& a,
+                           const std::vector<olvasti::TNpImpurity>& b) {
+  Check(a.size() == b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    Check(a[i].Name == b[i].Name);
+    Check(a[i].Density == b[i].Density);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace olvasti;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto result = ReadNpFile(bytes);
+  if (const auto* error = std::get_if<TNpReadError>(&result)) {
+    Check(!error->Message().empty());
+    return 0;
+  }
+  const TNpFile& file = std::get<TNpFile>(result);
+  const TOpenTexts texts = MakeOpenTexts(file);
+  // Restored densities compute with the number in the file.
+  for (std::size_t i = 0; i < file.Donors.size(); ++i)
+    Check(StrToFloat(texts.Donors[i].Density) == file.Donors[i].Density);
+  for (std::size_t i = 0; i < file.Acceptors.size(); ++i)
+    Check(StrToFloat(texts.Acceptors[i].Density) == file.Acceptors[i].Density);
+
+  // Saved again, the file reads back with the same names and densities,
+  // unless the writer refuses a text (a name with undecodable bytes) or a
+  // level near the double limit came back in 15 digits beyond it.
+  double level = 0;
+  for (const auto* list : {&texts.Donors, &texts.Acceptors})
+    for (const TOpenImpurityTexts& t : *list)
+      if (!TryStrToFloat(t.Level, level)) return 0;
+  TNpWriteRecord again;
+  again.SampleName = texts.SampleName;
+  again.Donors = Rows(texts.Donors);
+  again.Acceptors = Rows(texts.Acceptors);
+  again.Range = file.Range;
+  again.Sample = file.Sample;
+  const auto written = WriteNpFile(again);
+  if (const auto* saved = std::get_if<std::string>(&written)) {
+    const auto reread = ReadNpFile(*saved);
+    Check(std::holds_alternative<TNpFile>(reread));
+    const TNpFile& back = std::get<TNpFile>(reread);
+    Check(back.SampleName == file.SampleName);
+    SameNamesAndDensities(back.Donors, file.Donors);
+    SameNamesAndDensities(back.Acceptors, file.Acceptors);
+  }
+  return 0;
+}
