@@ -144,6 +144,9 @@ class TForm1 : public QMainWindow {
   TPagesDlg* PagesDlg = nullptr;
   QString SaveDialog1FileName;  // the dialogs offer the last name again
   QString OpenDialog1FileName;
+  // Filter of SaveDialog1 and OpenDialog1 ("text|patterns"); its pattern
+  // also gives the default extension.
+  static constexpr const char* kResultFileFilter = "np(*.n_p)|*.n_p";
 
   // ---- selection (params/Selection.cpp)
   void ComboBox1Change(QObject* Sender = nullptr);
@@ -191,7 +194,13 @@ class TForm1 : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+
+ private:
+  // Run before the controls are destroyed (close and destruction); defined
+  // with the run controller (run/RunController.cpp).
+  void StopWorkerForClose();
 };
 
 }  // namespace olvasti

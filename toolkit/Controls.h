@@ -24,6 +24,8 @@ class TComboBox : public QComboBox {
   void SetText(const QString& text);   // index becomes -1; emits nothing
  signals:
   void Change();
+ private:
+  bool typed_ = false;  // the shown text is not (or no longer) an item's
 };
 
 // A group of radio buttons with one selected item. Click is emitted when the
@@ -37,8 +39,12 @@ class TRadioGroup : public QGroupBox {
   QRadioButton* Button(int index) const { return buttons_.at(index); }
  signals:
   void Click();
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
  private:
+  void LayOutButtons();
   std::vector<QRadioButton*> buttons_;
+  int index_ = -1;
 };
 
 // Status bar with one text panel of fixed width.

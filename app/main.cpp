@@ -1,0 +1,29 @@
+// Start-up: the main window, then the two dialogs, then the event loop.
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+#include "app/About.h"
+#include "app/Help.h"
+#include "app/Unit1.h"
+#include "toolkit/Dialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  try {
+    auto Form1 = std::make_unique<olvasti::TForm1>();
+    // The dialogs belong to the window and live as long as it does.
+    Form1->AboutBox = new olvasti::TAboutBox(Form1.get());
+    Form1->PagesDlg = new olvasti::TPagesDlg(Form1.get());
+    Form1->show();
+    app.exec();
+    return 0;
+  } catch (const std::exception& e) {
+    // An error during start-up is shown like any other, and ends the program.
+    olvasti::Dialogs().ShowError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    olvasti::Dialogs().ShowError(QStringLiteral("予期しないエラーが発生しました"));
+  }
+  return 1;
+}

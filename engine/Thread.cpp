@@ -1,0 +1,7 @@
+#include "engine/Thread.h"
+
+namespace olvasti {
+
+void Thred::Execute() {}
+
+}  // namespace olvasti
