@@ -386,6 +386,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // ---- GroupBox4, the sample details (over GroupBox1, hidden at start)
   GroupBox4 = AddGroup(client, "GroupBox4", "試料詳細", 0, 160, 265, 321);
   GroupBox4->setFont(MinchoFont(12));
+  GroupBox4->setAutoFillBackground(true);  // covers GroupBox1 when shown
   for (const TTypesetLabel& l : kDetailLabels) 
     AddLabel(GroupBox4, l.Name, l.Text, l.X, l.Y, DetailFont(l.Type));
   Edit9 = AddEdit(GroupBox4, "Edit9", 72, 72, 57, 20);
