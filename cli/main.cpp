@@ -54,11 +54,13 @@ std::string_view TypeName(TConductionType t) {
 
 class TOutput {
  public:
-  TOutput() { buffer_.reserve(kOutputBlock + 4096); }
+  // On a terminal each row shows as it comes; elsewhere rows go in blocks.
+  TOutput() : interactive_(isatty(STDOUT_FILENO) == 1) { buffer_.reserve(kOutputBlock + 4096); }
+  bool Interactive() const { return interactive_; }
   std::string& Line() { return buffer_; }
   void EndLine() {
     buffer_.push_back('\n');
-    if (buffer_.size() >= kOutputBlock) Flush();
+    if (interactive_ || buffer_.size() >= kOutputBlock) Flush();
   }
   // False when anything failed to reach stdout.
   bool Finish() {
@@ -72,6 +74,7 @@ class TOutput {
       ok_ = false;
     buffer_.clear();
   }
+  bool interactive_;
   std::string buffer_;
   bool ok_ = true;
 };
@@ -86,7 +89,8 @@ class TBatchHost {
         acceptorTexts_(std::move(acceptorTexts)),
         table_(table),
         out_(out),
-        showProgress_(isatty(STDERR_FILENO) == 1) {}
+        // Rows on the terminal are progress enough.
+        showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()) {}
 
   std::optional<TSampleParams> MaterialRow() { return std::nullopt; }
 
