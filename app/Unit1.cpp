@@ -428,15 +428,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Tutorial1 = Named(Help1->addAction(QStringLiteral("使い方")), "Tutorial1");
 
   // ---- tab order
-  ChainTabOrder({PageControl1->tabBar(), StringGrid1, Edit8, Edit19, Button6, Button8, StringGrid2, Button7,
-                 Button9, StringGrid3, RadioGroup1->Button(0), RadioGroup1->Button(1),
-                 RadioGroup1->Button(2), Edit2, Edit3, Edit4, Edit1, Button1, Button2, Edit5,
-                 Edit6, Edit7, Button3, Button4, ComboBox1, CheckBox1, ComboBox2, ComboBox3,
-                 CheckBox2, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14});
+  // The tab bar, not the page control: a widget with a focus proxy would be
+  // placed after its last focusable descendant and break the chain.
+  ChainTabOrder({PageControl1->tabBar(), StringGrid1, Edit8, Edit19, Button6, Button8,
+                 StringGrid2, Button7, Button9, StringGrid3, RadioGroup1->Button(0),
+                 RadioGroup1->Button(1), RadioGroup1->Button(2), Edit2, Edit3, Edit4, Edit1,
+                 Button1, Button2, Edit5, Edit6, Edit7, Button3, Button4, ComboBox1, CheckBox1,
+                 ComboBox2, ComboBox3, CheckBox2, Edit9, Edit10, Edit11, Edit12, Edit13,
+                 Edit14});
 
   // ---- handlers; each runs under the error guard
   auto on = [this](auto* sender, auto signal, void (TForm1::*handler)(QObject*)) {
-    connect(sender, signal, this, [this, sender, handler] { Guarded([&] { (this->*handler)(sender); }); });
+    connect(sender, signal, this,
+            [this, sender, handler] { Guarded([&] { (this->*handler)(sender); }); });
   };
   on(ComboBox1, &TComboBox::Change, &TForm1::ComboBox1Change);
   on(ComboBox2, &TComboBox::Change, &TForm1::ComboBox2Change);
