@@ -1,0 +1,33 @@
+# Qt Test executables of the window and the toolkit. Each runs on the
+# offscreen platform so that no display is needed.
+#
+#   olvasti_add_qt_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
+function(olvasti_add_qt_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OLVASTI_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    LABELS window
+    TIMEOUT 300)
+endfunction()
+
+olvasti_add_qt_test(NAME olvasti_toolkit_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ToolkitTest.cpp
+  LIBS olvasti_toolkit)
+
+olvasti_add_qt_test(NAME olvasti_shell_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ShellTest.cpp
+  LIBS olvasti_ui)
+
+# The real program under Xvfb: it starts, shows its window and closes.
+add_test(NAME olvasti_smoke_xvfb
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/window/smoke-xvfb.sh $<TARGET_FILE:olvasti>)
+set_tests_properties(olvasti_smoke_xvfb PROPERTIES LABELS window TIMEOUT 120)
+
+olvasti_add_qt_test(NAME olvasti_controls_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ControlsTest.cpp
+  LIBS olvasti_toolkit)
