@@ -1,5 +1,8 @@
 #include "resultfile/NpFormat.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "resultfile/Encoding.h"
 #include "toolkit/NumberText.h"
 
@@ -101,8 +104,6 @@ std::string NameOf(std::string_view line) {
   return Cp932ToUtf8(line);
 }
 
-bool ToNumber(std::string_view line, double& value) { return TryStrToFloat(line, value); }
-
 TNpReadError Failure(std::string_view line, TNpSection section, TNpFile&& soFar) {
   TNpReadError e;
   e.Line = Cp932ToUtf8(line);
@@ -120,13 +121,13 @@ bool ReadList(TLineReader& in, std::string_view endMarker, TNpSection section,
     TNpImpurity imp;
     imp.Name = NameOf(nameLine);
     const std::string densityLine(in.Next());
-    if (!ToNumber(densityLine, imp.Density)) {
+    if (!TryStrToFloat(densityLine, imp.Density)) {
       error = Failure(densityLine, section, std::move(file));
       error.PendingName = std::move(imp.Name);
       return false;
     }
     const std::string_view levelLine = in.Next();
-    if (!ToNumber(levelLine, imp.Level)) {
+    if (!TryStrToFloat(levelLine, imp.Level)) {
       error = Failure(levelLine, section, std::move(file));
       error.PendingName = std::move(imp.Name);
       error.PendingDensity = imp.Density;
@@ -143,7 +144,7 @@ bool ReadValues(TLineReader& in, std::initializer_list<double*> fields, TNpSecti
   for (double* field : fields) {
     const std::string_view line = in.Next();
     double v = 0;
-    if (!ToNumber(line, v)) {
+    if (!TryStrToFloat(line, v)) {
       error = Failure(line, section, std::move(file));
       error.ValuesRead = read;
       return false;
