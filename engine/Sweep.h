@@ -1,6 +1,6 @@
 #pragma once
-// The temperature sequence of a run and its progress arithmetic, shared by the
-// window's worker and the batch command.
+// The temperature sequence of a run, its progress arithmetic, and the per-point
+// work and loop, shared by the window's worker and the batch command.
 
 #include <optional>
 #include <span>
