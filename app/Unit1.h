@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <functional>
+
 #include "engine/Model.h"
 #include "toolkit/Chart.h"
 #include "toolkit/Controls.h"
@@ -181,6 +183,18 @@ class TForm1 : public QMainWindow {
 
   // ---- result display (run/ResultDisplay.cpp)
   void AppendPoint(Thred& worker);
+
+  // ---- run state shared with the other commands (run/RunController.cpp)
+  // Stops a running worker and waits until it has ended, running a hand-over
+  // it may be waiting in (so the UI thread never deadlocks); PauseFlag
+  // becomes 0. The start request calls it once its checks have passed;
+  // "デフォルト" and Open call it before they empty anything; closing the
+  // window calls it before any control goes away.
+  void StopRun();
+  // A worker exists whose body has not returned yet.
+  bool RunInProgress() const;
+  // Test seam: runs on the UI thread at the end of every AppendPoint.
+  std::function<void()> AfterAppendPoint;
 
   // ---- result file (resultfile/SaveOpen.cpp)
   void Save1Click(QObject* Sender = nullptr);
