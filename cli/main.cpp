@@ -94,14 +94,9 @@ class TBatchHost {
 
   std::optional<TSampleParams> MaterialRow() { return std::nullopt; }
 
-  template <class F>
-  TConductionType Judge(F judge) {
-    const TConductionType t = judge(donorTexts_, acceptorTexts_);
+  bool HandOver(TSweepPoint& point) {
+    const TConductionType t = point.Judge(donorTexts_, acceptorTexts_);
     if (t != TConductionType::Undecided) judgement_ = JudgementTexts(t);
-    return t;
-  }
-
-  bool HandOver(const TSweepPoint& point) {
     std::string& line = out_.Line();
     if (table_) {
       const auto cells = ResultRowTexts(point.Point);

@@ -72,40 +72,42 @@ struct TSweepInputs {
 struct TSweepPoint {
   TCarrierPoint Point;
   TConductionType Type = TConductionType::Undecided;
+
+  // The conduction type on the density texts as they stand at the moment of
+  // the call; the host calls it inside its hand-over, so the window reads
+  // the lists on its UI thread in the same visit that shows the point.
+  template <class Texts>
+  TConductionType Judge(const Texts& donorDensityTexts, const Texts& acceptorDensityTexts) {
+    Type = JudgeConductionType(Point.n, Point.p, donorDensityTexts, acceptorDensityTexts);
+    return Type;
+  }
 };
 
-// One temperature of a run: settle the sample, solve, judge. The host
-// supplies what differs between the window and the batch command:
+// One temperature of a run: settle the sample, solve. The host supplies
 //   std::optional<TSampleParams> MaterialRow()
 //       the built-in row in force at this temperature; nullopt keeps `sample`
-//   TConductionType Judge(judge)
-//       calls judge(donorDensityTexts, acceptorDensityTexts) with the texts as
-//       they stand now (the window: on its UI thread), shows the outcome
-//       (Undecided leaves the fields alone) and returns it
 template <class Host>
 TSweepPoint SweepPoint(double T, TSampleParams& sample, std::span<const TImpurity> donors,
                        std::span<const TImpurity> acceptors, Host& host) {
   if (std::optional<TSampleParams> row = host.MaterialRow()) sample = *row;
   TSweepPoint result;
   result.Point = SolveFermiLevel(T, sample, donors, acceptors);
-  const TCarrierPoint& p = result.Point;
-  result.Type = host.Judge([&p](const auto& donorTexts, const auto& acceptorTexts) {
-    return JudgeConductionType(p.n, p.p, donorTexts, acceptorTexts);
-  });
   return result;
 }
 
-// The loop of a run over the temperature sequence. Beyond SweepPoint's hooks:
-//   bool HandOver(const TSweepPoint&)
-//       shows the point; false stops the run at once (abort), without the
-//       progress of this point. A pause waits in here.
+// The loop of a run over the temperature sequence. Beyond SweepPoint's hook:
+//   bool HandOver(TSweepPoint&)
+//       judges the point (point.Judge(donorTexts, acceptorTexts)), shows the
+//       outcome (Undecided leaves the fields alone) and the point; false
+//       stops the run at once (abort), without the progress of this point.
+//       A pause waits in here.
 //   void ShowProgress(const TProgress&)
 template <class Host>
 void RunSweep(const TSweepInputs& in, Host& host) {
   TSweepCursor cursor(in.Range);
   TSampleParams sample = in.Sample;
   while (cursor.HasPoint()) {
-    const TSweepPoint point = SweepPoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
+    TSweepPoint point = SweepPoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
     if (!host.HandOver(point)) return;
     host.ShowProgress(cursor.Progress());
     cursor.Advance();

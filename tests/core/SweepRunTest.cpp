@@ -27,11 +27,8 @@ struct RecordingHost {
   std::optional<TSampleParams> MaterialRow() {
     return materialAsks++ >= rowFromPoint ? rowFrom : std::nullopt;
   }
-  template <class F>
-  TConductionType Judge(F judge) {
-    return judge(donorTexts, acceptorTexts);
-  }
-  bool HandOver(const TSweepPoint& p) {
+  bool HandOver(TSweepPoint& p) {
+    p.Judge(donorTexts, acceptorTexts);
     points.push_back(p);
     return static_cast<int>(points.size()) != stopAfter;
   }
