@@ -7,6 +7,19 @@
 
 #include "toolkit/Dialogs.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define OLVASTI_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define OLVASTI_TSAN 1
+#endif
+#endif
+
+#ifdef OLVASTI_TSAN
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
 namespace olvasti {
 
 namespace {
@@ -14,6 +27,26 @@ namespace {
 // Posted to the thread object (which lives on the UI thread).
 const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kFinishedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// An event made on the worker is handed to the UI thread through Qt's queue,
+// whose locking ThreadSanitizer cannot see (Qt is not instrumented); these
+// tell it that the hand-over orders the two threads' use of the event.
+void ReleaseEvent([[maybe_unused]] QEvent* e) {
+#ifdef OLVASTI_TSAN
+  __tsan_release(e);
+#endif
+}
+void AcquireEvent([[maybe_unused]] QEvent* e) {
+#ifdef OLVASTI_TSAN
+  __tsan_acquire(e);
+#endif
+}
+
+void PostFromWorker(QObject* receiver, QEvent::Type type) {
+  auto* e = new QEvent(type);
+  ReleaseEvent(e);
+  QCoreApplication::postEvent(receiver, e);
+}
 
 }  // namespace
 
@@ -68,7 +101,7 @@ void TThread::Synchronize(const std::function<void()>& fn) {
   pendingError_ = nullptr;
   cv_.notify_all();  // a UI thread blocked in WaitFor takes it from here
   lock.unlock();
-  QCoreApplication::postEvent(this, new QEvent(kHandOverEvent));
+  PostFromWorker(this, kHandOverEvent);
   lock.lock();
   cv_.wait(lock, [this] { return pendingDone_; });
   pendingDone_ = false;
@@ -129,7 +162,7 @@ void TThread::ThreadMain() {
     finished_.store(true, std::memory_order_release);
     cv_.notify_all();
   }
-  QCoreApplication::postEvent(this, new QEvent(kFinishedEvent));
+  PostFromWorker(this, kFinishedEvent);
 }
 
 void TThread::EndOnUiThread() {
@@ -146,6 +179,7 @@ void TThread::OnFinishedOnUiThread() {
 }
 
 bool TThread::event(QEvent* e) {
+  AcquireEvent(e);
   if (e->type() == kHandOverEvent) {
     std::unique_lock<std::mutex> lock(mutex_);
     RunPendingLocked(lock);
