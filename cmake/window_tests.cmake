@@ -31,3 +31,7 @@ set_tests_properties(olvasti_smoke_xvfb PROPERTIES LABELS window TIMEOUT 120)
 olvasti_add_qt_test(NAME olvasti_controls_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ControlsTest.cpp
   LIBS olvasti_toolkit)
+
+olvasti_add_qt_test(NAME olvasti_selection_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/SelectionTest.cpp
+  LIBS olvasti_ui)

@@ -1,0 +1,42 @@
+#pragma once
+// A shown main window with scripted dialogs, made afresh for every test.
+
+#include <QtTest>
+
+#include <memory>
+
+#include "app/Unit1.h"
+#include "toolkit/Dialogs.h"
+
+namespace olvasti::test {
+
+struct TFormFixture {
+  std::unique_ptr<TScriptedDialogs> Dialogs;
+  std::unique_ptr<TForm1> Form;
+
+  void Open() {
+    Dialogs = std::make_unique<TScriptedDialogs>();
+    SetDialogService(Dialogs.get());
+    Form = std::make_unique<TForm1>();
+    Form->show();
+  }
+
+  void Close() {
+    Form.reset();
+    SetDialogService(nullptr);
+    Dialogs.reset();
+  }
+};
+
+// A choice of the user: the item becomes current and the list reports it.
+inline void Choose(TComboBox* combo, int index) {
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+// The three cells of a list row.
+inline QStringList Row(const TStringGrid* grid, int row) {
+  return {grid->Cells(0, row), grid->Cells(1, row), grid->Cells(2, row)};
+}
+
+}  // namespace olvasti::test
