@@ -170,6 +170,12 @@ class TForm1 : public QMainWindow {
   void Button8Click(QObject* = nullptr) { DeleteDonor(); }
   void Button9Click(QObject* = nullptr) { DeleteAcceptor(); }
 
+  // ---- shared by the commands that empty a list (params/ImpurityLists.cpp)
+  // Empties every cell of a list, title row and rows beyond the shown ones
+  // included, and gives it its starting row count again. The row counter
+  // (DonorRows, AcceptorRows) is the caller's to reset.
+  void ClearImpurityList(TStringGrid* grid);
+
   // ---- defaults (params/Defaults.cpp)
   void N2Click(QObject* Sender = nullptr);
   void N4Click(QObject* Sender = nullptr);

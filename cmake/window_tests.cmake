@@ -35,3 +35,7 @@ olvasti_add_qt_test(NAME olvasti_controls_tests
 olvasti_add_qt_test(NAME olvasti_selection_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/window/SelectionTest.cpp
   LIBS olvasti_ui)
+
+olvasti_add_qt_test(NAME olvasti_impurity_list_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ImpurityListTest.cpp
+  LIBS olvasti_ui)

@@ -8,10 +8,15 @@
 namespace olvasti {
 
 inline constexpr int kImpurityListColumns = 3;
+// Rows the lists show when empty; they grow as rows are added beyond.
+inline constexpr int kImpurityListRows = 10;
 
 inline constexpr std::array<std::string_view, kImpurityListColumns> kDonorListTitles{
     "ドナー", "ドナー密度ND", "ドナー準位ΔED"};
 inline constexpr std::array<std::string_view, kImpurityListColumns> kAcceptorListTitles{
     "アクセプタ", "アクセプタ密度NA", "アクセプタ準位ΔEA"};
+
+// An add whose density or level field is empty is refused with this.
+inline constexpr std::string_view kEmptyFieldMessage = "値が入力されていません";
 
 }  // namespace olvasti
