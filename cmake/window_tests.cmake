@@ -39,3 +39,17 @@ olvasti_add_qt_test(NAME olvasti_selection_tests
 olvasti_add_qt_test(NAME olvasti_impurity_list_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ImpurityListTest.cpp
   LIBS olvasti_ui)
+
+olvasti_add_qt_test(NAME olvasti_run_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/RunTest.cpp
+  LIBS olvasti_ui GTest::gtest)
+
+olvasti_add_qt_test(NAME olvasti_defaults_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/DefaultsTest.cpp
+  LIBS olvasti_ui)
+
+# Random sequences of run commands; also run under ThreadSanitizer by
+# scripts/test-tsan.sh.
+olvasti_add_qt_test(NAME olvasti_run_stress_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/RunStressTest.cpp
+  LIBS olvasti_ui)
