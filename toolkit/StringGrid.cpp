@@ -8,12 +8,19 @@ namespace olvasti {
 
 namespace {
 constexpr int kDefaultRowHeight = 24;
+constexpr int kRowSyncIntervalMs = 16;  // one frame
 }  // namespace
 
 // ---- TStringGridModel
 
+TStringGridModel::TStringGridModel(QObject* parent) : QAbstractTableModel(parent) {
+  rowSync_.setSingleShot(true);
+  rowSync_.setInterval(kRowSyncIntervalMs);
+  connect(&rowSync_, &QTimer::timeout, this, &TStringGridModel::FlushRows);
+}
+
 int TStringGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_;
+  return parent.isValid() ? 0 : shownRows_;
 }
 
 int TStringGridModel::columnCount(const QModelIndex& parent) const {
@@ -58,24 +65,35 @@ void TStringGridModel::SetCell(int col, int row, const QString& text) {
   }
   if (r[col] == text) return;
   r[col] = text;
-  if (row < rows_ && col < cols_) {
+  if (row < shownRows_ && col < cols_) {
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
   }
 }
 
-void TStringGridModel::SetRowCount(int rows) {
-  rows = std::max(rows, 0);
-  if (rows > rows_) {
-    beginInsertRows({}, rows_, rows - 1);
-    rows_ = rows;
-    endInsertRows();
-  } else if (rows < rows_) {
+void TStringGridModel::SetRowCount(int rows, bool deferGrowth) {
+  rows_ = std::max(rows, 0);
+  if (rows_ < shownRows_) {
     // The stored cells stay; they show again when the count grows.
-    beginRemoveRows({}, rows, rows_ - 1);
-    rows_ = rows;
+    beginRemoveRows({}, rows_, shownRows_ - 1);
+    shownRows_ = rows_;
     endRemoveRows();
   }
+  if (rows_ == shownRows_) {
+    rowSync_.stop();
+  } else if (!deferGrowth) {
+    FlushRows();
+  } else if (!rowSync_.isActive()) {
+    rowSync_.start();  // not restarted: steady appends still show every frame
+  }
+}
+
+void TStringGridModel::FlushRows() {
+  rowSync_.stop();
+  if (rows_ <= shownRows_) return;
+  beginInsertRows({}, shownRows_, rows_ - 1);
+  shownRows_ = rows_;
+  endInsertRows();
 }
 
 void TStringGridModel::SetColCount(int cols) {
@@ -100,8 +118,8 @@ void TStringGridModel::ClearRowAndColumn(int i) {
     if (static_cast<size_t>(i) < r.size()) r[i].clear();
   }
   const QList<int> roles{Qt::DisplayRole, Qt::EditRole};
-  if (i < rows_ && cols_ > 0) emit dataChanged(index(i, 0), index(i, cols_ - 1), roles);
-  if (i < cols_ && rows_ > 0) emit dataChanged(index(0, i), index(rows_ - 1, i), roles);
+  if (i < shownRows_ && cols_ > 0) emit dataChanged(index(i, 0), index(i, cols_ - 1), roles);
+  if (i < cols_ && shownRows_ > 0) emit dataChanged(index(0, i), index(shownRows_ - 1, i), roles);
 }
 
 // ---- TStringGrid

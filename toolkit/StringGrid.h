@@ -1,10 +1,13 @@
 #pragma once
 // A grid of text cells over a Qt item model. Cells(col, row) addresses every
 // cell, also outside the current row and column counts: such cells are kept
-// and appear when the counts grow. Appending a row is O(1).
+// and appear when the counts grow. Appending a row is O(1); on a grid that is
+// on screen, new rows reach the view at most once per screen frame, so that a
+// long run of appends does not lay out and repaint the table for every row.
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <QTimer>
 #include <QString>
 #include <vector>
 
@@ -13,7 +16,9 @@ namespace olvasti {
 class TStringGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  explicit TStringGridModel(QObject* parent = nullptr);
+  // Rows the views know of; RowCount() runs ahead of it while an increase
+  // waits for the next frame.
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -22,7 +27,10 @@ class TStringGridModel : public QAbstractTableModel {
 
   QString Cell(int col, int row) const;
   void SetCell(int col, int row, const QString& text);
-  void SetRowCount(int rows);
+  // With deferGrowth, added rows are announced to the views by a timer
+  // (removals always at once).
+  void SetRowCount(int rows, bool deferGrowth = false);
+  void FlushRows();  // announces added rows now
   void SetColCount(int cols);
   int RowCount() const { return rows_; }
   int ColCount() const { return cols_; }
@@ -33,8 +41,10 @@ class TStringGridModel : public QAbstractTableModel {
  private:
   std::vector<std::vector<QString>> cells_;  // [row][col], grown on write
   int rows_ = 0;
+  int shownRows_ = 0;
   int cols_ = 0;
   bool editable_ = false;
+  QTimer rowSync_;
 };
 
 class TStringGrid : public QTableView {
@@ -45,7 +55,7 @@ class TStringGrid : public QTableView {
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
   int RowCount() const { return model_->RowCount(); }
-  void SetRowCount(int rows) { model_->SetRowCount(rows); }
+  void SetRowCount(int rows) { model_->SetRowCount(rows, isVisible()); }
   int ColCount() const { return model_->ColCount(); }
   void SetColCount(int cols);
   void SetDefaultColWidth(int width);

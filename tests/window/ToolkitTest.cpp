@@ -214,9 +214,45 @@ class ToolkitTest : public QObject {
       if (r % 1000 == 0) QCoreApplication::processEvents();
     }
     QCOMPARE(grid.RowCount(), kRows + 1);
+    QTRY_COMPARE(grid.Model()->rowCount(), kRows + 1);
     QCOMPARE(GridText(grid, 4, kRows), QString::number(kRows * 10 + 4));
     grid.scrollToBottom();
     QCoreApplication::processEvents();
+  }
+
+  void gridOnScreenShowsNewRowsOncePerFrame() {
+    // Each new row would otherwise lay out and repaint the whole table.
+    TStringGrid grid;
+    QAbstractItemModelTester tester(grid.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.SetColCount(5);
+    grid.SetRowCount(5);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy inserted(grid.Model(), &QAbstractItemModel::rowsInserted);
+    for (int r = 1; r <= 1000; ++r) {
+      grid.SetCells(0, r, QString::number(r));
+      grid.SetRowCount(r + 1);
+    }
+    QCOMPARE(grid.RowCount(), 1001);
+    QCOMPARE(grid.Cells(0, 1000), QStringLiteral("1000"));
+    QTRY_COMPARE(grid.Model()->rowCount(), 1001);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(GridText(grid, 0, 1000), QStringLiteral("1000"));
+
+    // Lowering the count reaches the views at once, also with growth pending.
+    grid.SetRowCount(2000);
+    grid.SetRowCount(3);
+    QCOMPARE(grid.Model()->rowCount(), 3);
+    QCOMPARE(grid.RowCount(), 3);
+    grid.SetRowCount(1001);
+    grid.Model()->FlushRows();
+    QCOMPARE(GridText(grid, 0, 1000), QStringLiteral("1000"));
+
+    // A grid that is not on screen has nothing to repaint: counts apply at once.
+    grid.hide();
+    grid.SetRowCount(1500);
+    QCOMPARE(grid.Model()->rowCount(), 1500);
   }
 
   // ---- worker thread
