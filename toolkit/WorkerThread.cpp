@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <chrono>
 #include <exception>
 
 #include "toolkit/Dialogs.h"
@@ -27,6 +28,8 @@ namespace {
 // Posted to the thread object (which lives on the UI thread).
 const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kFinishedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+constexpr std::chrono::microseconds kHandOverSpin{50};
 
 // An event made on the worker is handed to the UI thread through Qt's queue,
 // whose locking ThreadSanitizer cannot see (Qt is not instrumented); these
@@ -98,10 +101,16 @@ void TThread::Synchronize(const std::function<void()>& fn) {
   std::unique_lock<std::mutex> lock(mutex_);
   pending_ = &fn;
   pendingDone_ = false;
+  handOverDone_.store(false, std::memory_order_relaxed);
   pendingError_ = nullptr;
   cv_.notify_all();  // a UI thread blocked in WaitFor takes it from here
   lock.unlock();
   PostFromWorker(this, kHandOverEvent);
+  // A display update takes some microseconds: watching for its end a little
+  // while saves the worker going to sleep and being woken for most of them.
+  const auto until = std::chrono::steady_clock::now() + kHandOverSpin;
+  while (!handOverDone_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
   lock.lock();
   cv_.wait(lock, [this] { return pendingDone_; });
   pendingDone_ = false;
@@ -126,6 +135,7 @@ bool TThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
   lock.lock();
   pendingError_ = error;
   pendingDone_ = true;
+  handOverDone_.store(true, std::memory_order_release);
   cv_.notify_all();
   return true;
 }

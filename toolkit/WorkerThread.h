@@ -72,6 +72,7 @@ class TThread : public QObject {
   const std::thread::id uiThread_;
   std::atomic<bool> terminated_{false};
   std::atomic<bool> finished_{false};
+  std::atomic<bool> handOverDone_{false};  // pendingDone_, for a look without the lock
 };
 
 }  // namespace olvasti
