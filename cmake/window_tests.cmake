@@ -53,3 +53,7 @@ olvasti_add_qt_test(NAME olvasti_defaults_tests
 olvasti_add_qt_test(NAME olvasti_run_stress_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/window/RunStressTest.cpp
   LIBS olvasti_ui)
+
+olvasti_add_qt_test(NAME olvasti_save_open_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/SaveOpenTest.cpp
+  LIBS olvasti_ui)

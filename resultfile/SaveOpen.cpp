@@ -1,4 +1,5 @@
 // The Save and Open commands.
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -8,7 +9,10 @@
 #include <variant>
 
 #include "app/Unit1.h"
+#include "engine/Solver.h"
+#include "engine/Sweep.h"
 #include "resultfile/NpFormat.h"
+#include "resultfile/OpenTexts.h"
 #include "toolkit/Dialogs.h"
 
 namespace olvasti {
@@ -17,6 +21,7 @@ namespace {
 
 constexpr std::string_view kWarningCaption = "警告";
 constexpr std::string_view kNotSavedMessage = "保存しませんでした。";
+constexpr std::string_view kNotOpenedMessage = "ファイルが開けませんでした。";
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -43,6 +48,15 @@ void Warn(QWidget* owner, const QString& text) {
 std::vector<TNpRowCells> ListRows(const TStringGrid* grid) {
   return CollectListRows(grid->RowCount(),
                          [grid](int col, int row) { return U8(grid->Cells(col, row)); });
+}
+
+// The whole file, or nullopt when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes.toStdString();
 }
 
 }  // namespace
@@ -84,6 +98,82 @@ void TForm1::Save1Click(QObject*) {
   }
 }
 
-void TForm1::Open1Click(QObject*) {}
+void TForm1::Open1Click(QObject*) {
+  const std::optional<QString> chosen =
+      Dialogs().GetOpenFileName(this, ResultFileFilter(), OpenDialog1FileName);
+  if (!chosen) {
+    Warn(this, Q(kNotOpenedMessage));
+    return;
+  }
+  const QString name = WithDefaultExtension(*chosen);
+  OpenDialog1FileName = name;
+
+  // The whole file is read and checked before anything in the window
+  // changes: a damaged or foreign file leaves the user's inputs alone.
+  const std::optional<std::string> bytes = ReadWholeFile(name);
+  if (!bytes) {
+    Warn(this, Q(kNotOpenedMessage));
+    return;
+  }
+  std::variant<TNpFile, TNpReadError> read = ReadNpFile(*bytes);
+  if (const auto* failed = std::get_if<TNpReadError>(&read)) {
+    Dialogs().ShowError(Q(failed->Message()));
+    return;
+  }
+  const TNpFile& file = std::get<TNpFile>(read);
+  // The lists take at most kMaxImpurities rows; a longer list would be
+  // applied only in part.
+  if (file.Donors.size() > static_cast<std::size_t>(kMaxImpurities)) {
+    Dialogs().ShowMessage(Q(kTooManyDonorsMessage));
+    return;
+  }
+  if (file.Acceptors.size() > static_cast<std::size_t>(kMaxImpurities)) {
+    Dialogs().ShowMessage(Q(kTooManyAcceptorsMessage));
+    return;
+  }
+  const TOpenTexts texts = MakeOpenTexts(file);
+
+  // The running worker reads the lists that are about to be emptied.
+  if (RunInProgress()) StopRun();
+
+  // Empty the input side; Edit1 to Edit7 keep their texts for now.
+  ComboBox1->SetText(QString());
+  ComboBox2->SetText(QString());
+  ComboBox3->SetText(QString());
+  QLineEdit* const details[] = {Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};
+  for (QLineEdit* e : details) e->clear();
+  ClearImpurityList(StringGrid2);
+  ClearImpurityList(StringGrid3);
+
+  // No index and no change handler: the run computes with the restored
+  // sample constants, not a built-in material row.
+  ComboBox1->SetText(Q(texts.SampleName));
+
+  // Each record goes in through the add operation, as if typed.
+  DonorRows = 0;
+  for (const TOpenImpurityTexts& d : texts.Donors) {
+    StringGrid2->SetCells(0, DonorRows + 1, Q(d.Name));
+    ComboBox2->SetText(StringGrid2->Cells(0, DonorRows + 1));
+    Edit1->setText(Q(d.Density));
+    Edit2->setText(Q(d.Level));
+    AddDonor();
+  }
+  AcceptorRows = 0;
+  for (const TOpenImpurityTexts& a : texts.Acceptors) {
+    StringGrid3->SetCells(0, AcceptorRows + 1, Q(a.Name));
+    ComboBox3->SetText(StringGrid3->Cells(0, AcceptorRows + 1));
+    Edit3->setText(Q(a.Density));
+    Edit4->setText(Q(a.Level));
+    AddAcceptor();
+  }
+
+  CurrentRange = file.Range;
+  QLineEdit* const range[] = {Edit5, Edit6, Edit7};
+  for (std::size_t i = 0; i < texts.Range.size(); ++i) range[i]->setText(Q(texts.Range[i]));
+  CurrentSample = file.Sample;
+  for (std::size_t i = 0; i < texts.Sample.size(); ++i) details[i]->setText(Q(texts.Sample[i]));
+
+  Button1Click();
+}
 
 }  // namespace olvasti
