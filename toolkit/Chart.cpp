@@ -159,6 +159,8 @@ void TChart::SetLeftAxisLabelFormat(const QString& pattern) {
 }
 
 void TChart::InstallLeftTicker() {
+  // Labels written by a pattern are shown as written, not typeset as powers of ten.
+  yAxis->setNumberFormat(labelFormat_.isEmpty() ? QStringLiteral("gbd") : QStringLiteral("g"));
   if (LeftAxisLogarithmic()) {
     yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TPatternTicker<QCPAxisTickerLog>(labelFormat_)));
   } else {

@@ -566,6 +566,8 @@ class ToolkitTest : public QObject {
     QVERIFY(!labels.isEmpty());
     QVERIFY2(labels.contains(QStringLiteral("1e16")), qPrintable(QStringList(labels).join(u' ')));
     for (const QString& l : labels) QVERIFY2(!l.contains(u'+') && !l.contains(u'·'), qPrintable(l));
+    // Drawn as written: "1e16", not typeset as a power of ten.
+    QVERIFY(!chart.yAxis->numberFormat().contains(u'b'));
   }
 
   void chartSurvivesPointsALogAxisCannotShow() {
