@@ -2,6 +2,9 @@
 // error guard.
 
 #include <QAbstractItemModelTester>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -58,6 +61,21 @@ QString GridText(const TStringGrid& grid, int col, int row) {
 }
 
 QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y); }
+
+// Runs `answer` on the modal dialog of type D as soon as it is up.
+template <class D>
+void WhenModal(std::function<void(D*)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(dialog);
+    }
+  });
+  poll->start();
+}
 
 bool SameColour(QRgb a, QColor b, int tolerance = 8) {
   return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
@@ -681,6 +699,157 @@ class ToolkitTest : public QObject {
     QCOMPARE(dialogs_.Messages[3].Caption, QString::fromUtf8(kApplicationTitle));
     QCOMPARE(int(dialogs_.Messages[3].Kind), int(TMsgKind::Plain));
     QCOMPARE(dialogs_.Messages[2].Caption, QStringLiteral("終了"));
+  }
+
+  void realMessageBoxes_data() {
+    QTest::addColumn<int>("call");  // 0 ShowMessage, 1 MessageBox, 2 ShowError
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press");  // QMessageBox::StandardButton, NoButton: Escape
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("offered");
+    const QString app = QString::fromUtf8(kApplicationTitle);
+    const int none = QMessageBox::NoIcon;
+    QTest::newRow("plain message")
+        << 0 << 0 << int(QMessageBox::Ok) << int(TMsgResult::Ok) << app
+        << "値が入力されていません" << none << int(QMessageBox::Ok);
+    QTest::newRow("question, OK")
+        << 1 << int(TMsgButtons::OkCancel) << int(QMessageBox::Ok) << int(TMsgResult::Ok)
+        << "お知らせ" << "処理に時間がかかりますがよろしいですか" << none
+        << int(QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::newRow("question, Cancel")
+        << 1 << int(TMsgButtons::OkCancel) << int(QMessageBox::Cancel) << int(TMsgResult::Cancel)
+        << "お知らせ" << "q" << none << int(QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::newRow("question, Escape")
+        << 1 << int(TMsgButtons::OkCancel) << int(QMessageBox::NoButton)
+        << int(TMsgResult::Cancel) << "お知らせ" << "q" << none
+        << int(QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::newRow("exit, No")
+        << 1 << int(TMsgButtons::YesNo) << int(QMessageBox::No) << int(TMsgResult::No) << "終了"
+        << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("exit, Yes")
+        << 1 << int(TMsgButtons::YesNo) << int(QMessageBox::Yes) << int(TMsgResult::Yes)
+        << "終了" << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("exit, Escape")
+        << 1 << int(TMsgButtons::YesNo) << int(QMessageBox::NoButton) << int(TMsgResult::No)
+        << "終了" << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("warning")
+        << 1 << int(TMsgButtons::Ok) << int(QMessageBox::Ok) << int(TMsgResult::Ok) << "警告"
+        << "保存しませんでした。" << none << int(QMessageBox::Ok);
+    QTest::newRow("error box")
+        << 2 << 0 << int(QMessageBox::Ok) << int(TMsgResult::Ok) << app
+        << "'abc' は浮動小数点数ではありません." << int(QMessageBox::Critical)
+        << int(QMessageBox::Ok);
+  }
+  void realMessageBoxes() {
+    QFETCH(int, call);
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QFETCH(int, result);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(int, offered);
+    SetDialogService(nullptr);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QString seenTitle, seenText;
+    int seenIcon = -1;
+    int seenButtons = 0;
+    QWidget* seenParent = nullptr;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      seenTitle = box->windowTitle();
+      seenText = box->text();
+      seenIcon = box->icon();
+      seenButtons = int(box->standardButtons());
+      seenParent = box->parentWidget();
+      if (press == QMessageBox::NoButton)
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        box->button(QMessageBox::StandardButton(press))->click();
+    });
+    TMsgResult answer = TMsgResult::Ok;
+    if (call == 0) Dialogs().ShowMessage(text);
+    if (call == 1) answer = Dialogs().MessageBox(&owner, text, title, TMsgButtons(buttons));
+    if (call == 2) Dialogs().ShowError(QStringLiteral("'abc' は浮動小数点数ではありません"));
+    QCOMPARE(int(answer), result);
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenText, text);
+    QCOMPARE(seenIcon, icon);
+    QCOMPARE(seenButtons, offered);
+    if (call == 1) QCOMPARE(seenParent, &owner);
+  }
+
+  void realFileDialogs_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("save") << true << true << "si.n_p" << "si.n_p" << false;
+    QTest::newRow("save adds the extension") << true << true << "si" << "si.n_p" << false;
+    // A question would hold the dialog open here.
+    QTest::newRow("save replaces without asking") << true << true << "si.n_p" << "si.n_p" << true;
+    QTest::newRow("save cancelled") << true << false << "si.n_p" << "" << false;
+    QTest::newRow("open") << false << true << "ge.n_p" << "ge.n_p" << true;
+    QTest::newRow("open a name that does not exist")
+        << false << true << "none.n_p" << "none.n_p" << false;
+    QTest::newRow("open cancelled") << false << false << "a.n_p" << "" << false;
+  }
+  void realFileDialogs() {
+    QFETCH(bool, save);
+    QFETCH(bool, accept);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(bool, exists);
+    SetDialogService(nullptr);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (exists) {
+      QFile file(dir.filePath(typed));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString offered = dir.filePath(QStringLiteral("last.n_p"));
+    QWidget owner;
+    QStringList filters;
+    QString selected;
+    bool confirmsOverwrite = true;
+    bool typedName = false;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      filters = dialog->nameFilters();
+      selected = dialog->selectedFiles().value(0);
+      confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      if (!accept) {
+        dialog->reject();
+        return;
+      }
+      // As the user types the name into the dialog's name field.
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!edit) {
+        dialog->reject();
+        return;
+      }
+      typedName = true;
+      dialog->setDirectory(dir.path());
+      edit->setText(typed);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept is protected
+    });
+    const QString filter = QStringLiteral("np(*.n_p)|*.n_p");
+    const std::optional<QString> name = save ? Dialogs().GetSaveFileName(&owner, filter, offered)
+                                             : Dialogs().GetOpenFileName(&owner, filter, offered);
+    QCOMPARE(typedName, accept);
+    QCOMPARE(filters, QStringList{QStringLiteral("np(*.n_p) (*.n_p)")});
+    QCOMPARE(selected, offered);
+    if (save) QVERIFY(!confirmsOverwrite);
+    if (chosen.isEmpty()) {
+      QVERIFY(!name.has_value());
+    } else {
+      QVERIFY(name.has_value());
+      QCOMPARE(*name, dir.filePath(chosen));
+    }
   }
 
   void guardShowsTheEscapedError_data() {
