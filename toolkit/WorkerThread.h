@@ -21,12 +21,17 @@ class TThread : public QObject {
  public:
   // Must be created on the UI thread. Always created suspended.
   TThread();
-  ~TThread() override;  // UI thread only; terminates and waits if still running
+  // UI thread only; terminates and waits if still running. A subclass whose
+  // body uses its own members stops the body (Terminate, WaitFor) in its own
+  // destructor: they are gone by the time this one runs.
+  ~TThread() override;
 
   // When set, the object deletes itself on the UI thread after its body has
-  // returned and OnTerminate has run.
+  // returned and OnTerminate has run (from the event loop: deleteLater).
   void SetFreeOnTerminate(bool value) { freeOnTerminate_ = value; }
-  // Runs on the UI thread after the body has returned (before any self-delete).
+  // Runs once on the UI thread after the body has returned, before any
+  // self-delete. An exception that escaped the body is shown in the error box
+  // first.
   std::function<void()> OnTerminate;
 
   void Resume();     // starts the body the first time; releases a pause after that
@@ -38,7 +43,11 @@ class TThread : public QObject {
   void Pause();
 
   // UI thread: blocks until the body has returned, running any hand-over the
-  // worker is waiting in. Returns at once if the body was never started.
+  // worker is waiting in, then runs the end steps (error box, OnTerminate)
+  // unless they have run already; so nothing of this worker reaches the
+  // window afterwards. A free-on-terminate object still deletes itself later
+  // from the event loop. Returns at once if the body was never started. Not
+  // from inside one of this worker's own hand-overs (the worker waits there).
   void WaitFor();
 
  protected:
