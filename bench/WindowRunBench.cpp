@@ -1,0 +1,118 @@
+// A long run through the window, offscreen: 1 to 1000 K in steps of 0.01 K
+// (99,901 points) with five donors and five acceptors, the case of
+// bench/cli-bench.sh. Prints the wall time to completion, the longest gap
+// between the ticks of a 5 ms timer on the UI thread during the run (how
+// long the window stalls), and the peak resident memory. bench/window-bench.sh
+// sets it beside olvasti-sweep.
+//
+//   olvasti_window_bench [chart|table|input]   the tab shown during the run
+//                                              (default: the n(T) chart)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "app/Unit1.h"
+#include "engine/Thread.h"
+#include "params/DataTables.h"
+#include "toolkit/Dialogs.h"
+
+using namespace olvasti;
+
+namespace {
+
+constexpr int kTickMs = 5;
+
+struct TRow {
+  const char* Name;
+  const char* Density;
+  const char* Level;
+};
+constexpr TRow kDonors[] = {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3e15", "45"},
+                            {"As", "4e15", "54"}, {"Bi", "5e15", "69"}};
+constexpr TRow kAcceptors[] = {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"},
+                               {"In", "4e14", "300"}, {"Tl", "5e14", "160"}};
+
+void Fill(TStringGrid* grid, const TRow (&rows)[5]) {
+  int r = 1;
+  for (const TRow& row : rows) {
+    grid->SetCells(0, r, QString::fromUtf8(row.Name));
+    grid->SetCells(1, r, QString::fromUtf8(row.Density));
+    grid->SetCells(2, r, QString::fromUtf8(row.Level));
+    ++r;
+  }
+}
+
+// Peak resident set size in MB (VmHWM).
+double PeakRssMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const char* tab = argc > 1 ? argv[1] : "chart";
+
+  // Answers the question a step below 1 K asks.
+  TScriptedDialogs dialogs;
+  SetDialogService(&dialogs);
+
+  TForm1 form;
+  form.show();
+  form.ComboBox1->SetItemIndex(mkSi);
+  form.ComboBox1Change();
+  Fill(form.StringGrid2, kDonors);
+  Fill(form.StringGrid3, kAcceptors);
+  form.DonorRows = 5;
+  form.AcceptorRows = 5;
+  form.Edit5->setText("1");
+  form.Edit6->setText("1000");
+  form.Edit7->setText("0.01");
+  if (std::strcmp(tab, "table") == 0)
+    form.PageControl1->setCurrentWidget(form.TabSheet5);
+  else if (std::strcmp(tab, "chart") == 0)
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+
+  QElapsedTimer wall;
+  QElapsedTimer sinceTick;
+  qint64 longestGap = 0;
+  qint64 ticks = 0;
+  QTimer ticker;
+  ticker.setInterval(kTickMs);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    longestGap = std::max(longestGap, sinceTick.nsecsElapsed());
+    sinceTick.restart();
+    ++ticks;
+    if (form.CurrentWorker == nullptr) app.quit();
+  });
+
+  QTimer::singleShot(0, [&] {
+    wall.start();
+    sinceTick.start();
+    ticker.start();
+    form.Button1Click();
+  });
+  app.exec();
+  const double seconds = wall.nsecsElapsed() / 1e9;
+
+  std::printf("tab shown:              %s\n", tab);
+  std::printf("points:                 %d\n", form.Chart1->PointCount());
+  std::printf("window run:             %.0f ms wall\n", seconds * 1000);
+  std::printf("longest UI stall:       %.1f ms (timer ticks: %lld)\n", longestGap / 1e6,
+              static_cast<long long>(ticks));
+  std::printf("peak memory (VmHWM):    %.0f MB\n", PeakRssMb());
+  SetDialogService(nullptr);
+  return form.Chart1->PointCount() > 0 ? 0 : 1;
+}
