@@ -58,9 +58,9 @@ TThread::TThread() : uiThread_(std::this_thread::get_id()) {}
 TThread::~TThread() {
   // A body still running here would outlive the derived object it belongs
   // to; owners of a running worker call Terminate and WaitFor first.
-  if (started_ && !Finished()) {
-    Terminate();
-    WaitFor();
+  if (started_) {
+    if (!Finished()) Terminate();
+    WaitFor();  // also the end steps, if the finished event has not come yet
   }
   if (thread_.joinable()) thread_.join();
 }

@@ -56,6 +56,12 @@ class TLoopThread : public TThread {
   }
 };
 
+// Ends with an error, touching nothing but the base class.
+class TFailingThread : public TThread {
+ protected:
+  void Execute() override { throw std::runtime_error("stopped"); }
+};
+
 QString GridText(const TStringGrid& grid, int col, int row) {
   return grid.Model()->data(grid.Model()->index(row, col), Qt::DisplayRole).toString();
 }
@@ -444,6 +450,21 @@ class ToolkitTest : public QObject {
     QCOMPARE(int(dialogs_.Messages[0].Kind), int(TMsgKind::Error));
     QCOMPARE(dialogs_.Messages[0].Text, QStringLiteral("'abc' は浮動小数点数ではありません."));
     QCOMPARE(dialogs_.Messages[0].Caption, QString::fromUtf8(kApplicationTitle));
+  }
+
+  void deletingAFinishedWorkerStillEndsIt() {
+    // Deleted by its owner before the event loop has seen its end: the error
+    // box and OnTerminate still come, once.
+    int terminateRuns = 0;
+    auto* worker = new TFailingThread;
+    worker->OnTerminate = [&] { ++terminateRuns; };
+    worker->Resume();
+    while (!worker->Finished()) std::this_thread::yield();
+    delete worker;
+    QCOMPARE(terminateRuns, 1);
+    QCOMPARE(dialogs_.Texts(), QStringList{QStringLiteral("stopped.")});
+    QCoreApplication::processEvents();  // its finished event went with it
+    QCOMPARE(terminateRuns, 1);
   }
 
   void deletingARunningWorkerStopsIt() {
