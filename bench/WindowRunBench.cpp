@@ -88,11 +88,15 @@ int main(int argc, char** argv) {
   QElapsedTimer wall;
   QElapsedTimer sinceTick;
   qint64 longestGap = 0;
+  qint64 longestGapAt = 0;  // when it ended, from the start of the run
   qint64 ticks = 0;
   QTimer ticker;
   ticker.setInterval(kTickMs);
   QObject::connect(&ticker, &QTimer::timeout, [&] {
-    longestGap = std::max(longestGap, sinceTick.nsecsElapsed());
+    if (sinceTick.nsecsElapsed() > longestGap) {
+      longestGap = sinceTick.nsecsElapsed();
+      longestGapAt = wall.nsecsElapsed();
+    }
     sinceTick.restart();
     ++ticks;
     if (form.CurrentWorker == nullptr) app.quit();
@@ -110,8 +114,8 @@ int main(int argc, char** argv) {
   std::printf("tab shown:              %s\n", tab);
   std::printf("points:                 %d\n", form.Chart1->PointCount());
   std::printf("window run:             %.0f ms wall\n", seconds * 1000);
-  std::printf("longest UI stall:       %.1f ms (timer ticks: %lld)\n", longestGap / 1e6,
-              static_cast<long long>(ticks));
+  std::printf("longest UI stall:       %.1f ms, ending %.0f ms into the run (timer ticks: %lld)\n",
+              longestGap / 1e6, longestGapAt / 1e6, static_cast<long long>(ticks));
   std::printf("peak memory (VmHWM):    %.0f MB\n", PeakRssMb());
   SetDialogService(nullptr);
   return form.Chart1->PointCount() > 0 ? 0 : 1;
