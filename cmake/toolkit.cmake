@@ -3,14 +3,18 @@
 # The QCustomPlot package names Qt6::PrintSupport in its link interface
 # without finding it.
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
+# SVG export of the charts.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 add_library(olvasti_toolkit STATIC
   ${CMAKE_SOURCE_DIR}/toolkit/WorkerThread.cpp
   ${CMAKE_SOURCE_DIR}/toolkit/StringGrid.cpp
   ${CMAKE_SOURCE_DIR}/toolkit/Chart.cpp
+  ${CMAKE_SOURCE_DIR}/toolkit/BandLines.cpp
+  ${CMAKE_SOURCE_DIR}/toolkit/ChartImage.cpp
   ${CMAKE_SOURCE_DIR}/toolkit/Dialogs.cpp
   ${CMAKE_SOURCE_DIR}/toolkit/Controls.cpp
 )
 target_include_directories(olvasti_toolkit PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(olvasti_toolkit PUBLIC Qt6::Widgets QCustomPlotQt6::QCustomPlotQt6 olvasti_core)
+target_link_libraries(olvasti_toolkit PUBLIC Qt6::Widgets Qt6::Svg QCustomPlotQt6::QCustomPlotQt6 olvasti_core)
 set_target_properties(olvasti_toolkit PROPERTIES AUTOMOC ON)

@@ -57,3 +57,9 @@ olvasti_add_qt_test(NAME olvasti_run_stress_tests
 olvasti_add_qt_test(NAME olvasti_save_open_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/window/SaveOpenTest.cpp
   LIBS olvasti_ui)
+
+# Chart zoom, pan and hover, the band lines, copying from a grid.
+olvasti_add_qt_test(NAME olvasti_chart_interaction_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ChartInteractionTest.cpp
+  LIBS olvasti_toolkit GTest::gtest)
+

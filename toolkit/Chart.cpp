@@ -1,11 +1,16 @@
 #include "toolkit/Chart.h"
 
+#include "toolkit/SeriesData.h"
+
 #include <QLinearGradient>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "toolkit/NumberText.h"
 
 namespace olvasti {
 
@@ -13,6 +18,7 @@ namespace {
 
 constexpr int kRedrawIntervalMs = 16;  // one redraw per screen frame at most
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kHoverRadius = 12;  // pixels from the pointer to a point it names
 
 // Removes trailing zero decimals down to `minDecimals`, and the point when no
 // decimals are left.
@@ -50,18 +56,6 @@ class TPatternTicker : public Base {
 
 }  // namespace
 
-// Keeps the points in ascending x. A sweep of rising temperature prepends
-// every point (x = 1000/T), so the room in front grows with the series
-// instead of by the container's fixed steps: prepending stays amortised O(1).
-class TSeriesData : public QCPGraphDataContainer {
- public:
-  void Add(double x, double y) {
-    if (!isEmpty() && x < constBegin()->key && mPreallocSize < 1)
-      preallocateGrow(std::max(size(), 16));
-    add(QCPGraphData(x, y));
-  }
-};
-
 TChart::TChart(QWidget* parent) : QCustomPlot(parent), data_(new TSeriesData) {
   series_ = addGraph();
   series_->setData(data_);
@@ -78,6 +72,15 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent), data_(new TSeriesData) {
   redrawTimer_.setInterval(kRedrawIntervalMs);
   connect(&redrawTimer_, &QTimer::timeout, this, &TChart::OnRedrawTimer);
   InstallLeftTicker();
+  setInteractions(QCP::iRangeZoom | QCP::iRangeDrag);
+  axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+  axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+  // Only a change that the user's own wheel or drag makes sets the flag.
+  connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+          &TChart::OnAxisRangeChanged);
+  connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+          &TChart::OnAxisRangeChanged);
+  setMouseTracking(true);
 }
 
 void TChart::AddXY(double x, double y) {
@@ -97,9 +100,12 @@ void TChart::AddXY(double x, double y) {
 
 void TChart::Clear() {
   data_->clear();
+  for (TChartOverlay* overlay : overlays_) overlay->ClearPoints();
   keyMin_ = valueMin_ = positiveMin_ = kInf;
   keyMax_ = valueMax_ = positiveMax_ = -kInf;
+  userZoom_ = false;  // a new run starts in the automatic range
   ScheduleRedraw();
+  emit Cleared();
 }
 
 int TChart::PointCount() const { return data_->size(); }
@@ -232,6 +238,95 @@ void TChart::SetGradient(const QColor& top, const QColor& bottom) {
   ScheduleRedraw();
 }
 
+void TChart::AttachOverlay(TChartOverlay* overlay) {
+  overlays_.push_back(overlay);
+  ScheduleRedraw();
+}
+
+void TChart::ResetZoom() {
+  userZoom_ = false;
+  redrawTimer_.stop();
+  Redraw();
+}
+
+void TChart::OnAxisRangeChanged() {
+  if (userInput_) userZoom_ = true;
+}
+
+void TChart::wheelEvent(QWheelEvent* event) {
+  userInput_ = true;
+  QCustomPlot::wheelEvent(event);
+  userInput_ = false;
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() != Qt::NoButton) {
+    QToolTip::hideText();
+    userInput_ = true;
+    QCustomPlot::mouseMoveEvent(event);
+    userInput_ = false;
+    return;
+  }
+  QCustomPlot::mouseMoveEvent(event);
+  const QString text = HoverText(event->position());
+  if (text.isEmpty()) QToolTip::hideText();
+  else QToolTip::showText(event->globalPosition().toPoint(), text, this);
+}
+
+void TChart::mouseDoubleClickEvent(QMouseEvent* event) {
+  QCustomPlot::mouseDoubleClickEvent(event);
+  ResetZoom();
+}
+
+void TChart::leaveEvent(QEvent* event) {
+  QToolTip::hideText();
+  QCustomPlot::leaveEvent(event);
+}
+
+void TChart::SetValueCaption(const QString& name, const QString& unit) {
+  valueName_ = name;
+  valueUnit_ = unit;
+}
+
+// The points are in ascending x: only those within the radius across are
+// looked at, found by binary search. A point outside the plot area (zoomed
+// out of view) is not named.
+int TChart::NearestPoint(const QPointF& pixel, double radius) const {
+  if (data_->isEmpty()) return -1;
+  const QRectF area = QRectF(axisRect()->rect()).adjusted(-1, -1, 1, 1);
+  double from = xAxis->pixelToCoord(pixel.x() - radius);
+  double to = xAxis->pixelToCoord(pixel.x() + radius);
+  if (from > to) std::swap(from, to);
+  const auto begin = data_->findBegin(from, false);
+  const auto end = data_->findEnd(to, false);
+  int best = -1;
+  double bestDistance = radius * radius;
+  for (auto it = begin; it != end; ++it) {
+    if (!std::isfinite(it->key) || !std::isfinite(it->value)) continue;
+    const QPointF at(xAxis->coordToPixel(it->key), yAxis->coordToPixel(it->value));
+    if (!area.contains(at)) continue;
+    const double dx = at.x() - pixel.x();
+    const double dy = at.y() - pixel.y();
+    const double distance = dx * dx + dy * dy;
+    if (distance <= bestDistance) {
+      bestDistance = distance;
+      best = int(it - data_->constBegin());
+    }
+  }
+  return best;
+}
+
+QString TChart::HoverText(const QPointF& pixel) const {
+  const int i = NearestPoint(pixel, kHoverRadius);
+  if (i < 0) return {};
+  const double x = XValue(i);
+  QString text = QStringLiteral("T = ") + QString::fromStdString(FormatG6(1000 / x)) +
+                 QStringLiteral(" K\n") + valueName_ + QStringLiteral(" = ") +
+                 QString::fromStdString(FormatG6(YValue(i)));
+  if (!valueUnit_.isEmpty()) text += u' ' + valueUnit_;
+  return text;
+}
+
 void TChart::ScheduleRedraw() {
   // Not restarted: a steady stream of points still redraws once per frame.
   if (!redrawTimer_.isActive()) redrawTimer_.start();
@@ -260,6 +355,12 @@ void TChart::showEvent(QShowEvent* event) {
 
 void TChart::Redraw() {
   stale_ = false;
+  // The user's range stays while points arrive.
+  if (userZoom_) {
+    replot(QCustomPlot::rpQueuedRefresh);
+    ++redraws_;
+    return;
+  }
   if (keyMin_ <= keyMax_) {
     QCPRange keys(keyMin_, keyMax_);
     if (keyMin_ == keyMax_) {
@@ -276,13 +377,23 @@ void TChart::Redraw() {
       if (lower == upper) upper *= 10;
       if (std::isfinite(lower) && std::isfinite(upper) && lower > 0) yAxis->setRange(lower, upper);
     }
-  } else if (valueMin_ <= valueMax_) {
-    QCPRange values(valueMin_, valueMax_);
-    if (valueMin_ == valueMax_) {
-      const double d = valueMin_ != 0 ? std::fabs(valueMin_) * 0.05 : 1;
-      values = QCPRange(valueMin_ - d, valueMax_ + d);
+  } else {
+    double lower = valueMin_, upper = valueMax_;
+    for (const TChartOverlay* overlay : overlays_) {
+      double l, u;
+      if (overlay->Shown() && overlay->ValueExtent(l, u)) {
+        lower = std::min(lower, l);
+        upper = std::max(upper, u);
+      }
     }
-    yAxis->setRange(values);
+    if (lower <= upper) {
+      QCPRange values(lower, upper);
+      if (lower == upper) {
+        const double d = lower != 0 ? std::fabs(lower) * 0.05 : 1;
+        values = QCPRange(lower - d, upper + d);
+      }
+      yAxis->setRange(values);
+    }
   }
   replot(QCustomPlot::rpQueuedRefresh);
   ++redraws_;

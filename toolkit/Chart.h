@@ -3,15 +3,31 @@
 // left axis with a label format pattern, title, footer as the x-axis caption,
 // and a gradient background. Appends only mark the chart dirty; redrawing is
 // merged by a single-shot timer to at most one redraw per screen frame.
+// The mouse wheel zooms and a drag pans both axes; while the user's range is
+// in force, redraws leave the axes alone; a double-click gives the automatic
+// range back. Hovering shows the nearest point of the series in a tooltip.
 
 #include <QColor>
 #include <QFont>
 #include <QTimer>
+#include <vector>
 #include <qcustomplot.h>
 
 namespace olvasti {
 
 class TSeriesData;
+
+// Lines drawn over a chart beside its series (e.g. band edges). The chart
+// empties them with its series, and takes their values into its automatic
+// range while they are shown.
+class TChartOverlay {
+ public:
+  virtual ~TChartOverlay() = default;
+  virtual void ClearPoints() = 0;
+  virtual bool Shown() const = 0;
+  // False when there is nothing to draw.
+  virtual bool ValueExtent(double& lower, double& upper) const = 0;
+};
 
 class TChart : public QCustomPlot {
   Q_OBJECT
@@ -45,17 +61,46 @@ class TChart : public QCustomPlot {
   void SetLine(const QColor& color, int width);
   void SetGradient(const QColor& top, const QColor& bottom);
 
+  // Not owned: an overlay is a plottable of this chart, which deletes it.
+  void AttachOverlay(TChartOverlay* overlay);
+
+  // The user's range (wheel zoom, drag pan) is in force.
+  bool UserZoom() const { return userZoom_; }
+  // As a zoom or pan by the user leaves it; a test sets the axes and this.
+  void SetUserZoom(bool on) { userZoom_ = on; }
+  // The automatic range again, at once (what a double-click does).
+  void ResetZoom();
+
+  // Name and unit of y in the hover text, e.g. "n", "cm^-3".
+  void SetValueCaption(const QString& name, const QString& unit);
+  // Index of the point nearest to a pixel position, within `radius` pixels;
+  // -1 when none is that near.
+  int NearestPoint(const QPointF& pixel, double radius) const;
+  // "T = 300 K\nn = 1.45e+10 cm^-3" for the point nearest to the position;
+  // empty when no point is near.
+  QString HoverText(const QPointF& pixel) const;
+
   // Redraws still owed to appends; a test can force them out. A hidden chart
   // (on a tab not shown) defers its redraw until it is shown again.
   bool RedrawPending() const { return redrawTimer_.isActive(); }
   void FlushRedraw();
   int RedrawCount() const { return redraws_; }
+  // Marks the chart for the next coalesced redraw.
+  void ScheduleRedraw();
+
+ signals:
+  // Clear has emptied the series.
+  void Cleared();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
-  void ScheduleRedraw();
+  void OnAxisRangeChanged();
   void OnRedrawTimer();
   void Redraw();
   void InstallLeftTicker();
@@ -70,6 +115,11 @@ class TChart : public QCustomPlot {
   QString labelFormat_;
   QTimer redrawTimer_;
   int redraws_ = 0;
+  std::vector<TChartOverlay*> overlays_;
+  bool userZoom_ = false;
+  bool userInput_ = false;  // a wheel or drag event is being handled
+  QString valueName_;
+  QString valueUnit_;
 };
 
 }  // namespace olvasti

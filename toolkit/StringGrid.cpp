@@ -1,6 +1,9 @@
 #include "toolkit/StringGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -173,5 +176,51 @@ void TStringGrid::SetDefaultRowHeight(int height) {
 }
 
 int TStringGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+QString TStringGrid::SelectionText() const {
+  // The ranges, not the selected indexes: a whole long table stays cheap.
+  int top = -1, bottom = -1, left = -1, right = -1;
+  const QItemSelection selection = selectionModel()->selection();
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid()) continue;
+    if (top < 0) {
+      top = range.top(), bottom = range.bottom(), left = range.left(), right = range.right();
+    } else {
+      top = std::min(top, range.top());
+      bottom = std::max(bottom, range.bottom());
+      left = std::min(left, range.left());
+      right = std::max(right, range.right());
+    }
+  }
+  if (top < 0) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return {};
+    top = bottom = current.row();
+    left = right = current.column();
+  }
+  QString text;
+  for (int row = top; row <= bottom; ++row) {
+    for (int col = left; col <= right; ++col) {
+      if (col > left) text += u'\t';
+      text += model_->Cell(col, row);
+    }
+    text += u'\n';
+  }
+  return text;
+}
+
+void TStringGrid::CopySelection() {
+  const QString text = SelectionText();
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Copy) {
+    CopySelection();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
 
 }  // namespace olvasti

@@ -4,6 +4,7 @@
 // and appear when the counts grow. Appending a row is O(1); on a grid that is
 // on screen, new rows reach the view at most once per screen frame, so that a
 // long run of appends does not lay out and repaint the table for every row.
+// Ctrl+C copies the selected cells as tab-separated lines.
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -68,6 +69,15 @@ class TStringGrid : public QTableView {
   int DefaultRowHeight() const;
 
   TStringGridModel* Model() const { return model_; }
+
+  // The rectangle spanning the selection (the current cell when nothing is
+  // selected), cells as shown, tab-separated, each row ended by a line feed:
+  // the form spreadsheets paste. Empty when there is no cell.
+  QString SelectionText() const;
+  void CopySelection();  // to the clipboard
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TStringGridModel* model_;

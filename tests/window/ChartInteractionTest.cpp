@@ -1,0 +1,258 @@
+// Reading results off the toolkit's controls: zoom and pan of a chart and the
+// range it keeps while points arrive, the hover text, the band picture's
+// lines, and copying a selection of a string grid.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "Tolerance.h"
+#include "toolkit/BandLines.h"
+#include "toolkit/Chart.h"
+#include "toolkit/StringGrid.h"
+
+using namespace olvasti;
+
+namespace {
+
+// A shown chart of the size the window uses, with `points` points of a
+// rising sweep from 100 K in steps of 10 K: x = 1000/T, y = T.
+std::unique_ptr<TChart> ShownChart(int points) {
+  auto chart = std::make_unique<TChart>();
+  chart->resize(385, 345);
+  chart->SetValueCaption(QStringLiteral("n"), QStringLiteral("cm^-3"));
+  chart->show();
+  for (int i = 0; i < points; ++i) {
+    const double T = 100 + 10 * i;
+    chart->AddXY(1000 / T, T);
+  }
+  chart->FlushRedraw();
+  chart->replot();  // the pixel mapping as drawn
+  return chart;
+}
+
+QPointF PixelOf(const TChart& chart, double x, double y) {
+  return {chart.xAxis->coordToPixel(x), chart.yAxis->coordToPixel(y)};
+}
+
+void Wheel(TChart& chart, const QPointF& at, int delta) {
+  QWheelEvent event(at, chart.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&chart, &event);
+}
+
+}  // namespace
+
+class ChartInteractionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // ---- zoom and pan
+
+  void wheelAndDragSetTheUserRange_data() {
+    QTest::addColumn<bool>("wheel");
+    QTest::newRow("wheel zoom") << true;
+    QTest::newRow("drag pan") << false;
+  }
+
+  void wheelAndDragSetTheUserRange() {
+    QFETCH(bool, wheel);
+    auto chart = ShownChart(20);
+    QVERIFY(!chart->UserZoom());  // the automatic range sets no flag
+    const QCPRange x0 = chart->xAxis->range(), y0 = chart->yAxis->range();
+    const QPointF centre = chart->axisRect()->rect().center();
+    if (wheel) {
+      Wheel(*chart, centre, 240);
+    } else {
+      QTest::mousePress(chart.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+      QMouseEvent move(QEvent::MouseMove, centre + QPointF(40, 30), chart->mapToGlobal(centre + QPointF(40, 30)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(chart.get(), &move);
+      QTest::mouseRelease(chart.get(), Qt::LeftButton, Qt::NoModifier, (centre + QPointF(40, 30)).toPoint());
+    }
+    QVERIFY(chart->UserZoom());
+    // Both axes moved.
+    QVERIFY(chart->xAxis->range() != x0);
+    QVERIFY(chart->yAxis->range() != y0);
+  }
+
+  // Live appends keep the user's range; a double-click or a new run's
+  // Clear gives the automatic range back.
+  void appendsKeepTheUserRange_data() {
+    QTest::addColumn<int>("reset");  // 0 double-click, 1 ResetZoom, 2 Clear
+    QTest::newRow("double-click") << 0;
+    QTest::newRow("reset") << 1;
+    QTest::newRow("clear") << 2;
+  }
+
+  void appendsKeepTheUserRange() {
+    QFETCH(int, reset);
+    auto chart = ShownChart(20);
+    // As the user leaves it after a zoom.
+    chart->xAxis->setRange(2, 4);
+    chart->yAxis->setRange(300, 400);
+    chart->SetUserZoom(true);
+    for (int i = 20; i < 60; ++i) chart->AddXY(1000.0 / (100 + 10 * i), 100 + 10 * i);
+    QTRY_VERIFY(!chart->RedrawPending());
+    chart->FlushRedraw();
+    QCOMPARE(chart->xAxis->range(), QCPRange(2, 4));
+    QCOMPARE(chart->yAxis->range(), QCPRange(300, 400));
+    QVERIFY(chart->UserZoom());
+
+    switch (reset) {
+      case 0:
+        QTest::mouseDClick(chart.get(), Qt::LeftButton, Qt::NoModifier,
+                           chart->axisRect()->rect().center());
+        break;
+      case 1: chart->ResetZoom(); break;
+      case 2:
+        chart->Clear();
+        for (int i = 0; i < 60; ++i) chart->AddXY(1000.0 / (100 + 10 * i), 100 + 10 * i);
+        chart->FlushRedraw();
+        break;
+    }
+    QVERIFY(!chart->UserZoom());
+    // The automatic range covers every point: x from 1000/690 to 10, y 100 to 690.
+    QVERIFY(test::Near(chart->xAxis->range().lower, 1000.0 / 690, 1e-12));
+    QVERIFY(test::Near(chart->xAxis->range().upper, 10, 1e-12));
+    QCOMPARE(chart->yAxis->range(), QCPRange(100, 690));
+  }
+
+  // ---- hover
+
+  void hoverNamesTheNearestPoint_data() {
+    QTest::addColumn<double>("T");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("300 K") << 300.0 << "T = 300 K\nn = 300 cm^-3";
+    QTest::newRow("first point") << 100.0 << "T = 100 K\nn = 100 cm^-3";
+    QTest::newRow("last point") << 1090.0 << "T = 1090 K\nn = 1090 cm^-3";
+  }
+
+  void hoverNamesTheNearestPoint() {
+    QFETCH(double, T);
+    QFETCH(QString, text);
+    auto chart = ShownChart(100);
+    // A few pixels beside the point, nearer to it than to its neighbours.
+    const QPointF at = PixelOf(*chart, 1000 / T, T) + QPointF(2, -2);
+    QCOMPARE(chart->HoverText(at), text);
+  }
+
+  void hoverFarFromEveryPointIsEmpty() {
+    auto chart = ShownChart(10);  // 100 K to 190 K: from the top left to the bottom right
+    const QRect r = chart->axisRect()->rect();
+    const QPointF corner(r.left() + 5, r.bottom() - 5);
+    QCOMPARE(chart->NearestPoint(corner, 12), -1);
+    QCOMPARE(chart->HoverText(corner), QString());
+    // A point zoomed out of view is not named, however near the pointer.
+    const QPointF first = PixelOf(*chart, 10, 100);
+    QCOMPARE(chart->NearestPoint(first, 12), 9);
+    chart->xAxis->setRange(5, 9);
+    QCOMPARE(chart->NearestPoint(PixelOf(*chart, 10, 100), 12), -1);
+    chart->Clear();
+    QCOMPARE(chart->HoverText(r.center()), QString());
+  }
+
+  // In screen distance, not along x alone: of two points at nearly the
+  // same x the one at the pointer's height wins.
+  void hoverMeasuresOnScreen() {
+    auto chart = std::make_unique<TChart>();
+    chart->resize(385, 345);
+    chart->show();
+    chart->AddXY(2.0, 0);
+    chart->AddXY(2.001, 100);
+    chart->AddXY(3.0, 50);
+    chart->FlushRedraw();
+    chart->replot();
+    QCOMPARE(chart->NearestPoint(PixelOf(*chart, 2.0005, 100), 12), 1);
+    QCOMPARE(chart->NearestPoint(PixelOf(*chart, 2.0005, 0), 12), 0);
+  }
+
+  // ---- band picture
+
+  void bandLinesFollowEcAndShareEqualLevels() {
+    TChart chart;
+    chart.SetLeftAxisLogarithmic(false);
+    auto* band = new TBandLines(&chart);
+    QCOMPARE(chart.graphCount(), 2);
+    QVERIFY(chart.graph(1) == band);  // the chart's own series stays first
+    band->SetLevels({0.039, 0.045, 0.039}, {0.045, 0.16, 0.045});
+    QCOMPARE(band->DonorDepths(), (std::vector<double>{0.039, 0.045}));
+    QCOMPARE(band->AcceptorHeights(), (std::vector<double>{0.045, 0.16}));
+    for (double T : {100.0, 200.0, 300.0}) band->AddPoint(1000 / T, 1.17 - 0.0002 * T);
+    QCOMPARE(band->PointCount(), 3);
+    QCOMPARE(band->XValue(0), 1000.0 / 300);  // ascending x, as the series
+    QCOMPARE(band->EcValue(0), 1.17 - 0.0002 * 300);
+    QVERIFY(test::Near(band->DonorLineValue(1, 2), 1.17 - 0.0002 * 100 - 0.045, 1e-15));
+    QCOMPARE(band->AcceptorLineValue(1), 0.16);
+    QCOMPARE(band->EvValue(), 0.0);
+
+    // Shown, the lines take part in the automatic range: Ev = 0 to Ec at
+    // 100 K, with a margin of 5 % of that.
+    chart.AddXY(1000.0 / 300, 0.5);
+    chart.FlushRedraw();
+    const double top = 1.17 - 0.0002 * 100;
+    QVERIFY(test::Near(chart.yAxis->range().lower, -0.05 * top, 1e-12));
+    QVERIFY(test::Near(chart.yAxis->range().upper, 1.05 * top, 1e-12));
+    band->SetShown(false);
+    chart.FlushRedraw();
+    QCOMPARE(chart.yAxis->range(), QCPRange(0.5 - 0.025, 0.5 + 0.025));
+    // The chart's Clear empties them with its series.
+    chart.Clear();
+    QCOMPARE(band->PointCount(), 0);
+    double lower, upper;
+    QVERIFY(!band->ValueExtent(lower, upper));
+  }
+
+  // ---- copy from a grid
+
+  void copyPutsTheSelectionOnTheClipboard_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2x3") << 1 << 0 << 2 << 2 << "r1c0\tr1c1\tr1c2\nr2c0\tr2c1\tr2c2\n";
+    QTest::newRow("one cell") << 3 << 4 << 3 << 4 << "r3c4\n";
+    QTest::newRow("column") << 0 << 1 << 2 << 1 << "r0c1\nr1c1\nr2c1\n";
+  }
+
+  void copyPutsTheSelectionOnTheClipboard() {
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(int, bottom);
+    QFETCH(int, right);
+    QFETCH(QString, text);
+    TStringGrid grid;
+    grid.SetColCount(5);
+    grid.SetRowCount(4);
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 5; ++c) grid.SetCells(c, r, QStringLiteral("r%1c%2").arg(r).arg(c));
+    grid.show();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    grid.selectionModel()->select(
+        QItemSelection(grid.model()->index(top, left), grid.model()->index(bottom, right)),
+        QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+  }
+
+  // Two separate pieces copy as the rectangle that spans them, empty cells
+  // included.
+  void copySpansSeparatePieces() {
+    TStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetCells(0, 0, QStringLiteral("a"));
+    grid.SetCells(2, 2, QStringLiteral("b"));
+    QItemSelection selection(grid.model()->index(0, 0), grid.model()->index(0, 0));
+    selection.select(grid.model()->index(2, 2), grid.model()->index(2, 2));
+    grid.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(grid.SelectionText(), QStringLiteral("a\t\t\n\t\t\n\t\tb\n"));
+  }
+};
+
+QTEST_MAIN(ChartInteractionTest)
+#include "ChartInteractionTest.moc"

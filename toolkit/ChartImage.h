@@ -1,0 +1,22 @@
+#pragma once
+// A chart written to an image file: PNG, SVG or PDF, chosen by the name's
+// extension.
+
+#include <optional>
+
+#include <QString>
+
+namespace olvasti {
+
+class TChart;
+
+enum class TImageFormat { Png, Svg, Pdf };
+
+// The format named by the file's extension (any case); nullopt for others.
+std::optional<TImageFormat> ImageFormatOf(const QString& path);
+
+// Draws the chart at its own size, its ranges as they stand after any owed
+// redraw. False when the file could not be written.
+bool SaveChartImage(TChart& chart, const QString& path, TImageFormat format);
+
+}  // namespace olvasti
