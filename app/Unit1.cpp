@@ -17,6 +17,8 @@
 #include "engine/Sweep.h"
 #include "params/DataTables.h"
 #include "params/ImpurityLists.h"
+#include "run/ChartSetup.h"
+#include "toolkit/BandLines.h"
 #include "toolkit/Dialogs.h"
 
 namespace olvasti {
@@ -43,9 +45,6 @@ constexpr int kListFirstColWidth = 70;
 constexpr int kResultCols = 4;
 constexpr int kResultRows = 5;
 constexpr int kResultColWidth = 100;
-
-constexpr int kChartWidth = 385;
-constexpr int kChartHeight = 345;
 
 constexpr std::string_view kExitQuestion = "終了してよろしいですか";
 constexpr std::string_view kExitCaption = "終了";
@@ -192,33 +191,6 @@ QFont DetailFont(TType type) {
   return MinchoFont(12);
 }
 
-// ---- the four charts
-struct TChartLook {
-  std::string_view Title;
-  QFont TitleFont;
-  QColor TitleColor;
-  bool Logarithmic;
-  std::string_view AxisTitle;
-  std::string_view LabelFormat;
-  QColor Line;
-  QColor GradientEnd;
-};
-
-constexpr std::string_view kChartFooter = "温度　1000/T  [1000/K]";
-constexpr int kLineWidth = 2;
-
-void SetUpChart(TChart* chart, const TChartLook& look) {
-  chart->setGeometry(chart->x(), chart->y(), kChartWidth, kChartHeight);
-  chart->SetTitle(Q(look.Title), look.TitleFont, look.TitleColor);
-  chart->SetFooter(Q(kChartFooter), MinchoFont(15, true), Qt::black);
-  chart->SetLeftAxisTitle(Q(look.AxisTitle), MinchoFont(15, true), Qt::black);
-  chart->SetAxisLabelFont(MinchoFont(12), Qt::black);
-  chart->SetLeftAxisLogarithmic(look.Logarithmic);
-  chart->SetLeftAxisLabelFormat(Q(look.LabelFormat));
-  chart->SetLine(look.Line, kLineWidth);
-  chart->SetGradient(Qt::white, look.GradientEnd);
-}
-
 TChart* AddChart(QWidget* page, const char* name, int x, int y) {
   auto* chart = Named(new TChart(page), name);
   chart->setGeometry(x, y, kChartWidth, kChartHeight);
@@ -279,16 +251,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Chart2 = AddChart(TabSheet2, "Chart2", 8, 8);
   Chart3 = AddChart(TabSheet3, "Chart3", 8, 8);
   Chart4 = AddChart(TabSheet4, "Chart4", 8, 8);
-  SetUpChart(Chart1, {"電子濃度の温度依存性", MinchoFont(12), QColor(255, 0, 0), true,
-                      "n(T)  [cm^-3]", "#.#e-##", QColor(255, 0, 0), QColor(255, 202, 216)});
-  // Chart2 keeps the chart's own title font: the window's Gothic in blue.
-  SetUpChart(Chart2, {"正孔濃度の温度依存性", GothicFont(kFormFontPixels), QColor(0, 0, 255),
-                      true, "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255),
-                      QColor(128, 255, 255)});
-  SetUpChart(Chart3, {"フェルミ準位の温度依存性", MinchoFont(13, true), QColor(0, 128, 0), false,
-                      "EF  [eV]", "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)});
-  SetUpChart(Chart4, {"バンドギャップの温度依存性", MinchoFont(13, true), QColor(128, 0, 128),
-                      false, "Eg  [eV]", "#0.##", QColor(255, 0, 255), QColor(236, 176, 235)});
+  SetUpResultCharts({Chart1, Chart2, Chart3, Chart4});
+  // The band picture over the Fermi level, with its switch under the chart.
+  BandLines3 = AddBandLines(Chart3);
+  CheckBox3 = Named(new QCheckBox(QStringLiteral("バンド端と不純物準位を表示"), TabSheet3),
+                    "CheckBox3");
+  CheckBox3->move(8, 8 + kChartHeight + 2);
+  CheckBox3->adjustSize();  // a click beside the text does nothing, as on any check box
+  CheckBox3->setChecked(true);
+  // The kept points belong to the charts: whatever empties them empties these.
+  connect(Chart1, &TChart::Cleared, this, [this] { LastResults.clear(); });
 
   StringGrid1 = Named(new TStringGrid(TabSheet5), "StringGrid1");
   StringGrid1->setGeometry(8, 8, 385, 313);
@@ -426,6 +398,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Help1 = Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Help1");
   N3 = Named(Help1->addAction(QStringLiteral("バージョン")), "N3");
   Tutorial1 = Named(Help1->addAction(QStringLiteral("使い方")), "Tutorial1");
+  Export1 = Named(menuBar()->addMenu(QStringLiteral("エクスポート")), "Export1");
+  ExportCsv1 = Named(Export1->addAction(QStringLiteral("結果をCSVで保存…")), "ExportCsv1");
+  ExportImage1 = Named(Export1->addAction(QStringLiteral("グラフを画像で保存…")), "ExportImage1");
 
   // ---- tab order
   // The tab bar, not the page control: a widget with a focus proxy would be
@@ -463,6 +438,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   on(N4, &QAction::triggered, &TForm1::N4Click);
   on(N3, &QAction::triggered, &TForm1::N3Click);
   on(Tutorial1, &QAction::triggered, &TForm1::Tutorial1Click);
+  on(ExportCsv1, &QAction::triggered, &TForm1::ExportCsv1Click);
+  on(ExportImage1, &QAction::triggered, &TForm1::ExportImage1Click);
+  on(CheckBox3, &QCheckBox::clicked, &TForm1::CheckBox3Click);
 
   // ---- the start-up steps, in their order
   Edit1->setText(Q(DefaultDonorDensity));

@@ -7,6 +7,7 @@
 //   params/Defaults.cpp      "デフォルト値" and "デフォルト"
 //   run/RunController.cpp    start, clear, abort, pause, resume
 //   run/ResultDisplay.cpp    AppendPoint
+//   run/ResultExport.cpp     the kept results, CSV and image export, band picture switch
 //   resultfile/SaveOpen.cpp  Save and Open
 
 #include <QCheckBox>
@@ -21,8 +22,10 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <vector>
 
 #include "engine/Model.h"
+#include "run/TableFormat.h"
 #include "toolkit/Chart.h"
 #include "toolkit/Controls.h"
 #include "toolkit/StringGrid.h"
@@ -30,6 +33,7 @@
 namespace olvasti {
 
 class Thred;
+class TBandLines;
 class TAboutBox;
 class TPagesDlg;
 
@@ -119,6 +123,8 @@ class TForm1 : public QMainWindow {
   QLineEdit* Edit8 = nullptr;
   QLabel* Label76 = nullptr;
   QLineEdit* Edit19 = nullptr;
+  TBandLines* BandLines3 = nullptr;  // over Chart3, owned by it
+  QCheckBox* CheckBox3 = nullptr;    // shows BandLines3; under Chart3
 
   // ---- impurity lists
   QLabel* Label74 = nullptr;
@@ -141,6 +147,9 @@ class TForm1 : public QMainWindow {
   QMenu* Help1 = nullptr;
   QAction* N3 = nullptr;
   QAction* Tutorial1 = nullptr;
+  QMenu* Export1 = nullptr;
+  QAction* ExportCsv1 = nullptr;
+  QAction* ExportImage1 = nullptr;
 
   TAboutBox* AboutBox = nullptr;
   TPagesDlg* PagesDlg = nullptr;
@@ -201,6 +210,17 @@ class TForm1 : public QMainWindow {
   bool RunInProgress() const;
   // Test seam: runs on the UI thread at the end of every AppendPoint.
   std::function<void()> AfterAppendPoint;
+
+  // ---- kept results and export (run/ResultExport.cpp)
+  // Every point shown since the charts were last emptied, for export.
+  std::vector<TResultRecord> LastResults;
+  // Part of AppendPoint: keeps the point and adds it to the band picture.
+  void KeepPoint(const Thred& worker, const TShownPoint& shown, double x);
+  void ExportCsv1Click(QObject* Sender = nullptr);
+  void ExportImage1Click(QObject* Sender = nullptr);
+  void CheckBox3Click(QObject* Sender = nullptr);
+  QString ExportCsvFileName;  // the dialogs offer the last name again
+  QString ExportImageFileName;
 
   // ---- result file (resultfile/SaveOpen.cpp)
   void Save1Click(QObject* Sender = nullptr);

@@ -42,16 +42,6 @@ void PrintError(std::string_view message) {
   std::fputc('\n', stderr);
 }
 
-std::string_view TypeName(TConductionType t) {
-  switch (t) {
-    case TConductionType::Intrinsic: return "intrinsic";
-    case TConductionType::NType: return "n-type";
-    case TConductionType::PType: return "p-type";
-    case TConductionType::Undecided: break;
-  }
-  return "undecided";
-}
-
 class TOutput {
  public:
   // On a terminal each row shows as it comes; elsewhere rows go in blocks.
@@ -108,12 +98,7 @@ class TBatchHost {
       line.push_back('\t');
       line += judgement_.MajorityCarrier;
     } else {
-      const TShownPoint s = ShownUnits(point.Point);
-      for (double v : {s.T, s.n, s.p, s.EF, s.Eg}) {
-        line += FormatShortest(v);
-        line.push_back(',');
-      }
-      line += TypeName(point.Type);
+      AppendCsvRow(line, ShownUnits(point.Point), point.Type);
     }
     out_.EndLine();
     return true;

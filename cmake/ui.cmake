@@ -11,6 +11,8 @@ add_library(olvasti_ui STATIC
   params/Defaults.cpp
   run/RunController.cpp
   run/ResultDisplay.cpp
+  run/ResultExport.cpp
+  run/ChartSetup.cpp
   resultfile/SaveOpen.cpp
   engine/Thread.cpp
 )

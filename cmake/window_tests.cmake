@@ -63,3 +63,7 @@ olvasti_add_qt_test(NAME olvasti_chart_interaction_tests
   SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ChartInteractionTest.cpp
   LIBS olvasti_toolkit GTest::gtest)
 
+# The export menu and the band picture of the window.
+olvasti_add_qt_test(NAME olvasti_export_tests
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/window/ExportTest.cpp
+  LIBS olvasti_ui GTest::gtest)

@@ -36,6 +36,7 @@ void TForm1::AppendPoint(Thred& worker) {
   if (StringGrid1->RowCount() != r + 1) StringGrid1->SetRowCount(r + 1);
   if (StringGrid1->ColCount() != kResultColumns) StringGrid1->SetColCount(kResultColumns);
   if (StringGrid1->ColWidth(0) != kFirstColumnWidth) StringGrid1->SetColWidth(0, kFirstColumnWidth);
+  KeepPoint(worker, shown, x);
 
   if (AfterAppendPoint) AfterAppendPoint();
 }

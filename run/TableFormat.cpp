@@ -20,4 +20,22 @@ std::array<std::string, kResultColumns> ResultRowTexts(const TCarrierPoint& poin
           FormatGeneral8(s.Eg)};
 }
 
+std::string_view ConductionTypeName(TConductionType type) {
+  switch (type) {
+    case TConductionType::Intrinsic: return "intrinsic";
+    case TConductionType::NType: return "n-type";
+    case TConductionType::PType: return "p-type";
+    case TConductionType::Undecided: break;
+  }
+  return "undecided";
+}
+
+void AppendCsvRow(std::string& line, const TShownPoint& point, TConductionType type) {
+  for (double v : {point.T, point.n, point.p, point.EF, point.Eg}) {
+    line += FormatShortest(v);
+    line.push_back(',');
+  }
+  line += ConductionTypeName(type);
+}
+
 }  // namespace olvasti

@@ -451,7 +451,8 @@ class ShellTest : public QObject {
     QList<QAction*> top = form_->menuBar()->actions();
     QStringList titles;
     for (QAction* a : top) titles << a->text();
-    QCOMPARE(titles, (QStringList{"ファイル", "オプション", "ヘルプ"}));
+    // The three menus of the original, then the export menu.
+    QCOMPARE(titles, (QStringList{"ファイル", "オプション", "ヘルプ", "エクスポート"}));
     auto texts = [](QMenu* m) {
       QStringList t;
       for (QAction* a : m->actions()) {
@@ -463,6 +464,7 @@ class ShellTest : public QObject {
     QCOMPARE(texts(form_->File1), (QStringList{"保存", "開く", "終了"}));
     QCOMPARE(texts(form_->N1), (QStringList{"デフォルト値", "デフォルト"}));
     QCOMPARE(texts(form_->Help1), (QStringList{"バージョン", "使い方"}));
+    QCOMPARE(texts(form_->Export1), (QStringList{"結果をCSVで保存…", "グラフを画像で保存…"}));
   }
 
   // ---- version and usage dialogs

@@ -1,0 +1,342 @@
+// The export menu and the band picture: the CSV of the last run read back
+// value by value, chart images in the three formats, the refusals and failed
+// writes, and the band edges and impurity levels over the Fermi level.
+#include <QtTest>
+
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <string>
+
+#include "RunFixture.h"
+#include "Tolerance.h"
+#include "engine/Solver.h"
+#include "run/ChartSetup.h"
+#include "run/ResultExport.h"
+#include "run/TableFormat.h"
+#include "toolkit/BandLines.h"
+#include "toolkit/NumberText.h"
+
+using namespace olvasti;
+using namespace olvasti::test;
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QByteArray Slurp(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Points of the short runs below.
+const double kTemperatures[] = {300, 350, 400};
+
+}  // namespace
+
+class ExportTest : public QObject {
+  Q_OBJECT
+
+  TRunFixture f_;
+  QTemporaryDir dir_;
+  TForm1& form() { return *f_.Form; }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  // The worked case from 300 K to 400 K in steps of 50 K, to its end.
+  void RunWorkedCase() {
+    SetUpWorkedCase(form());
+    SetRange(form(), "300", "400", "50");
+    Start(form());
+    OLVASTI_WAIT_RUN_END(f_.Form);
+    QCOMPARE(form().Chart1->PointCount(), 3);
+  }
+
+  QStringList Messages() const { return f_.Dialogs->Texts(); }
+
+ private slots:
+  void initTestCase() { QVERIFY(dir_.isValid()); }
+  void init() { f_.Open(); }
+  void cleanup() { f_.Close(); }
+
+  // ---- the menu
+
+  void exportMenuComesAfterHelp() {
+    QStringList titles;
+    for (QAction* a : form().menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, (QStringList{"ファイル", "オプション", "ヘルプ", "エクスポート"}));
+    QStringList items;
+    for (QAction* a : form().Export1->actions()) items << a->text();
+    QCOMPARE(items, (QStringList{"結果をCSVで保存…", "グラフを画像で保存…"}));
+  }
+
+  // ---- CSV
+
+  void csvHoldsEveryPointAtFullPrecision() {
+    RunWorkedCase();
+    f_.Dialogs->FileNames.push_back(Path("run.csv"));
+    form().ExportCsv1Click();
+    QCOMPARE(Messages(), QStringList());
+    QCOMPARE(f_.Dialogs->FileDialogs.size(), size_t{1});
+    QCOMPARE(f_.Dialogs->FileDialogs[0].Filter, QStringLiteral("CSV(*.csv)|*.csv"));
+
+    const QByteArray bytes = Slurp(Path("run.csv"));
+    QVERIFY(bytes.endsWith('\n'));
+    QVERIFY(!bytes.contains('\r'));  // LF line ends
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QByteArray("T [K],n [cm^-3],p [cm^-3],EF [eV],Eg [eV],type"));
+    for (int i = 0; i < 3; ++i) {
+      const TShownPoint want =
+          ShownUnits(SolveFermiLevel(kTemperatures[i], MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors));
+      const QList<QByteArray> cells = lines[i + 1].split(',');
+      QCOMPARE(cells.size(), 6);
+      // Each number reads back to the very double the display was given.
+      const double wanted[] = {want.T, want.n, want.p, want.EF, want.Eg};
+      for (int c = 0; c < 5; ++c) QCOMPARE(StrToFloat(cells[c].toStdString()), wanted[c]);
+      QCOMPARE(cells[5], QByteArray("n-type"));
+    }
+  }
+
+  // The type of each point as the window judged it.
+  void csvNamesTheTypeOfEachPoint_data() {
+    QTest::addColumn<QString>("donor");     // density; empty for none
+    QTest::addColumn<QString>("acceptor");  // density; empty for none
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("donors win") << "1e16" << "1e10" << QByteArray("n-type");
+    QTest::newRow("acceptors only") << "" << "1e16" << QByteArray("p-type");
+    QTest::newRow("equal density texts") << "1e16" << "1e16" << QByteArray("intrinsic");
+    QTest::newRow("no impurities") << "" << "" << QByteArray("intrinsic");
+  }
+
+  void csvNamesTheTypeOfEachPoint() {
+    QFETCH(QString, donor);
+    QFETCH(QString, acceptor);
+    QFETCH(QByteArray, type);
+    form().ComboBox1->SetItemIndex(mkSi);
+    form().ComboBox1Change();
+    if (!donor.isEmpty()) WriteListRow(form().StringGrid2, 1, "Sb", donor, "39");
+    if (!acceptor.isEmpty()) WriteListRow(form().StringGrid3, 1, "B", acceptor, "45");
+    SetRange(form(), "300", "400", "50");
+    Start(form());
+    OLVASTI_WAIT_RUN_END(f_.Form);
+    f_.Dialogs->FileNames.push_back(Path("types.csv"));
+    form().ExportCsv1Click();
+    const QList<QByteArray> lines = Slurp(Path("types.csv")).chopped(1).split('\n');
+    QCOMPARE(lines.size(), 4);
+    for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].split(',').last(), type);
+  }
+
+  void csvRefusedOrFailed_data() {
+    QTest::addColumn<int>("state");  // 0 fresh window, 1 run then Clear, 2 run
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("dialogs");
+    const QString missing = QStringLiteral("no-such-dir/run.csv");
+    QTest::newRow("no run yet") << 0 << "a.csv" << Q(kNoResultsMessage) << 0;
+    QTest::newRow("cleared") << 1 << "a.csv" << Q(kNoResultsMessage) << 0;
+    QTest::newRow("directory missing") << 2 << missing << Q(kCsvWriteFailedMessage) << 1;
+  }
+
+  void csvRefusedOrFailed() {
+    QFETCH(int, state);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(int, dialogs);
+    if (state > 0) RunWorkedCase();
+    if (state == 1) form().Button2Click();
+    f_.Dialogs->FileNames.push_back(Path(file));
+    form().ExportCsv1Click();
+    QCOMPARE(f_.Dialogs->FileDialogCount, dialogs);
+    QCOMPARE(Messages().size(), 1);
+    QVERIFY2(Messages()[0].startsWith(message), qPrintable(Messages()[0]));
+    QVERIFY(!QFile::exists(Path(file)));
+  }
+
+  // A new run replaces the kept points; an aborted one keeps what it showed.
+  void csvFollowsTheLastRun() {
+    RunWorkedCase();
+    SetRange(form(), "500", "520", "10");
+    Start(form());
+    OLVASTI_WAIT_RUN_END(f_.Form);
+    QCOMPARE(form().LastResults.size(), size_t{3});
+    QCOMPARE(form().LastResults[0].Shown.T, 500.0);
+    QCOMPARE(form().LastResults[2].Shown.T, 520.0);
+
+    f_.Shots.clear();
+    f_.AtPoint = [this](int point) {
+      if (point == 2) form().Button3Click();
+    };
+    SetRange(form(), "100", "1000", "1");
+    Start(form());
+    OLVASTI_WAIT_RUN_END(f_.Form);
+    QCOMPARE(form().LastResults.size(), static_cast<size_t>(form().Chart1->PointCount()));
+    QCOMPARE(form().LastResults.back().Shown.T, 101.0);
+  }
+
+  // ---- chart images
+
+  void imageOfTheCurrentTab_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("n png") << 0 << "n.png";
+    QTest::newRow("p svg") << 1 << "p.svg";
+    QTest::newRow("EF pdf") << 2 << "EF.pdf";
+    QTest::newRow("Eg png, capital extension") << 3 << "Eg.PNG";
+    QTest::newRow("EF svg") << 2 << "EF.svg";
+  }
+
+  void imageOfTheCurrentTab() {
+    QFETCH(int, tab);
+    QFETCH(QString, file);
+    RunWorkedCase();
+    form().PageControl1->setCurrentIndex(tab);
+    f_.Dialogs->FileNames.push_back(Path(file));
+    form().ExportImage1Click();
+    QCOMPARE(Messages(), QStringList());
+    QCOMPARE(f_.Dialogs->FileDialogs[0].Filter,
+             QStringLiteral("PNG(*.png)|*.png|SVG(*.svg)|*.svg|PDF(*.pdf)|*.pdf"));
+    const QByteArray bytes = Slurp(Path(file));
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == "png") {
+      const QImage image(Path(file));
+      QCOMPARE(image.size(), QSize(kChartWidth, kChartHeight));
+    } else if (suffix == "svg") {
+      QXmlStreamReader xml(bytes);
+      bool svg = false;
+      while (!xml.atEnd() && !svg)
+        if (xml.readNext() == QXmlStreamReader::StartElement) svg = xml.name() == QLatin1String("svg");
+      QVERIFY(svg);
+      QVERIFY(!xml.hasError());
+      // The chart's title is in the drawing.
+      TChart* charts[] = {form().Chart1, form().Chart2, form().Chart3, form().Chart4};
+      QVERIFY(QString::fromUtf8(bytes).contains(charts[tab]->Title()));
+    } else {
+      QVERIFY(bytes.startsWith("%PDF"));
+    }
+  }
+
+  void imageRefusedOrFailed_data() {
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("result table tab") << true << 4 << "a.png" << Q(kNotAChartTabMessage) << 0;
+    QTest::newRow("input tab") << true << 5 << "a.png" << Q(kNotAChartTabMessage) << 0;
+    QTest::newRow("no results") << false << 0 << "a.png" << Q(kNoResultsMessage) << 0;
+    QTest::newRow("unknown extension") << true << 1 << "a.jpg" << Q(kUnknownImageTypeMessage) << 1;
+    QTest::newRow("no extension") << true << 1 << "a" << Q(kUnknownImageTypeMessage) << 1;
+    for (const char* ext : {"png", "svg", "pdf"})
+      QTest::newRow(qPrintable(QStringLiteral("directory missing, %1").arg(ext)))
+          << true << 2 << QStringLiteral("no-such-dir/a.%1").arg(ext) << Q(kImageWriteFailedMessage) << 1;
+  }
+
+  void imageRefusedOrFailed() {
+    QFETCH(bool, run);
+    QFETCH(int, tab);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(int, dialogs);
+    if (run) RunWorkedCase();
+    form().PageControl1->setCurrentIndex(tab);
+    f_.Dialogs->FileNames.push_back(Path(file));
+    form().ExportImage1Click();
+    QCOMPARE(f_.Dialogs->FileDialogCount, dialogs);
+    QCOMPARE(Messages().size(), 1);
+    QVERIFY2(Messages()[0].startsWith(message), qPrintable(Messages()[0]));
+    QVERIFY(!QFile::exists(Path(file)));
+  }
+
+  // ---- the band picture
+
+  void bandLinesOfTheRun() {
+    // Two donors of the same level share a line; the acceptor has its own.
+    SetUpWorkedCase(form());
+    WriteListRow(form().StringGrid2, 2, "Sb", "1e15", "39");
+    WriteListRow(form().StringGrid2, 3, "P", "1e14", "45");
+    SetRange(form(), "300", "400", "50");
+    Start(form());
+    OLVASTI_WAIT_RUN_END(f_.Form);
+
+    const TBandLines& band = *form().BandLines3;
+    QCOMPARE(band.DonorDepths().size(), size_t{2});
+    QCOMPARE(band.AcceptorHeights().size(), size_t{1});
+    QCOMPARE(band.PointCount(), 3);
+    const TChart& fermi = *form().Chart3;
+    const TChart& gap = *form().Chart4;
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(band.XValue(i), fermi.XValue(i));
+      QCOMPARE(band.EcValue(i), gap.YValue(i));  // Ec = Eg in eV
+      QVERIFY(test::Near(band.DonorLineValue(0, i), gap.YValue(i) - 39 / 1000.0, 1e-12));
+      QVERIFY(test::Near(band.DonorLineValue(1, i), gap.YValue(i) - 45 / 1000.0, 1e-12));
+    }
+    QVERIFY(test::Near(band.AcceptorLineValue(0), 45 / 1000.0, 1e-12));
+    QCOMPARE(band.EvValue(), 0.0);
+  }
+
+  void checkBoxHidesTheBandLines() {
+    RunWorkedCase();
+    form().PageControl1->setCurrentWidget(form().TabSheet3);
+    QCheckBox* box = form().CheckBox3;
+    QCOMPARE(box->parentWidget(), form().TabSheet3);
+    QVERIFY(box->isChecked());
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("バンド端と不純物準位を表示"));
+    TChart& fermi = *form().Chart3;
+    fermi.FlushRedraw();
+    // Shown: the range takes in Ev = 0 and the highest Ec, at the lowest T.
+    const double ecTop = form().Chart4->YValue(form().Chart4->PointCount() - 1);
+    QVERIFY(fermi.yAxis->range().lower < 0);
+    QVERIFY(fermi.yAxis->range().upper > ecTop);
+    QVERIFY(fermi.yAxis->range().upper < ecTop * 1.1);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!form().BandLines3->visible());
+    fermi.FlushRedraw();
+    // Hidden: the Fermi level alone sets the range again.
+    double lowest = fermi.YValue(0), highest = lowest;
+    for (int i = 1; i < fermi.PointCount(); ++i) {
+      lowest = std::min(lowest, fermi.YValue(i));
+      highest = std::max(highest, fermi.YValue(i));
+    }
+    QCOMPARE(fermi.yAxis->range(), QCPRange(lowest, highest));
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(form().BandLines3->visible());
+  }
+
+  // Pictures of the new views for a person to look at; written only when
+  // OLVASTI_SCREENSHOT_DIR names a directory.
+  void screenshots() {
+    const QString out = qEnvironmentVariable("OLVASTI_SCREENSHOT_DIR");
+    if (out.isEmpty()) QSKIP("OLVASTI_SCREENSHOT_DIR not set");
+    SetUpWorkedCase(form());
+    WriteListRow(form().StringGrid2, 2, "P", "1e15", "45");
+    WriteListRow(form().StringGrid3, 2, "In", "1e14", "160");
+    SetRange(form(), "10", "1000", "10");
+    Start(form());
+    OLVASTI_WAIT_RUN_END(f_.Form);
+    form().PageControl1->setCurrentWidget(form().TabSheet3);
+    form().Chart3->FlushRedraw();
+    form().Chart3->replot();
+    QVERIFY(form().grab().save(out + "/band-picture.png"));
+    QTest::mouseClick(form().CheckBox3, Qt::LeftButton);
+    form().Chart3->FlushRedraw();
+    form().Chart3->replot();
+    QVERIFY(form().TabSheet3->grab().save(out + "/band-picture-hidden.png"));
+    form().Export1->popup(form().mapToGlobal(QPoint(200, 20)));
+    QTest::qWait(50);
+    QVERIFY(form().Export1->grab().save(out + "/export-menu.png"));
+    form().Export1->hide();
+    QVERIFY(form().menuBar()->grab().save(out + "/menu-bar.png"));
+  }
+};
+
+QTEST_MAIN(ExportTest)
+#include "ExportTest.moc"
