@@ -30,6 +30,22 @@ QPen LinePen(const QColor& color, double width, Qt::PenStyle style) {
   return pen;
 }
 
+// The polyline with every point dropped that lies within a pixel of the
+// last one kept; the ends stay.
+QVector<QPointF> PixelSteps(const QVector<QPointF>& line) {
+  QVector<QPointF> kept;
+  if (line.isEmpty()) return kept;
+  kept.reserve(line.size());
+  kept.push_back(line.front());
+  for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+    const QPointF& p = line[i];
+    if (std::fabs(p.x() - kept.back().x()) >= 1 || std::fabs(p.y() - kept.back().y()) >= 1)
+      kept.push_back(p);
+  }
+  if (line.size() > 1) kept.push_back(line.back());
+  return kept;
+}
+
 }  // namespace
 
 TBandLines::TBandLines(TChart* chart)
@@ -115,11 +131,22 @@ void TBandLines::draw(QCPPainter* painter) {
   drawLinePlot(painter, lines);
 
   const double zero = valueAxis->coordToPixel(0);
+  // Thin level lines look the same without antialiasing, and a run with
+  // many levels draws them several times faster.
+  const bool antialiased = painter->antialiasing();
+  painter->setAntialiasing(false);
+  // The level lines need no more than a point per pixel of Ec's line, and
+  // levels that fall on the same pixel row are drawn once.
+  const QVector<QPointF> coarse = PixelSteps(lines);
   painter->setPen(donorPen_);
+  long lastRow = std::numeric_limits<long>::min();
   for (double depth : donorDepths_) {
+    const long row = std::lround(valueAxis->coordToPixel(-depth) - zero);
+    if (row == lastRow) continue;
+    lastRow = row;
     painter->save();
-    painter->translate(0, valueAxis->coordToPixel(-depth) - zero);
-    drawLinePlot(painter, lines);
+    painter->translate(0, static_cast<double>(row));
+    drawLinePlot(painter, coarse);
     painter->restore();
   }
 
@@ -129,10 +156,15 @@ void TBandLines::draw(QCPPainter* painter) {
   painter->setPen(edgePen_);
   painter->drawLine(QLineF(x1, zero, x2, zero));
   painter->setPen(acceptorPen_);
+  lastRow = std::numeric_limits<long>::min();
   for (double height : acceptorHeights_) {
     const double y = valueAxis->coordToPixel(height);
+    const long row = std::lround(y);
+    if (row == lastRow) continue;
+    lastRow = row;
     painter->drawLine(QLineF(x1, y, x2, y));
   }
+  painter->setAntialiasing(antialiased);
 
   // Names at the low-temperature end, where the lines run flat; a name that
   // would run into one already written is left out.
