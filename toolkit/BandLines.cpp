@@ -11,12 +11,11 @@ namespace olvasti {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMarginFraction = 0.05;
+constexpr double kMarginFraction = 0.03;
 constexpr int kLabelPixels = 10;
-constexpr double kLabelWidth = 2.2 * kLabelPixels;
-constexpr double kLabelHeight = kLabelPixels + 3;
-const QColor kLabelGround(255, 255, 255, 150);
-constexpr double kLabelGap = 2;  // pixels between a line and its name
+constexpr int kLabelHeight = kLabelPixels + 2;
+constexpr int kLabelGap = 3;     // pixels between the plot area and a name
+constexpr int kNameMargin = 24;  // room for the names right of the plot area
 
 std::vector<double> Distinct(std::vector<double> levels) {
   std::sort(levels.begin(), levels.end());
@@ -62,6 +61,8 @@ TBandLines::TBandLines(TChart* chart)
   setSelectable(QCP::stNone);
   keyMin_ = ecMin_ = kInf;
   keyMax_ = ecMax_ = -kInf;
+  baseMargins_ = chart->axisRect()->minimumMargins();
+  ApplyMargin();
   chart->AttachOverlay(this);
 }
 
@@ -88,6 +89,7 @@ double TBandLines::EcValue(int i) const { return data_->at(i)->value; }
 
 void TBandLines::SetShown(bool shown) {
   setVisible(shown);
+  ApplyMargin();
   chart_->ScheduleRedraw();
 }
 
@@ -110,11 +112,22 @@ bool TBandLines::ValueExtent(double& lower, double& upper) const {
     upper = std::max(upper, acceptorHeights_.back());
   }
   if (!std::isfinite(lower) || !std::isfinite(upper)) return false;
-  // Room for the frame not to hide Ev, and for the names above the lines.
+  // A little room, so that the frame does not hide Ev or the top line.
   const double margin = (upper - lower) * kMarginFraction;
   lower -= margin;
   upper += margin;
   return true;
+}
+
+QRect TBandLines::clipRect() const {
+  // The names stand in the margin right of the plot area.
+  return QCPGraph::clipRect().adjusted(0, -kLabelHeight, kNameMargin, kLabelHeight);
+}
+
+void TBandLines::ApplyMargin() {
+  QMargins margins = baseMargins_;
+  if (visible()) margins.setRight(margins.right() + kNameMargin);
+  chart_->axisRect()->setMinimumMargins(margins);
 }
 
 void TBandLines::draw(QCPPainter* painter) {
@@ -122,7 +135,10 @@ void TBandLines::draw(QCPPainter* painter) {
   QCPAxis* keyAxis = mKeyAxis.data();
   QCPAxis* valueAxis = mValueAxis.data();
   if (keyAxis->range().size() <= 0) return;
+  const QRectF area = keyAxis->axisRect()->rect();
 
+  painter->save();
+  painter->setClipRect(area, Qt::IntersectClip);
   // Ec's polyline once, with the graph's adaptive sampling.
   QVector<QPointF> lines;
   getLines(&lines, QCPDataRange(0, dataCount()));
@@ -133,7 +149,6 @@ void TBandLines::draw(QCPPainter* painter) {
   const double zero = valueAxis->coordToPixel(0);
   // Thin level lines look the same without antialiasing, and a run with
   // many levels draws them several times faster.
-  const bool antialiased = painter->antialiasing();
   painter->setAntialiasing(false);
   // The level lines need no more than a point per pixel of Ec's line, and
   // levels that fall on the same pixel row are drawn once.
@@ -164,45 +179,44 @@ void TBandLines::draw(QCPPainter* painter) {
     lastRow = row;
     painter->drawLine(QLineF(x1, y, x2, y));
   }
-  painter->setAntialiasing(antialiased);
+  painter->restore();
 
-  // Names at the low-temperature end, where the lines run flat; a name that
-  // would run into one already written is left out.
+  // The names beside the plot area, at the height where each line meets its
+  // right edge (or ends before it). Names of close lines are pushed apart,
+  // downwards; one that would stray too far from its line is left out.
+  if (x2 < area.left()) return;
+  const double edgeKey = std::min(keyMax_, keyAxis->pixelToCoord(area.right()));
+  auto at = data_->findBegin(edgeKey, false);
+  if (at == data_->constEnd()) --at;
+  const double ec = at->value;
   struct TName {
     double Y;
     const char* Text;
-    const QPen* Pen;
+    QColor Color;
   };
-  const double ecAtEnd = (data_->constEnd() - 1)->value;  // the largest x
   std::vector<TName> names;
   names.reserve(2 + donorDepths_.size() + acceptorHeights_.size());
-  names.push_back({valueAxis->coordToPixel(ecAtEnd), "Ec", &edgePen_});
-  names.push_back({zero, "Ev", &edgePen_});
-  for (double depth : donorDepths_)
-    names.push_back({valueAxis->coordToPixel(ecAtEnd - depth), "ED", &donorPen_});
-  for (double height : acceptorHeights_)
-    names.push_back({valueAxis->coordToPixel(height), "EA", &acceptorPen_});
+  auto add = [&](double value, const char* text, const QPen& pen) {
+    const double y = valueAxis->coordToPixel(value);
+    if (y >= area.top() && y <= area.bottom()) names.push_back({y, text, pen.color()});
+  };
+  add(ec, "Ec", edgePen_);
+  add(0, "Ev", edgePen_);
+  for (double depth : donorDepths_) add(ec - depth, "ED", donorPen_);
+  for (double height : acceptorHeights_) add(height, "EA", acceptorPen_);
+  std::stable_sort(names.begin(), names.end(),
+                   [](const TName& a, const TName& b) { return a.Y < b.Y; });
   QFont font = painter->font();
   font.setPixelSize(kLabelPixels);
   painter->setFont(font);
-  const QRectF area = mKeyAxis->axisRect()->rect();
-  const double right = std::min(x2, area.right()) - kLabelGap;
-  std::vector<QRectF> taken;
-  taken.reserve(names.size());
-  auto free = [&](const QRectF& box) {
-    return area.contains(box) &&
-           std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); });
-  };
+  double freeFrom = -kInf;  // the first pixel row below the last name written
   for (const TName& name : names) {
-    // Above the line, else below it.
-    QRectF box(right - kLabelWidth, name.Y - kLabelGap - kLabelHeight, kLabelWidth, kLabelHeight);
-    if (!free(box)) box.moveTop(name.Y + kLabelGap);
-    if (!free(box)) continue;
-    taken.push_back(box);
-    // On a pale ground, so that a line running through stays readable.
-    painter->fillRect(box, kLabelGround);
-    painter->setPen(QPen(name.Pen->color()));
-    painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(name.Text));
+    const double top = std::max(name.Y - kLabelHeight / 2.0, freeFrom);
+    if (top + kLabelHeight / 2.0 - name.Y > kLabelHeight) continue;
+    const QRectF box(area.right() + kLabelGap, top, kNameMargin - kLabelGap, kLabelHeight);
+    freeFrom = box.bottom();
+    painter->setPen(QPen(name.Color));
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(name.Text));
   }
 }
 

@@ -2,7 +2,8 @@
 // The band picture over a Fermi-level chart: the conduction-band edge Ec(T)
 // and the valence-band edge Ev = 0 as solid lines, each donor level Ec - ΔED
 // and each acceptor level Ev + ΔEA as a dashed line. Levels equal in value
-// share one line.
+// share one line. Their names stand right of the plot area, which gives up
+// that much room while the lines are shown.
 //
 // Only Ec is stored per point. A donor level is Ec shifted by a constant, so
 // it is drawn as Ec's polyline moved by that many pixels (the left axis is
@@ -48,8 +49,11 @@ class TBandLines : public QCPGraph, public TChartOverlay {
 
  protected:
   void draw(QCPPainter* painter) override;
+  QRect clipRect() const override;
 
  private:
+  void ApplyMargin();
+
   TChart* chart_;
   QSharedPointer<TSeriesData> data_;
   std::vector<double> donorDepths_;
@@ -58,6 +62,7 @@ class TBandLines : public QCPGraph, public TChartOverlay {
   QPen edgePen_;
   QPen donorPen_;
   QPen acceptorPen_;
+  QMargins baseMargins_;
 };
 
 }  // namespace olvasti

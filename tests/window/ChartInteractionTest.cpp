@@ -190,12 +190,12 @@ class ChartInteractionTest : public QObject {
     QCOMPARE(band->EvValue(), 0.0);
 
     // Shown, the lines take part in the automatic range: Ev = 0 to Ec at
-    // 100 K, with a margin of 5 % of that.
+    // 100 K, with a margin of 3 % of that.
     chart.AddXY(1000.0 / 300, 0.5);
     chart.FlushRedraw();
     const double top = 1.17 - 0.0002 * 100;
-    QVERIFY(test::Near(chart.yAxis->range().lower, -0.05 * top, 1e-12));
-    QVERIFY(test::Near(chart.yAxis->range().upper, 1.05 * top, 1e-12));
+    QVERIFY(test::Near(chart.yAxis->range().lower, -0.03 * top, 1e-12));
+    QVERIFY(test::Near(chart.yAxis->range().upper, 1.03 * top, 1e-12));
     band->SetShown(false);
     chart.FlushRedraw();
     QCOMPARE(chart.yAxis->range(), QCPRange(0.5 - 0.025, 0.5 + 0.025));
