@@ -1,10 +1,13 @@
 // olvasti-sweep: computes, from a .n_p file, the sweep that opening the file
-// in the window would run, and writes every point to stdout.
+// in the window would run, and writes every point to stdout; with --png or
+// --svg also the four charts of the sweep, drawn offscreen as the window
+// draws them (in builds with Qt).
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +21,13 @@
 #include "run/TableFormat.h"
 #include "toolkit/NumberText.h"
 
+#ifdef OLVASTI_SWEEP_CHARTS
+#include <QApplication>
+
+#include "cli/ChartImages.h"
+#include "toolkit/ChartImage.h"
+#endif
+
 namespace olvasti {
 namespace {
 
@@ -26,13 +36,34 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
-    "使い方: olvasti-sweep [--table] ファイル.n_p\n"
+    "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type\n"
-    "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n";
+    "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
+    "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
+    "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
+    "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n";
 constexpr std::string_view kCannotOpen = "ファイルが開けませんでした。";
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type";
+constexpr std::string_view kImagesUnavailable =
+    "はこのビルドでは使えません (Qt なしでビルドされています)";
+constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
+
+// Where the chart images go; empty when not asked for.
+struct TImageRequest {
+  std::string Png;
+  std::string Svg;
+  bool Any() const { return !Png.empty() || !Svg.empty(); }
+};
+
+#ifdef OLVASTI_SWEEP_CHARTS
+using TCharts = TSweepCharts;
+#else
+struct TCharts {  // never made: the options are refused first
+  void Add(const TShownPoint&) {}
+};
+#endif
 
 // Rows go out in large blocks: one write per block, never per line.
 constexpr std::size_t kOutputBlock = 1 << 20;
@@ -74,11 +105,12 @@ class TOutput {
 class TBatchHost {
  public:
   TBatchHost(std::vector<std::string> donorTexts, std::vector<std::string> acceptorTexts,
-             bool table, TOutput& out)
+             bool table, TOutput& out, TCharts* charts)
       : donorTexts_(std::move(donorTexts)),
         acceptorTexts_(std::move(acceptorTexts)),
         table_(table),
         out_(out),
+        charts_(charts),
         // Rows on the terminal are progress enough.
         showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()) {}
 
@@ -101,6 +133,7 @@ class TBatchHost {
       AppendCsvRow(line, ShownUnits(point.Point), point.Type);
     }
     out_.EndLine();
+    if (charts_) charts_->Add(ShownUnits(point.Point));
     return true;
   }
 
@@ -122,6 +155,7 @@ class TBatchHost {
   std::vector<std::string> acceptorTexts_;
   bool table_;
   TOutput& out_;
+  TCharts* charts_;  // null without --png and --svg
   bool showProgress_;
   TJudgementTexts judgement_;  // the two fields as they stand; empty before any judgement
   std::string lastLabel_;
@@ -150,7 +184,7 @@ void ListInputs(const std::vector<TOpenImpurityTexts>& rows, std::vector<TImpuri
   }
 }
 
-int Run(const char* path, bool table) {
+int Run(const char* path, bool table, const TImageRequest& images) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
     PrintError(kCannotOpen);
@@ -202,13 +236,27 @@ int Run(const char* path, bool table) {
   }
   out.EndLine();
 
-  TBatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out);
+  std::unique_ptr<TCharts> charts;
+#ifdef OLVASTI_SWEEP_CHARTS
+  if (images.Any()) charts = std::make_unique<TCharts>(inputs.Donors, inputs.Acceptors);
+#endif
+  TBatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out, charts.get());
   RunSweep(inputs, host);
   host.EndProgress();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
     return kExitFailure;
   }
+#ifdef OLVASTI_SWEEP_CHARTS
+  std::string failed;
+  for (const auto& [file, format] : {std::pair{images.Png, TImageFormat::Png},
+                                     std::pair{images.Svg, TImageFormat::Svg}}) {
+    if (!file.empty() && !charts->Write(file, format, failed)) {
+      PrintError(std::string(kImageWriteFailed) + failed);
+      return kExitFailure;
+    }
+  }
+#endif
   return kExitOk;
 }
 
@@ -223,6 +271,7 @@ int Usage(std::FILE* to, int code) {
 int main(int argc, char** argv) {
   using namespace olvasti;
   bool table = false;
+  TImageRequest images;
   bool optionsEnded = false;
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -233,6 +282,13 @@ int main(int argc, char** argv) {
       return Usage(stdout, kExitOk);
     } else if (!optionsEnded && arg == "--table") {
       table = true;
+    } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {
+#ifndef OLVASTI_SWEEP_CHARTS
+      PrintError(std::string(arg) + " " + std::string(kImagesUnavailable));
+      return kExitUsage;
+#endif
+      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
+      (arg == "--png" ? images.Png : images.Svg) = argv[++i];
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       return Usage(stderr, kExitUsage);
     } else if (path == nullptr) {
@@ -242,5 +298,22 @@ int main(int argc, char** argv) {
     }
   }
   if (path == nullptr) return Usage(stderr, kExitUsage);
-  return Run(path, table);
+#ifdef OLVASTI_SWEEP_CHARTS
+  if (images.Any()) {
+    // The charts are widgets: an application object, on a platform that
+    // needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Only our own messages reach stderr; Qt's notes about its environment
+    // would read as output of the command.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+      if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    return Run(path, table, images);
+  }
+#endif
+  return Run(path, table, images);
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#ifdef OLVASTI_SWEEP_CHARTS
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QXmlStreamReader>
+#endif
 
 #include "engine/Solver.h"
 #include "engine/Sweep.h"
@@ -211,6 +219,83 @@ TEST(SweepCommand, FailedWriteIsAnError) {
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.err, "結果を書き込めませんでした。\n");
 }
+
+#ifdef OLVASTI_SWEEP_CHARTS
+
+// --png and --svg: four files named after the charts, each readable, beside
+// the usual output.
+struct ImageCase {
+  const char* name;
+  const char* option;
+  std::string given;       // the FILE argument, under the test's directory
+  std::string extension;
+};
+
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepCommandImages : public ::testing::TestWithParam<ImageCase> {};
+
+TEST_P(SweepCommandImages, WriteFourChartsThatReadBack) {
+  const ImageCase& c = GetParam();
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-images-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const Outcome o = RunCommand({c.option, (dir / c.given).string(), Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(Lines(o.out).size(), 101u);  // the CSV as without the option
+  for (const char* quantity : {"n", "p", "EF", "Eg"}) {
+    const fs::path file = dir / ("chart-" + std::string(quantity) + "." + c.extension);
+    ASSERT_TRUE(fs::exists(file)) << file;
+    if (c.extension == "png") {
+      const QImage image(QString::fromStdString(file.string()));
+      EXPECT_EQ(image.width(), 385) << file;
+      EXPECT_EQ(image.height(), 345) << file;
+    } else {
+      QFile svg(QString::fromStdString(file.string()));
+      ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+      QXmlStreamReader xml(&svg);
+      bool found = false;
+      while (!xml.atEnd() && !found)
+        found = xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("svg");
+      EXPECT_TRUE(found) << file;
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, SweepCommandImages,
+                         ::testing::Values(ImageCase{"Png", "--png", "chart.png", "png"},
+                                           ImageCase{"PngCapitalExtension", "--png", "chart.PNG", "png"},
+                                           ImageCase{"PngWithoutExtension", "--png", "chart", "png"},
+                                           ImageCase{"Svg", "--svg", "chart.svg", "svg"}));
+
+TEST(SweepCommand, ImageWriteFailureIsAnError) {
+  const Outcome o = RunCommand({"--png", "/no-such-dir/chart.png", Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, "グラフの画像を書き込めませんでした: /no-such-dir/chart-n.png\n");
+}
+
+TEST(SweepCommand, ImageOptionWithoutFile) {
+  const Outcome o = RunCommand({Data("worked-example.n_p"), "--svg"});
+  EXPECT_EQ(o.exitCode, 2);
+  const std::string usage = "使い方: olvasti-sweep";
+  EXPECT_EQ(o.err.substr(0, usage.size()), usage);
+}
+
+#else
+
+// A build without Qt has no charts to draw.
+TEST(SweepCommand, ImageOptionsUnavailableWithoutQt) {
+  for (const char* option : {"--png", "--svg"}) {
+    const Outcome o = RunCommand({option, "chart.png", Data("worked-example.n_p")});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.substr(0, std::strlen(option)), option);
+    EXPECT_NE(o.err.find("このビルドでは使えません"), std::string::npos) << o.err;
+  }
+}
+
+#endif
 
 }  // namespace
 }  // namespace olvasti
