@@ -184,7 +184,7 @@ void ListInputs(const std::vector<TOpenImpurityTexts>& rows, std::vector<TImpuri
   }
 }
 
-int Run(const char* path, bool table, const TImageRequest& images) {
+int Run(const char* path, bool table, [[maybe_unused]] const TImageRequest& images) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
     PrintError(kCannotOpen);
