@@ -326,6 +326,16 @@ class ExportTest : public QObject {
     form().Chart3->FlushRedraw();
     form().Chart3->replot();
     QVERIFY(form().grab().save(out + "/band-picture.png"));
+    // The hover text over the point at 300 K.
+    TChart& fermi = *form().Chart3;
+    const QPointF at(fermi.xAxis->coordToPixel(1000.0 / 300),
+                     fermi.yAxis->coordToPixel(fermi.YValue(fermi.PointCount() - 30)));
+    QMouseEvent move(QEvent::MouseMove, at + QPointF(3, 3), fermi.mapToGlobal(at + QPointF(3, 3)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fermi, &move);
+    QTest::qWait(50);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QTipLabel") && w->isVisible()) QVERIFY(w->grab().save(out + "/hover.png"));
     QTest::mouseClick(form().CheckBox3, Qt::LeftButton);
     form().Chart3->FlushRedraw();
     form().Chart3->replot();
