@@ -20,6 +20,7 @@
 #include "run/ChartSetup.h"
 #include "toolkit/BandLines.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
@@ -39,7 +40,6 @@ constexpr std::string_view kStartTemperatureText = "10";
 constexpr std::string_view kEndTemperatureText = "1000";
 constexpr std::string_view kStepTemperatureText = "10";
 
-constexpr int kListRows = 10;
 constexpr int kListDefaultColWidth = 105;
 constexpr int kListFirstColWidth = 70;
 constexpr int kResultCols = 4;
@@ -48,10 +48,6 @@ constexpr int kResultColWidth = 100;
 
 constexpr std::string_view kExitQuestion = "終了してよろしいですか";
 constexpr std::string_view kExitCaption = "終了";
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Every control carries its form name as its object name.
 template <class W>
@@ -200,7 +196,7 @@ TChart* AddChart(QWidget* page, const char* name, int x, int y) {
 TStringGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* grid = Named(new TStringGrid(parent), name);
   grid->setGeometry(x, y, w, h);
-  grid->SetRowCount(kListRows);
+  grid->SetRowCount(kImpurityListRows);
   grid->SetDefaultColWidth(kListDefaultColWidth);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return grid;

@@ -10,6 +10,7 @@
 #include "params/DataTables.h"
 #include "run/TableFormat.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
@@ -18,10 +19,6 @@ namespace {
 // Cell texts of a list that the worker reads: density and level.
 constexpr int kDensityColumn = 1;
 constexpr int kLevelColumn = 2;
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 double FieldNumber(const QLineEdit* edit) { return StrToFloat(edit->text().toStdString()); }
 

@@ -5,14 +5,11 @@
 #include "app/Unit1.h"
 #include "params/DataTables.h"
 #include "params/ImpurityLists.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The default case: silicon, antimony donor, boron acceptor.
 constexpr int kDefaultSpecies = 0;

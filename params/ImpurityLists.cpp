@@ -8,14 +8,11 @@
 #include "engine/Solver.h"
 #include "engine/Sweep.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 using TListTitles = std::array<std::string_view, kImpurityListColumns>;
 

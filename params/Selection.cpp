@@ -5,14 +5,11 @@
 #include "app/Unit1.h"
 #include "params/DataTables.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The species labels: the handlers write a half-width digit, while a mode
 // change leaves the acceptor label with the full-width digit it opens with.

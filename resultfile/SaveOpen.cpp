@@ -14,6 +14,7 @@
 #include "resultfile/NpFormat.h"
 #include "resultfile/OpenTexts.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
@@ -22,10 +23,6 @@ namespace {
 constexpr std::string_view kWarningCaption = "警告";
 constexpr std::string_view kNotSavedMessage = "保存しませんでした。";
 constexpr std::string_view kNotOpenedMessage = "ファイルが開けませんでした。";
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string U8(const QString& text) { return text.toUtf8().toStdString(); }
 

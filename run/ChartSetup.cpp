@@ -3,14 +3,11 @@
 #include "app/Fonts.h"
 #include "toolkit/BandLines.h"
 #include "toolkit/Chart.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct TChartLook {
   std::string_view Title;

@@ -14,14 +14,11 @@
 #include "toolkit/BandLines.h"
 #include "toolkit/ChartImage.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Room reserved at a run's first point; a longer run grows the record as
 // any vector does.

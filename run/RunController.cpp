@@ -7,14 +7,11 @@
 #include "run/TableFormat.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/QtText.h"
 
 namespace olvasti {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 double FieldNumber(const QLineEdit* edit) { return StrToFloat(edit->text().toStdString()); }
 

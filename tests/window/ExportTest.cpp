@@ -19,15 +19,12 @@
 #include "run/TableFormat.h"
 #include "toolkit/BandLines.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/QtText.h"
 
 using namespace olvasti;
 using namespace olvasti::test;
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QByteArray Slurp(const QString& path) {
   QFile file(path);

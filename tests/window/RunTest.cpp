@@ -10,6 +10,7 @@
 #include "engine/Solver.h"
 #include "run/TableFormat.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/QtText.h"
 
 using namespace olvasti;
 using namespace olvasti::test;
@@ -17,10 +18,6 @@ using namespace olvasti::test;
 Q_DECLARE_METATYPE(olvasti::TMsgResult)
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const QString kRunning = QStringLiteral("計算中");
 const QString kIdle = QStringLiteral("待機中");
