@@ -77,27 +77,10 @@ void TForm1::ComboBox1Change(QObject*) {
   ComboBox3->setEnabled(true);
   ApplyMaterial();
   ShowSampleDetails();
-  switch (RadioGroup1->ItemIndex()) {
-    case dmDonorsOnly:
-      ComboBox2->setEnabled(true);
-      ComboBox3->setEnabled(false);
-      Label71->setText(Q(kDonorLabel));
-      break;
-    case dmAcceptorsOnly:
-      ComboBox3->setEnabled(true);
-      ComboBox2->setEnabled(false);
-      Label72->setText(Q(kAcceptorLabel));
-      break;
-    case dmBoth:
-      ComboBox2->setEnabled(true);
-      ComboBox3->setEnabled(true);
-      Label72->setEnabled(true);
-      Label71->setText(Q(kDonorLabel));
-      Label72->setText(Q(kAcceptorLabel));
-      break;
-    default:
-      break;
-  }
+  // The mode's enabling, and the list of the excluded kind switched off.
+  ApplyModeEnabling();
+  if (RadioGroup1->ItemIndex() == dmDonorsOnly) ComboBox3->setEnabled(false);
+  if (RadioGroup1->ItemIndex() == dmAcceptorsOnly) ComboBox2->setEnabled(false);
   ComboBox2Change(ComboBox1);
   ComboBox3Change(ComboBox1);
   Label71->setText(Q(kDonorLabel));
