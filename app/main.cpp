@@ -4,10 +4,10 @@
 #include <exception>
 #include <memory>
 
-#include "app/About.h"
-#include "app/Help.h"
-#include "app/Unit1.h"
-#include "toolkit/Dialogs.h"
+#include "ui/AboutDialog.h"
+#include "ui/UsageDialog.h"
+#include "ui/MainWindow.h"
+#include "widgets/DialogService.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Solver.h"
-#include "params/DataTables.h"
+#include "core/physics/Solver.h"
+#include "core/materials/MaterialTables.h"
 
 namespace olvasti {
 namespace {

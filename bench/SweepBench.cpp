@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Judge.h"
-#include "engine/Solver.h"
-#include "params/DataTables.h"
+#include "core/physics/ConductionType.h"
+#include "core/physics/Solver.h"
+#include "core/materials/MaterialTables.h"
 
 namespace olvasti {
 namespace {

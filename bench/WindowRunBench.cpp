@@ -17,10 +17,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/Unit1.h"
-#include "engine/Thread.h"
-#include "params/DataTables.h"
-#include "toolkit/Dialogs.h"
+#include "ui/MainWindow.h"
+#include "runner/SweepWorker.h"
+#include "core/materials/MaterialTables.h"
+#include "widgets/DialogService.h"
 
 using namespace olvasti;
 

@@ -14,18 +14,18 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Sweep.h"
-#include "resultfile/NpFormat.h"
-#include "resultfile/OpenTexts.h"
-#include "run/RangeCheck.h"
-#include "run/TableFormat.h"
-#include "toolkit/NumberText.h"
+#include "core/sweep/Sweep.h"
+#include "core/npfile/NpFormat.h"
+#include "core/npfile/CalculationInputs.h"
+#include "core/sweep/RangeCheck.h"
+#include "core/text/ResultFormat.h"
+#include "core/text/NumberText.h"
 
 #ifdef OLVASTI_SWEEP_CHARTS
 #include <QApplication>
 
-#include "cli/ChartImages.h"
-#include "toolkit/ChartImage.h"
+#include "cli/SweepCharts.h"
+#include "widgets/ChartImageWriter.h"
 #endif
 
 namespace olvasti {

@@ -7,13 +7,13 @@ find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 
 add_library(olvasti_toolkit STATIC
-  ${CMAKE_SOURCE_DIR}/toolkit/WorkerThread.cpp
-  ${CMAKE_SOURCE_DIR}/toolkit/StringGrid.cpp
-  ${CMAKE_SOURCE_DIR}/toolkit/Chart.cpp
-  ${CMAKE_SOURCE_DIR}/toolkit/BandLines.cpp
-  ${CMAKE_SOURCE_DIR}/toolkit/ChartImage.cpp
-  ${CMAKE_SOURCE_DIR}/toolkit/Dialogs.cpp
-  ${CMAKE_SOURCE_DIR}/toolkit/Controls.cpp
+  ${CMAKE_SOURCE_DIR}/runner/HandOverThread.cpp
+  ${CMAKE_SOURCE_DIR}/widgets/TextGrid.cpp
+  ${CMAKE_SOURCE_DIR}/widgets/SeriesChart.cpp
+  ${CMAKE_SOURCE_DIR}/widgets/BandLinesOverlay.cpp
+  ${CMAKE_SOURCE_DIR}/widgets/ChartImageWriter.cpp
+  ${CMAKE_SOURCE_DIR}/widgets/DialogService.cpp
+  ${CMAKE_SOURCE_DIR}/widgets/Controls.cpp
 )
 target_include_directories(olvasti_toolkit PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(olvasti_toolkit PUBLIC Qt6::Widgets Qt6::Svg QCustomPlotQt6::QCustomPlotQt6 olvasti_core)

@@ -2,19 +2,19 @@ include(${CMAKE_SOURCE_DIR}/cmake/toolkit.cmake)
 
 # The main window, its dialogs and every handler of the window.
 add_library(olvasti_ui STATIC
-  app/Unit1.cpp
-  app/About.cpp
-  app/Help.cpp
-  app/Fonts.cpp
-  params/Selection.cpp
-  params/ImpurityLists.cpp
-  params/Defaults.cpp
-  run/RunController.cpp
-  run/ResultDisplay.cpp
-  run/ResultExport.cpp
-  run/ChartSetup.cpp
-  resultfile/SaveOpen.cpp
-  engine/Thread.cpp
+  ui/MainWindow.cpp
+  ui/AboutDialog.cpp
+  ui/UsageDialog.cpp
+  widgets/Fonts.cpp
+  ui/SampleSelection.cpp
+  ui/ImpurityLists.cpp
+  ui/DefaultCommands.cpp
+  ui/RunCommands.cpp
+  ui/ResultView.cpp
+  ui/ExportCommands.cpp
+  widgets/ChartStyles.cpp
+  ui/FileCommands.cpp
+  runner/SweepWorker.cpp
 )
 target_link_libraries(olvasti_ui PUBLIC olvasti_toolkit)
 

@@ -23,13 +23,13 @@
 #include <QXmlStreamReader>
 #endif
 
-#include "engine/Solver.h"
-#include "engine/Sweep.h"
-#include "params/DataTables.h"
-#include "resultfile/NpFormat.h"
-#include "run/RangeCheck.h"
-#include "run/TableFormat.h"
-#include "toolkit/NumberText.h"
+#include "core/physics/Solver.h"
+#include "core/sweep/Sweep.h"
+#include "core/materials/MaterialTables.h"
+#include "core/npfile/NpFormat.h"
+#include "core/sweep/RangeCheck.h"
+#include "core/text/ResultFormat.h"
+#include "core/text/NumberText.h"
 
 extern char** environ;
 

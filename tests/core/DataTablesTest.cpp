@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "params/DataTables.h"
-#include "toolkit/NumberText.h"
+#include "core/materials/MaterialTables.h"
+#include "core/text/NumberText.h"
 
 namespace olvasti {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Tolerance.h"
-#include "engine/Solver.h"
-#include "params/DataTables.h"
+#include "core/physics/Solver.h"
+#include "core/materials/MaterialTables.h"
 
 namespace olvasti {
 namespace {

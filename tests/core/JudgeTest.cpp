@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Judge.h"
-#include "engine/Solver.h"
-#include "params/DataTables.h"
+#include "core/physics/ConductionType.h"
+#include "core/physics/Solver.h"
+#include "core/materials/MaterialTables.h"
 
 namespace olvasti {
 namespace {

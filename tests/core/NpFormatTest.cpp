@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "params/DataTables.h"
-#include "resultfile/Encoding.h"
-#include "resultfile/NpFormat.h"
-#include "resultfile/OpenTexts.h"
-#include "toolkit/NumberText.h"
+#include "core/materials/MaterialTables.h"
+#include "core/npfile/ShiftJis.h"
+#include "core/npfile/NpFormat.h"
+#include "core/npfile/CalculationInputs.h"
+#include "core/text/NumberText.h"
 
 namespace olvasti {
 namespace {

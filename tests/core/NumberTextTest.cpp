@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Tolerance.h"
-#include "toolkit/NumberText.h"
+#include "core/text/NumberText.h"
 
 namespace olvasti {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Sweep.h"
-#include "params/DataTables.h"
-#include "run/TableFormat.h"
+#include "core/sweep/Sweep.h"
+#include "core/materials/MaterialTables.h"
+#include "core/text/ResultFormat.h"
 
 namespace olvasti {
 namespace {

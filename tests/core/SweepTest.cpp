@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Sweep.h"
-#include "run/RangeCheck.h"
+#include "core/sweep/Sweep.h"
+#include "core/sweep/RangeCheck.h"
 
 namespace olvasti {
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <variant>
 
-#include "resultfile/NpFormat.h"
-#include "resultfile/OpenTexts.h"
-#include "toolkit/NumberText.h"
+#include "core/npfile/NpFormat.h"
+#include "core/npfile/CalculationInputs.h"
+#include "core/text/NumberText.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "resultfile/OpenTexts.h"
-#include "toolkit/NumberText.h"
+#include "core/npfile/CalculationInputs.h"
+#include "core/text/NumberText.h"
 
 namespace {
 void Check(bool ok) {

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "Tolerance.h"
-#include "toolkit/BandLines.h"
-#include "toolkit/Chart.h"
-#include "toolkit/StringGrid.h"
+#include "widgets/BandLinesOverlay.h"
+#include "widgets/SeriesChart.h"
+#include "widgets/TextGrid.h"
 
 using namespace olvasti;
 

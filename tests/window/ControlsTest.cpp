@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "toolkit/Controls.h"
+#include "widgets/Controls.h"
 
 using namespace olvasti;
 

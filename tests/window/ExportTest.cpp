@@ -13,13 +13,13 @@
 
 #include "RunFixture.h"
 #include "Tolerance.h"
-#include "engine/Solver.h"
-#include "run/ChartSetup.h"
-#include "run/ResultExport.h"
-#include "run/TableFormat.h"
-#include "toolkit/BandLines.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/QtText.h"
+#include "core/physics/Solver.h"
+#include "widgets/ChartStyles.h"
+#include "core/text/ExportTexts.h"
+#include "core/text/ResultFormat.h"
+#include "widgets/BandLinesOverlay.h"
+#include "core/text/NumberText.h"
+#include "widgets/QtText.h"
 
 using namespace olvasti;
 using namespace olvasti::test;

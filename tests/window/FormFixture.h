@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/Unit1.h"
-#include "toolkit/Dialogs.h"
+#include "ui/MainWindow.h"
+#include "widgets/DialogService.h"
 
 namespace olvasti::test {
 

@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "FormFixture.h"
-#include "app/Unit1.h"
-#include "engine/Solver.h"
-#include "params/ImpurityLists.h"
+#include "ui/MainWindow.h"
+#include "core/physics/Solver.h"
+#include "core/text/ImpurityListTexts.h"
 
 using namespace olvasti;
 using olvasti::test::Row;

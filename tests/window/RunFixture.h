@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "engine/Thread.h"
-#include "params/DataTables.h"
-#include "toolkit/Dialogs.h"
+#include "ui/MainWindow.h"
+#include "runner/SweepWorker.h"
+#include "core/materials/MaterialTables.h"
+#include "widgets/DialogService.h"
 
 // Waits, with the event loop running, until the run's worker has ended.
 #define OLVASTI_WAIT_RUN_END(form) \

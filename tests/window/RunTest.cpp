@@ -7,10 +7,10 @@
 
 #include "RunFixture.h"
 #include "Tolerance.h"
-#include "engine/Solver.h"
-#include "run/TableFormat.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/QtText.h"
+#include "core/physics/Solver.h"
+#include "core/text/ResultFormat.h"
+#include "core/text/NumberText.h"
+#include "widgets/QtText.h"
 
 using namespace olvasti;
 using namespace olvasti::test;

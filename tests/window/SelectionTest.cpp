@@ -9,8 +9,8 @@
 #include <map>
 
 #include "FormFixture.h"
-#include "app/Unit1.h"
-#include "params/DataTables.h"
+#include "ui/MainWindow.h"
+#include "core/materials/MaterialTables.h"
 
 using namespace olvasti;
 using olvasti::test::Choose;

@@ -16,13 +16,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/About.h"
-#include "app/Fonts.h"
-#include "app/Help.h"
-#include "app/Unit1.h"
-#include "params/DataTables.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/NumberText.h"
+#include "ui/AboutDialog.h"
+#include "widgets/Fonts.h"
+#include "ui/UsageDialog.h"
+#include "ui/MainWindow.h"
+#include "core/materials/MaterialTables.h"
+#include "widgets/DialogService.h"
+#include "core/text/NumberText.h"
 
 using namespace olvasti;
 

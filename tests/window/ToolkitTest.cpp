@@ -16,11 +16,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "toolkit/Chart.h"
-#include "toolkit/Dialogs.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/StringGrid.h"
-#include "toolkit/WorkerThread.h"
+#include "widgets/SeriesChart.h"
+#include "widgets/DialogService.h"
+#include "core/text/NumberText.h"
+#include "widgets/TextGrid.h"
+#include "runner/HandOverThread.h"
 
 using namespace olvasti;
 

@@ -1,0 +1,39 @@
+#pragma once
+// The four charts of a sweep, drawn without a window for --png and --svg:
+// the window's chart set-up, the band picture over the Fermi level, one file
+// per chart named after its quantity.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/physics/Model.h"
+#include "core/text/ResultFormat.h"
+
+namespace olvasti {
+
+enum class TImageFormat;
+
+// "out.png" -> "out-n.png"; a name without the extension gets it:
+// "out" -> "out-n.png".
+std::string ChartImageName(const std::string& file, std::string_view quantity,
+                           std::string_view extension);
+
+class TSweepCharts {
+ public:
+  // A QApplication must exist. The lists give the band picture its levels.
+  TSweepCharts(const std::vector<TImpurity>& donors, const std::vector<TImpurity>& acceptors);
+  ~TSweepCharts();
+
+  void Add(const TShownPoint& point);
+
+  // Writes the four files for `file`; false with the name that failed.
+  bool Write(const std::string& file, TImageFormat format, std::string& failedName);
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> impl_;
+};
+
+}  // namespace olvasti

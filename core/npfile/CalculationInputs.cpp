@@ -1,0 +1,39 @@
+#include "core/npfile/CalculationInputs.h"
+
+#include "core/text/NumberText.h"
+
+namespace olvasti {
+
+namespace {
+constexpr int kDensityDigits = 2;
+constexpr int kMaxDensityDigits = 17;  // enough for every double
+}  // namespace
+
+std::string DensityText(double density) {
+  std::string text;
+  for (int digits = kDensityDigits; digits <= kMaxDensityDigits; ++digits) {
+    text = FormatExponent(density, digits);
+    double back = 0;
+    if (TryStrToFloat(text, back) && back == density) return text;
+  }
+  return text;
+}
+
+TOpenImpurityTexts OpenImpurityTexts(const TNpImpurity& impurity) {
+  return {impurity.Name, DensityText(impurity.Density), FormatGeneral15(impurity.Level)};
+}
+
+TOpenTexts MakeOpenTexts(const TNpFile& file) {
+  TOpenTexts t;
+  t.SampleName = file.SampleName;
+  for (const TNpImpurity& d : file.Donors) t.Donors.push_back(OpenImpurityTexts(d));
+  for (const TNpImpurity& a : file.Acceptors) t.Acceptors.push_back(OpenImpurityTexts(a));
+  const TSweepRange& r = file.Range;
+  t.Range = {FormatGeneral15(r.Start), FormatGeneral15(r.End), FormatGeneral15(r.Step)};
+  const TSampleParams& s = file.Sample;
+  t.Sample = {FormatGeneral15(s.Eg0),     FormatGeneral15(s.Alpha),   FormatGeneral15(s.Beta),
+              FormatGeneral15(s.MeRatio), FormatGeneral15(s.MhRatio), FormatGeneral15(s.Mc)};
+  return t;
+}
+
+}  // namespace olvasti

@@ -1,0 +1,217 @@
+#include "core/npfile/NpFormat.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "core/npfile/ShiftJis.h"
+#include "core/text/NumberText.h"
+
+namespace olvasti {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kBlank = ' ';
+constexpr char kEndOfFile = 0x1A;  // text mode stops reading here
+
+constexpr std::string_view kUnencodableMessage = "' はShift-JISで書けない文字を含んでいます";
+constexpr std::string_view kControlMessage = "' は改行などの制御文字を含んでいます";
+constexpr std::string_view kTooLongMessage = "' は長すぎます";
+
+struct TWriter {
+  std::string out;
+  std::optional<TNpWriteError> error;
+
+  void Raw(std::string_view bytes) {
+    out += bytes;
+    out += kLineEnd;
+  }
+
+  // A text line, Shift-JIS encoded, followed by a blank when `blank`.
+  void Text(const std::string& utf8, bool blank) {
+    if (error) return;
+    // A line break would shift every later line; 0x1A would end the file.
+    if (utf8.find_first_of("\r\n\x1A") != std::string::npos) {
+      error = TNpWriteError{TNpWriteFault::ControlCharacter, utf8};
+      return;
+    }
+    std::optional<std::string> bytes = Utf8ToCp932(utf8);
+    if (!bytes) {
+      error = TNpWriteError{TNpWriteFault::Unencodable, utf8};
+      return;
+    }
+    if (blank) bytes->push_back(kBlank);
+    if (bytes->size() > kNpLineLimit) {
+      error = TNpWriteError{TNpWriteFault::TooLong, utf8};
+      return;
+    }
+    Raw(*bytes);
+  }
+
+  void Number(double v, bool blank) {
+    std::string text = FormatG6(v);
+    if (blank) text.push_back(kBlank);
+    Raw(text);
+  }
+
+  void Rows(const std::vector<TNpRowCells>& rows) {
+    for (const TNpRowCells& row : rows) {
+      Text(row.Name, true);
+      Text(row.Density, true);
+      Text(row.Level, true);
+    }
+  }
+};
+
+// Text-mode line reading over the file's bytes.
+class TLineReader {
+ public:
+  explicit TLineReader(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kEndOfFile))) {}
+
+  // The next line without its end. Empty at the end of the file and after a
+  // line over the limit, whose first kNpLineLimit bytes it gives.
+  std::string_view Next() {
+    line_.clear();
+    if (failed_) return {};
+    while (pos_ < bytes_.size()) {
+      const char c = bytes_[pos_];
+      if (c == '\n') {
+        ++pos_;
+        return line_;
+      }
+      if (c != '\r') {
+        if (line_.size() == kNpLineLimit) {
+          failed_ = true;
+          return line_;
+        }
+        line_.push_back(c);
+      }
+      ++pos_;
+    }
+    return line_;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+  std::string line_;
+};
+
+// Drops the one blank that the writer puts after every name.
+std::string NameOf(std::string_view line) {
+  if (!line.empty() && line.back() == kBlank) line.remove_suffix(1);
+  return Cp932ToUtf8(line);
+}
+
+TNpReadError Failure(std::string_view line, TNpSection section, TNpFile&& soFar) {
+  TNpReadError e;
+  e.Line = Cp932ToUtf8(line);
+  e.Section = section;
+  e.ReadSoFar = std::move(soFar);
+  return e;
+}
+
+// Reads records up to `endMarker`; false with `error` set on a failed number.
+bool ReadList(TLineReader& in, std::string_view endMarker, TNpSection section,
+              std::vector<TNpImpurity> TNpFile::*list, TNpFile& file, TNpReadError& error) {
+  for (;;) {
+    const std::string_view nameLine = in.Next();
+    if (nameLine == endMarker) return true;
+    TNpImpurity imp;
+    imp.Name = NameOf(nameLine);
+    const std::string densityLine(in.Next());
+    if (!TryStrToFloat(densityLine, imp.Density)) {
+      error = Failure(densityLine, section, std::move(file));
+      error.PendingName = std::move(imp.Name);
+      return false;
+    }
+    const std::string_view levelLine = in.Next();
+    if (!TryStrToFloat(levelLine, imp.Level)) {
+      error = Failure(levelLine, section, std::move(file));
+      error.PendingName = std::move(imp.Name);
+      error.PendingDensity = imp.Density;
+      return false;
+    }
+    (file.*list).push_back(std::move(imp));
+  }
+}
+
+// Reads values one line each; false with `error` set on a failed number.
+bool ReadValues(TLineReader& in, std::initializer_list<double*> fields, TNpSection section,
+                TNpFile& file, TNpReadError& error) {
+  int read = 0;
+  for (double* field : fields) {
+    const std::string_view line = in.Next();
+    double v = 0;
+    if (!TryStrToFloat(line, v)) {
+      error = Failure(line, section, std::move(file));
+      error.ValuesRead = read;
+      return false;
+    }
+    *field = v;
+    ++read;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<TNpRowCells> CollectListRows(int rowCount,
+                                         const std::function<std::string(int col, int row)>& cell) {
+  std::vector<TNpRowCells> rows;
+  for (int r = 1; r < rowCount; ++r) {
+    TNpRowCells row{cell(0, r), cell(1, r), cell(2, r)};
+    if (row.Density.empty() && row.Level.empty()) break;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::string TNpWriteError::Message() const {
+  std::string_view what = kUnencodableMessage;
+  if (Fault == TNpWriteFault::ControlCharacter) what = kControlMessage;
+  if (Fault == TNpWriteFault::TooLong) what = kTooLongMessage;
+  return "'" + Text + std::string(what);
+}
+
+std::variant<std::string, TNpWriteError> WriteNpFile(const TNpWriteRecord& record) {
+  TWriter w;
+  w.Raw(kSampleMarker);
+  w.Text(record.SampleName, false);
+  w.Raw(kDonorMarker);
+  w.Rows(record.Donors);
+  w.Raw(kAcceptorMarker);
+  w.Rows(record.Acceptors);
+  w.Raw(kTemperatureMarker);
+  for (double v : {record.Range.Start, record.Range.End, record.Range.Step}) w.Number(v, true);
+  w.Raw(kDetailsMarker);
+  const TSampleParams& s = record.Sample;
+  for (double v : {s.Eg0, s.Alpha, s.Beta, s.MeRatio, s.MhRatio, s.Mc}) w.Number(v, false);
+  if (w.error) return std::move(*w.error);
+  return std::move(w.out);
+}
+
+std::string TNpReadError::Message() const { return EConvertError(Line).what(); }
+
+std::variant<TNpFile, TNpReadError> ReadNpFile(std::string_view bytes) {
+  TLineReader in(bytes);
+  TNpFile file;
+  TNpReadError error;
+  in.Next();  // sample marker, not checked
+  file.SampleName = Cp932ToUtf8(in.Next());
+  in.Next();  // donor marker, not checked
+  if (!ReadList(in, kAcceptorMarker, TNpSection::Donors, &TNpFile::Donors, file, error)) return error;
+  if (!ReadList(in, kTemperatureMarker, TNpSection::Acceptors, &TNpFile::Acceptors, file, error))
+    return error;
+  TSweepRange& r = file.Range;
+  if (!ReadValues(in, {&r.Start, &r.End, &r.Step}, TNpSection::Range, file, error)) return error;
+  in.Next();  // sample-details marker, not checked
+  TSampleParams& s = file.Sample;
+  if (!ReadValues(in, {&s.Eg0, &s.Alpha, &s.Beta, &s.MeRatio, &s.MhRatio, &s.Mc},
+                  TNpSection::SampleDetails, file, error))
+    return error;
+  return file;
+}
+
+}  // namespace olvasti

@@ -1,0 +1,111 @@
+#pragma once
+// The .n_p result file: the inputs of one calculation as Shift-JIS text with
+// CR LF line ends, in five sections opened by fixed marker lines. Pure: the
+// writer makes bytes, the reader takes bytes; files are opened elsewhere.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/physics/Model.h"
+
+namespace olvasti {
+
+// Marker lines in Shift-JIS, as they stand in the file.
+inline constexpr std::string_view kSampleMarker = "----------\x8E\x8E\x97\xBF-----------";  // 試料
+inline constexpr std::string_view kDonorMarker = "----------\x83\x68\x83\x69\x81\x5B-----------";  // ドナー
+inline constexpr std::string_view kAcceptorMarker =
+    "----------\x83\x41\x83\x4E\x83\x5A\x83\x76\x83\x5E-----------";  // アクセプタ
+inline constexpr std::string_view kTemperatureMarker =
+    "----------\x89\xB7\x93\x78\x90\xDD\x92\xE8-----------";  // 温度設定
+inline constexpr std::string_view kDetailsMarker =
+    "----------\x8E\x8E\x97\xBF\x8F\xDA\x8D\xD7-----------";  // 試料詳細
+
+// Longest line (line end not counted) that the reader takes. The lines of
+// older files are all far shorter; the writer refuses longer ones.
+inline constexpr std::size_t kNpLineLimit = 4096;
+
+// One list row as the list shows it: cell texts, unchanged.
+struct TNpRowCells {
+  std::string Name;
+  std::string Density;  // cm^-3
+  std::string Level;    // meV
+  friend bool operator==(const TNpRowCells&, const TNpRowCells&) = default;
+};
+
+// What Save writes. Texts are UTF-8.
+struct TNpWriteRecord {
+  std::string SampleName;
+  std::vector<TNpRowCells> Donors;
+  std::vector<TNpRowCells> Acceptors;
+  TSweepRange Range;
+  TSampleParams Sample;
+};
+
+// The rows of a list from row 1 on, up to the first row whose density
+// (column 1) and level (column 2) cells are both empty. cell(col, row) gives
+// a cell's text; rows at and beyond rowCount count as empty.
+std::vector<TNpRowCells> CollectListRows(int rowCount,
+                                         const std::function<std::string(int col, int row)>& cell);
+
+// A text the file cannot hold so that it reads back the same: a character
+// without a Shift-JIS code, a line break or end-of-file byte, or a line
+// over kNpLineLimit.
+enum class TNpWriteFault { Unencodable, ControlCharacter, TooLong };
+
+struct TNpWriteError {
+  TNpWriteFault Fault = TNpWriteFault::Unencodable;
+  std::string Text;  // the offending text, UTF-8
+  // The text in quotes and what is wrong with it, in Japanese.
+  std::string Message() const;
+};
+
+// The file's bytes, or the first text that cannot be written.
+std::variant<std::string, TNpWriteError> WriteNpFile(const TNpWriteRecord& record);
+
+// One donor or acceptor as read back.
+struct TNpImpurity {
+  std::string Name;  // UTF-8, the writer's trailing blank removed
+  double Density = 0;
+  double Level = 0;
+  friend bool operator==(const TNpImpurity&, const TNpImpurity&) = default;
+};
+
+// What Open restores.
+struct TNpFile {
+  std::string SampleName;  // UTF-8
+  std::vector<TNpImpurity> Donors;
+  std::vector<TNpImpurity> Acceptors;
+  TSweepRange Range;
+  TSampleParams Sample;
+};
+
+enum class TNpSection { Donors, Acceptors, Range, SampleDetails };
+
+// A number line that does not convert ends the reading. Everything read
+// before it is kept, so that Open can leave the window as far as it got.
+struct TNpReadError {
+  std::string Line;  // the line as read, blanks included, UTF-8
+  TNpSection Section = TNpSection::Donors;
+  // Records, and range or sample values, converted before the failure.
+  TNpFile ReadSoFar;
+  // In a list section: the name of the record that failed, and its density
+  // when it was the level that failed.
+  std::optional<std::string> PendingName;
+  std::optional<double> PendingDensity;
+  // In the range or sample-details section: how many of its values were
+  // converted (and stand in ReadSoFar) before the failure.
+  int ValuesRead = 0;
+  // "'<line>' は浮動小数点数ではありません"
+  std::string Message() const;
+};
+
+// Reads a file's bytes. Never throws on damaged input and never loops: past
+// the end of the file, or after a line over kNpLineLimit, every line reads as
+// an empty text, which no number accepts.
+std::variant<TNpFile, TNpReadError> ReadNpFile(std::string_view bytes);
+
+}  // namespace olvasti

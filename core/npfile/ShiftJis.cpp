@@ -1,0 +1,86 @@
+#include "core/npfile/ShiftJis.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace olvasti {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// One conversion descriptor per call: the texts are short, and a descriptor
+// of its own keeps every call free of shared state.
+class TIconv {
+ public:
+  TIconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~TIconv() {
+    if (ok()) iconv_close(cd_);
+  }
+  TIconv(const TIconv&) = delete;
+  TIconv& operator=(const TIconv&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+// Converts as much of in as possible into out. Returns false at the first
+// byte that cannot be converted (in then points at it).
+bool Convert(iconv_t cd, std::string_view& in, std::string& out) {
+  char buffer[1024];
+  char* src = const_cast<char*>(in.data());
+  std::size_t srcLeft = in.size();
+  bool ok = true;
+  while (srcLeft > 0) {
+    char* dst = buffer;
+    std::size_t dstLeft = sizeof buffer;
+    const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    if (r == static_cast<std::size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      ok = false;  // EILSEQ or EINVAL (cut-off character)
+      break;
+    }
+  }
+  in = std::string_view(src, srcLeft);
+  return ok;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+  TIconv cd("CP932", "UTF-8");
+  if (!cd.ok()) return std::nullopt;
+  std::string out;
+  out.reserve(utf8.size());
+  const std::string_view original = utf8;
+  if (!Convert(cd.get(), utf8, out)) return std::nullopt;
+  // iconv may map a character to a near one; such a text would not read back.
+  if (Cp932ToUtf8(out) != original) return std::nullopt;
+  return out;
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  TIconv cd("UTF-8", "CP932");
+  std::string out;
+  out.reserve(cp932.size() * 3 / 2);
+  if (!cd.ok()) {
+    for (unsigned char c : cp932) {
+      if (c < 0x80)
+        out.push_back(static_cast<char>(c));
+      else
+        out += kReplacement;
+    }
+    return out;
+  }
+  while (!Convert(cd.get(), cp932, out)) {
+    out += kReplacement;
+    cp932.remove_prefix(1);
+    iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+  }
+  return out;
+}
+
+}  // namespace olvasti

@@ -1,0 +1,56 @@
+#include "core/physics/Model.h"
+
+#include <cmath>
+
+namespace olvasti {
+
+using namespace phys;
+
+namespace {
+// k*T kept in extended precision for the exponents.
+inline Extended kT(double T) { return static_cast<Extended>(k) * T; }
+}  // namespace
+
+Extended BandGap(const TSampleParams& s, double T) {
+  // At and below 0 K the gap keeps its 0 K value.
+  if (!(T > 0)) return static_cast<Extended>(s.Eg0) * q;
+  const Extended t = T;
+  const Extended shrink = (static_cast<Extended>(s.Alpha) * AlphaScale * t * t) / (t + s.Beta);
+  return static_cast<Extended>(s.Eg0) * q - shrink * q;
+}
+
+double StateDensity(double massRatio, double T) {
+  if (!(T > 0)) return 0.0;
+  const double base = static_cast<double>(static_cast<Extended>(TwoPi) * massRatio * m0 * k * T /
+                                          (static_cast<Extended>(h) * h));
+  return static_cast<double>(2.0L * std::pow(base, 1.5));
+}
+
+double ElectronDensity(Extended EF, double Ec, double Nc1, double Mc, double T) {
+  if (!(T > 0)) return 0.0;
+  const double exponent = static_cast<double>(-(Ec - EF) / kT(T));
+  return static_cast<double>(static_cast<Extended>(std::exp(exponent)) *
+                             (static_cast<Extended>(Nc1) * Mc));
+}
+
+double HoleDensity(Extended EF, double Nv, double T) {
+  if (!(T > 0)) return 0.0;
+  const double exponent = static_cast<double>(-(EF - Ev) / kT(T));
+  return static_cast<double>(static_cast<Extended>(std::exp(exponent)) * Nv);
+}
+
+Extended IonisedDonorDensity(const TImpurity& d, double Ec, Extended EF, double T) {
+  if (!(T > 0)) return 0.0L;
+  const double ED = static_cast<double>(Ec - static_cast<Extended>(d.Level) * MeVToEV * q);
+  const Extended x = std::exp((ED - EF) / kT(T));
+  return (1.0L - 1.0L / (0.5L * x + 1.0L)) * (static_cast<Extended>(d.Density) * PerCm3ToPerM3);
+}
+
+Extended IonisedAcceptorDensity(const TImpurity& a, Extended EF, double T) {
+  if (!(T > 0)) return 0.0L;
+  const double EA = static_cast<double>(static_cast<Extended>(a.Level) * MeVToEV * q + Ev);
+  const Extended x = std::exp((EA - EF) / kT(T));
+  return (1.0L / (4.0L * x + 1.0L)) * (static_cast<Extended>(a.Density) * PerCm3ToPerM3);
+}
+
+}  // namespace olvasti

@@ -1,0 +1,52 @@
+#include "core/sweep/Sweep.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/text/NumberText.h"
+
+namespace olvasti {
+
+namespace {
+// Truncation toward zero, saturated to the int range (NaN gives 0).
+int TruncToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+}  // namespace
+
+std::string ProgressLabel(const TProgress& progress) {
+  if (progress.Complete) return std::string(kCompleteLabel);
+  return FormatPercent2(progress.Percent) + std::string(kPercentSuffix);
+}
+
+TProgress TSweepCursor::Progress() {
+  range_.End = std::ceil(range_.End);
+  range_.Start = std::ceil(range_.Start);
+  TProgress p;
+  p.BarMax = TruncToInt(static_cast<float>(range_.End - range_.Start));
+  p.StepCount = TruncToInt((range_.End - range_.Start) / range_.Step);
+  p.BarPos = TruncToInt(t_ - range_.Start);
+  if (p.StepCount == 0) {
+    // The raised span is shorter than one step: no percentage to divide out;
+    // the run is complete at its last point.
+    const double next = t_ + range_.Step;
+    p.Percent = (next > t_ && next <= range_.End) ? 0 : 100;
+  } else {
+    p.Percent = (((t_ - range_.Start) / p.StepCount) * 100) / range_.Step;
+  }
+  p.Complete = p.Percent >= kCompletePercent;
+  return p;
+}
+
+void TSweepCursor::Advance() {
+  const double next = t_ + range_.Step;
+  // A temperature that does not rise (step 0, below 0, too small for T, or
+  // not a number) would never pass the end.
+  if (!(next > t_)) stalled_ = true;
+  t_ = next;
+}
+
+}  // namespace olvasti

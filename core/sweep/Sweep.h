@@ -1,0 +1,117 @@
+#pragma once
+// The temperature sequence of a run, its progress arithmetic, and the per-point
+// work and loop, shared by the window's worker and the batch command.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/physics/ConductionType.h"
+#include "core/physics/Model.h"
+#include "core/physics/Solver.h"
+
+namespace olvasti {
+
+inline constexpr std::string_view kStatusRunning = "計算中";
+inline constexpr std::string_view kStatusIdle = "待機中";
+inline constexpr std::string_view kCompleteLabel = "完 了";
+inline constexpr std::string_view kPercentSuffix = " %　";  // ends in U+3000
+inline constexpr double kCompletePercent = 99.95;
+
+// Progress after one point.
+struct TProgress {
+  int BarMax = 0;
+  int BarPos = 0;
+  int StepCount = 0;
+  double Percent = 0;
+  bool Complete = false;
+};
+
+// Text of the percentage label for a progress state.
+std::string ProgressLabel(const TProgress& progress);
+
+// Steps through Start, Start+Step, ... by repeated addition while T <= End.
+// After each point the range's ends are raised to whole kelvin, so a point at
+// the raised end is still produced.
+class TSweepCursor {
+ public:
+  explicit TSweepCursor(const TSweepRange& range) : range_(range), t_(range.Start) {}
+
+  bool HasPoint() const { return !stalled_ && t_ <= range_.End; }
+  double Temperature() const { return t_; }
+  const TSweepRange& Range() const { return range_; }
+
+  // Progress for the point just handed over; raises Start and End to their
+  // ceilings. A span shorter than one step counts as complete.
+  TProgress Progress();
+  // Moves to the next temperature. A step that does not raise T (0, negative,
+  // too small for T, NaN) ends the sweep.
+  void Advance();
+
+ private:
+  TSweepRange range_;
+  double t_;
+  bool stalled_ = false;
+};
+
+// A run takes at most kMaxImpurities entries of each list.
+static_assert(kMaxImpurities == 100, "the messages below name the limit");
+inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
+inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";
+
+// The inputs of one run, in the units of the lists (cm^-3, meV).
+struct TSweepInputs {
+  TSweepRange Range;
+  TSampleParams Sample;  // in force until the material hook gives a row
+  std::vector<TImpurity> Donors;     // at most kMaxImpurities
+  std::vector<TImpurity> Acceptors;  // at most kMaxImpurities
+};
+
+struct TSweepPoint {
+  TCarrierPoint Point;
+  TConductionType Type = TConductionType::Undecided;
+
+  // The conduction type on the density texts as they stand at the moment of
+  // the call; the host calls it inside its hand-over, so the window reads
+  // the lists on its UI thread in the same visit that shows the point.
+  template <class Texts>
+  TConductionType Judge(const Texts& donorDensityTexts, const Texts& acceptorDensityTexts) {
+    Type = JudgeConductionType(Point.n, Point.p, donorDensityTexts, acceptorDensityTexts);
+    return Type;
+  }
+};
+
+// One temperature of a run: settle the sample, solve. The host supplies
+//   std::optional<TSampleParams> MaterialRow()
+//       the built-in row in force at this temperature; nullopt keeps `sample`
+template <class Host>
+TSweepPoint SweepPoint(double T, TSampleParams& sample, std::span<const TImpurity> donors,
+                       std::span<const TImpurity> acceptors, Host& host) {
+  if (std::optional<TSampleParams> row = host.MaterialRow()) sample = *row;
+  TSweepPoint result;
+  result.Point = SolveFermiLevel(T, sample, donors, acceptors);
+  return result;
+}
+
+// The loop of a run over the temperature sequence. Beyond SweepPoint's hook:
+//   bool HandOver(TSweepPoint&)
+//       judges the point (point.Judge(donorTexts, acceptorTexts)), shows the
+//       outcome (Undecided leaves the fields alone) and the point; false
+//       stops the run at once (abort), without the progress of this point.
+//       A pause waits in here.
+//   void ShowProgress(const TProgress&)
+template <class Host>
+void RunSweep(const TSweepInputs& in, Host& host) {
+  TSweepCursor cursor(in.Range);
+  TSampleParams sample = in.Sample;
+  while (cursor.HasPoint()) {
+    TSweepPoint point = SweepPoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
+    if (!host.HandOver(point)) return;
+    host.ShowProgress(cursor.Progress());
+    cursor.Advance();
+  }
+}
+
+}  // namespace olvasti

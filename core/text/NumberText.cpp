@@ -1,0 +1,216 @@
+#include "core/text/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace olvasti {
+
+EConvertError::EConvertError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません"), text_(text) {}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the grammar; returns false on anything else. `magnitude` receives
+// the decimal exponent of the leading significant digit (saturated), used to
+// tell an overflow from an underflow.
+bool CheckNumber(std::string_view s, long long& magnitude, bool& allZero) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t intDigits = 0, fracDigits = 0;
+  long long firstNonZero = 0;  // position relative to the point, 0 = first integer digit's place
+  bool seen = false;
+  long long intCount = 0;
+  while (i < s.size() && IsDigit(s[i])) {
+    if (!seen && s[i] != '0') { seen = true; firstNonZero = intCount; }
+    ++intCount; ++intDigits; ++i;
+  }
+  long long fracPos = 0;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) {
+      ++fracPos;
+      if (!seen && s[i] != '0') { seen = true; firstNonZero = intCount + fracPos - 1; }
+      ++fracDigits; ++i;
+    }
+  }
+  if (intDigits + fracDigits == 0) return false;
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    std::size_t expDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) {
+      if (exponent < 100000000) exponent = exponent * 10 + (s[i] - '0');
+      ++expDigits; ++i;
+    }
+    if (expDigits == 0) return false;
+    if (negative) exponent = -exponent;
+  }
+  if (i != s.size()) return false;
+  allZero = !seen;
+  // value ~ 10^(intCount - 1 - firstNonZero + exponent)
+  magnitude = intCount - 1 - firstNonZero + exponent;
+  return true;
+}
+
+// Decimal digits of a positive finite value: d1.d2...dn * 10^exp.
+struct Decimal {
+  char digits[24];
+  int count;
+  int exp;
+};
+
+// Rounds to `prec` significant digits, halves away from zero.
+Decimal RoundDecimal(double mag, int prec) {
+  constexpr int kProbe = 30;
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, kProbe - 1);
+  std::string_view text(buf, r.ptr - buf);
+  std::string digits;
+  digits.reserve(kProbe);
+  std::size_t e = text.find('e');
+  for (std::size_t i = 0; i < e; ++i)
+    if (IsDigit(text[i])) digits.push_back(text[i]);
+  int exp = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exp);
+
+  bool up = digits[prec] >= '5';
+  if (digits[prec] == '5' && digits.find_first_not_of('0', prec + 1) == std::string::npos) {
+    // Looks like an exact half at 30 digits: decide on the exact expansion.
+    static thread_local char exact[1100];
+    auto rx = std::to_chars(exact, exact + sizeof exact, mag, std::chars_format::scientific, 1000);
+    std::string_view all(exact, rx.ptr - exact);
+    std::string full;
+    for (std::size_t i = 0; i < all.find('e'); ++i)
+      if (IsDigit(all[i])) full.push_back(all[i]);
+    up = full.compare(prec, std::string::npos, std::string("5") + std::string(full.size() - prec - 1, '0')) >= 0;
+  }
+  Decimal d{};
+  d.count = prec;
+  d.exp = exp;
+  for (int i = 0; i < prec; ++i) d.digits[i] = digits[i];
+  if (up) {
+    int i = prec - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits[0] = '1';
+      ++d.exp;
+    }
+  }
+  return d;
+}
+
+std::string NonFinite(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, double& value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && text[b] == ' ') ++b;
+  while (e > b && text[e - 1] == ' ') --e;
+  std::string_view s = text.substr(b, e - b);
+  long long magnitude = 0;
+  bool allZero = false;
+  if (!CheckNumber(s, magnitude, allZero)) return false;
+  const bool negative = s[0] == '-';
+  if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
+  double v = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (allZero || magnitude < 0) {
+      v = 0;  // below the double range
+    } else {
+      return false;  // beyond it
+    }
+  } else if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) {
+    return false;
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+double StrToFloat(std::string_view text) {
+  double v = 0;
+  if (!TryStrToFloat(text, v)) throw EConvertError(text);
+  return v;
+}
+
+std::string FormatGeneral(double value, int precision) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  if (value == 0) return "0";
+  std::string out;
+  if (value < 0) out.push_back('-');
+  Decimal d = RoundDecimal(std::fabs(value), precision);
+  int k = d.count;
+  while (k > 1 && d.digits[k - 1] == '0') --k;
+  const int e = d.exp + 1;  // value = 0.d1...dk * 10^e
+  if (e >= -3 && e <= precision) {
+    if (e <= 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-e), '0');
+      out.append(d.digits, k);
+    } else {
+      for (int i = 0; i < e; ++i) out.push_back(i < k ? d.digits[i] : '0');
+      if (k > e) {
+        out.push_back('.');
+        out.append(d.digits + e, k - e);
+      }
+    }
+  } else {
+    out.push_back(d.digits[0]);
+    if (k > 1) {
+      out.push_back('.');
+      out.append(d.digits + 1, k - 1);
+    }
+    out.push_back('E');
+    out += std::to_string(d.exp);
+  }
+  return out;
+}
+
+std::string FormatExponent(double value, int digits) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  std::string out;
+  if (std::signbit(value) && value != 0) out.push_back('-');
+  Decimal d{};
+  if (value == 0) {
+    d.count = digits;
+    for (int i = 0; i < digits; ++i) d.digits[i] = '0';
+    d.exp = 0;
+  } else {
+    d = RoundDecimal(std::fabs(value), digits);
+  }
+  out.push_back(d.digits[0]);
+  if (digits > 1) {
+    out.push_back('.');
+    out.append(d.digits + 1, digits - 1);
+  }
+  out.push_back('E');
+  out.push_back(d.exp < 0 ? '-' : '+');
+  out += std::to_string(d.exp < 0 ? -d.exp : d.exp);
+  return out;
+}
+
+std::string FormatG6(double value) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+  return std::string(buf, r.ptr);
+}
+
+std::string FormatShortest(double value) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace olvasti

@@ -1,0 +1,41 @@
+#include "core/text/ResultFormat.h"
+
+#include "core/text/NumberText.h"
+
+namespace olvasti {
+
+TShownPoint ShownUnits(const TCarrierPoint& point) {
+  TShownPoint s;
+  s.T = point.T;
+  s.n = point.n * phys::PerM3ToPerCm3;
+  s.p = point.p * phys::PerM3ToPerCm3;
+  s.EF = static_cast<double>(point.EF * static_cast<Extended>(phys::JouleToEV));
+  s.Eg = point.Eg * phys::JouleToEV;
+  return s;
+}
+
+std::array<std::string, kResultColumns> ResultRowTexts(const TCarrierPoint& point) {
+  const TShownPoint s = ShownUnits(point);
+  return {FormatGeneral8(s.T), FormatExponent8(s.n), FormatExponent8(s.p), FormatGeneral8(s.EF),
+          FormatGeneral8(s.Eg)};
+}
+
+std::string_view ConductionTypeName(TConductionType type) {
+  switch (type) {
+    case TConductionType::Intrinsic: return "intrinsic";
+    case TConductionType::NType: return "n-type";
+    case TConductionType::PType: return "p-type";
+    case TConductionType::Undecided: break;
+  }
+  return "undecided";
+}
+
+void AppendCsvRow(std::string& line, const TShownPoint& point, TConductionType type) {
+  for (double v : {point.T, point.n, point.p, point.EF, point.Eg}) {
+    line += FormatShortest(v);
+    line.push_back(',');
+  }
+  line += ConductionTypeName(type);
+}
+
+}  // namespace olvasti

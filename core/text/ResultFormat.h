@@ -1,0 +1,51 @@
+#pragma once
+// The result table's titles and cell texts, shared by the window's display
+// and the batch command's --table output; the CSV rows of the batch command
+// and of the window's export.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/physics/ConductionType.h"
+#include "core/physics/Model.h"
+
+namespace olvasti {
+
+inline constexpr int kResultColumns = 5;
+
+inline constexpr std::array<std::string_view, kResultColumns> kResultTitles{
+    "温度Ｔ[K]", "n(T)[cm^-3]", "p(T)[cm^-3]", "フェルミ準位EF[eV]", "禁制帯幅Eg[eV]"};
+
+// A point in the units shown: K, cm^-3, eV.
+struct TShownPoint {
+  double T = 0;
+  double n = 0;
+  double p = 0;
+  double EF = 0;
+  double Eg = 0;
+};
+
+TShownPoint ShownUnits(const TCarrierPoint& point);
+
+// The five cells of one table row: T, EF and Eg in FormatGeneral8, n and p
+// in FormatExponent8.
+std::array<std::string, kResultColumns> ResultRowTexts(const TCarrierPoint& point);
+
+// One point as the window keeps it for export: the shown values and the type.
+struct TResultRecord {
+  TShownPoint Shown;
+  TConductionType Type = TConductionType::Undecided;
+};
+
+// "intrinsic", "n-type", "p-type", "undecided".
+std::string_view ConductionTypeName(TConductionType type);
+
+inline constexpr std::string_view kExportCsvHeader =
+    "T [K],n [cm^-3],p [cm^-3],EF [eV],Eg [eV],type";
+
+// Appends "T,n,p,EF,Eg,type" without a line end: each number the shortest
+// text that reads back to the same double.
+void AppendCsvRow(std::string& line, const TShownPoint& point, TConductionType type);
+
+}  // namespace olvasti

@@ -1,0 +1,205 @@
+#include "runner/HandOverThread.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <chrono>
+#include <exception>
+
+#include "widgets/DialogService.h"
+
+#if defined(__SANITIZE_THREAD__)
+#define OLVASTI_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define OLVASTI_TSAN 1
+#endif
+#endif
+
+#ifdef OLVASTI_TSAN
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
+namespace olvasti {
+
+namespace {
+
+// Posted to the thread object (which lives on the UI thread).
+const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kFinishedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+constexpr std::chrono::microseconds kHandOverSpin{50};
+
+// An event made on the worker is handed to the UI thread through Qt's queue,
+// whose locking ThreadSanitizer cannot see (Qt is not instrumented); these
+// tell it that the hand-over orders the two threads' use of the event.
+void ReleaseEvent([[maybe_unused]] QEvent* e) {
+#ifdef OLVASTI_TSAN
+  __tsan_release(e);
+#endif
+}
+void AcquireEvent([[maybe_unused]] QEvent* e) {
+#ifdef OLVASTI_TSAN
+  __tsan_acquire(e);
+#endif
+}
+
+void PostFromWorker(QObject* receiver, QEvent::Type type) {
+  auto* e = new QEvent(type);
+  ReleaseEvent(e);
+  QCoreApplication::postEvent(receiver, e);
+}
+
+}  // namespace
+
+TThread::TThread() : uiThread_(std::this_thread::get_id()) {}
+
+TThread::~TThread() {
+  // A body still running here would outlive the derived object it belongs
+  // to; owners of a running worker call Terminate and WaitFor first.
+  if (started_) {
+    if (!Finished()) Terminate();
+    WaitFor();  // also the end steps, if the finished event has not come yet
+  }
+  if (thread_.joinable()) thread_.join();
+}
+
+void TThread::Resume() {
+  if (!started_) {
+    started_ = true;
+    thread_ = std::thread(&TThread::ThreadMain, this);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  paused_ = false;
+  cv_.notify_all();
+}
+
+void TThread::Pause() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  paused_ = true;
+}
+
+void TThread::Terminate() {
+  terminated_.store(true, std::memory_order_release);
+  std::lock_guard<std::mutex> lock(mutex_);
+  cv_.notify_all();
+}
+
+bool TThread::CheckPause() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  cv_.wait(lock, [this] { return !paused_ || Terminated(); });
+  return !Terminated();
+}
+
+void TThread::Synchronize(const std::function<void()>& fn) {
+  if (std::this_thread::get_id() == uiThread_) {
+    fn();
+    return;
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  pending_ = &fn;
+  pendingDone_ = false;
+  handOverDone_.store(false, std::memory_order_relaxed);
+  pendingError_ = nullptr;
+  cv_.notify_all();  // a UI thread blocked in WaitFor takes it from here
+  lock.unlock();
+  PostFromWorker(this, kHandOverEvent);
+  // A display update takes some microseconds: watching for its end a little
+  // while saves the worker going to sleep and being woken for most of them.
+  const auto until = std::chrono::steady_clock::now() + kHandOverSpin;
+  while (!handOverDone_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
+  lock.lock();
+  cv_.wait(lock, [this] { return pendingDone_; });
+  pendingDone_ = false;
+  std::exception_ptr error = std::exchange(pendingError_, nullptr);
+  lock.unlock();
+  if (error) std::rethrow_exception(error);
+}
+
+// UI thread, with the lock held. Takes the waiting hand-over (so that neither
+// the posted event nor WaitFor can run it a second time), runs it unlocked
+// and reports completion to the worker.
+bool TThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
+  const std::function<void()>* fn = std::exchange(pending_, nullptr);
+  if (!fn) return false;
+  lock.unlock();
+  std::exception_ptr error;
+  try {
+    (*fn)();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  lock.lock();
+  pendingError_ = error;
+  pendingDone_ = true;
+  handOverDone_.store(true, std::memory_order_release);
+  cv_.notify_all();
+  return true;
+}
+
+void TThread::WaitFor() {
+  if (!started_) return;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!Finished()) {
+      if (RunPendingLocked(lock)) continue;
+      cv_.wait(lock, [this] { return pending_ != nullptr || Finished(); });
+    }
+  }
+  if (thread_.joinable()) thread_.join();
+  EndOnUiThread();
+}
+
+void TThread::ThreadMain() {
+  QString error;
+  bool failed = false;
+  try {
+    Execute();
+  } catch (const std::exception& e) {
+    error = QString::fromUtf8(e.what());
+    failed = true;
+  } catch (...) {
+    error = QStringLiteral("予期しないエラーが発生しました");
+    failed = true;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fatalError_ = error;
+    hasFatalError_ = failed;
+    finished_.store(true, std::memory_order_release);
+    cv_.notify_all();
+  }
+  PostFromWorker(this, kFinishedEvent);
+}
+
+void TThread::EndOnUiThread() {
+  if (terminateHandled_) return;
+  terminateHandled_ = true;
+  if (hasFatalError_) Dialogs().ShowError(fatalError_);
+  if (OnTerminate) Guarded(OnTerminate);
+}
+
+void TThread::OnFinishedOnUiThread() {
+  if (thread_.joinable()) thread_.join();
+  EndOnUiThread();
+  if (freeOnTerminate_) deleteLater();
+}
+
+bool TThread::event(QEvent* e) {
+  AcquireEvent(e);
+  if (e->type() == kHandOverEvent) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    RunPendingLocked(lock);
+    return true;
+  }
+  if (e->type() == kFinishedEvent) {
+    OnFinishedOnUiThread();
+    return true;
+  }
+  return QObject::event(e);
+}
+
+}  // namespace olvasti

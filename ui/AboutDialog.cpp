@@ -1,0 +1,98 @@
+#include "ui/AboutDialog.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "widgets/Fonts.h"
+
+namespace olvasti {
+
+namespace {
+constexpr int kClientWidth = 288;
+constexpr int kClientHeight = 176;
+constexpr int kPictureWidth = 65;
+constexpr int kPictureHeight = 57;
+const QColor kTeal(0, 128, 128);
+}  // namespace
+
+QPixmap ProgramPicture() {
+  QPixmap pixmap(kPictureWidth, kPictureHeight);
+  pixmap.fill(Qt::white);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int left = 6, right = kPictureWidth - 6;
+  // Conduction band bending down and valence band following it.
+  QPainterPath cb, vb;
+  cb.moveTo(left, 10);
+  cb.cubicTo(24, 10, 34, 18, right, 18);
+  vb.moveTo(left, 44);
+  vb.cubicTo(24, 44, 34, 52, right, 52);
+  p.setPen(QPen(QColor(0, 0, 160), 2));
+  p.drawPath(cb);
+  p.setPen(QPen(QColor(160, 0, 0), 2));
+  p.drawPath(vb);
+  // Fermi level, dashed, and donor levels just below the conduction band.
+  p.setPen(QPen(kTeal, 1, Qt::DashLine));
+  p.drawLine(left, 24, right, 24);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 160));
+  for (int x = 12; x < right; x += 11) p.drawEllipse(QPointF(x, x < 30 ? 15 : 22), 1.8, 1.8);
+  // Holes as open circles above the valence band.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(160, 0, 0), 1));
+  for (int x = 14; x < right; x += 13) p.drawEllipse(QPointF(x, x < 30 ? 38 : 45), 2.2, 2.2);
+  return pixmap;
+}
+
+void CentreOnScreen(QWidget* dialog) {
+  QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("バージョン情報"));
+  setFont(GothicFont(12));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);  // lowered outside, raised inside
+  Panel1->setGeometry(8, 8, 281, 137);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setScaledContents(true);
+  ProgramIcon->setPixmap(ProgramPicture());
+  ProgramIcon->setGeometry(8, 8, kPictureWidth, kPictureHeight);
+
+  ProductName = new QLabel(QStringLiteral("Olvasti"), Panel1);
+  QFont productFont = GothicFont(16, false, true);
+  ProductName->setFont(productFont);
+  QPalette pal = ProductName->palette();
+  pal.setColor(QPalette::WindowText, kTeal);
+  ProductName->setPalette(pal);
+  // The design height is that of the letters; keep room for the descenders.
+  ProductName->setGeometry(88, 16, 184, std::max(16, QFontMetrics(productFont).height()));
+
+  Version = new QLabel(QStringLiteral("バージョン2.1"), Panel1);
+  Version->move(176, 48);
+  Version->adjustSize();
+
+  Label1 = new QLabel(QStringLiteral("2002 , 10/14"), Panel1);
+  Label1->move(88, 80);
+  Label1->adjustSize();
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setGeometry(191, 148, 75, 25);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  CentreOnScreen(this);
+}
+
+}  // namespace olvasti

@@ -1,0 +1,223 @@
+#include "widgets/BandLinesOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "widgets/SeriesData.h"
+
+namespace olvasti {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kMarginFraction = 0.03;
+constexpr int kLabelPixels = 10;
+constexpr int kLabelHeight = kLabelPixels + 2;
+constexpr int kLabelGap = 3;     // pixels between the plot area and a name
+constexpr int kNameMargin = 24;  // room for the names right of the plot area
+
+std::vector<double> Distinct(std::vector<double> levels) {
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  return levels;
+}
+
+QPen LinePen(const QColor& color, double width, Qt::PenStyle style) {
+  QPen pen(color, width, style);
+  pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+// The polyline with every point dropped that lies within a pixel of the
+// last one kept; the ends stay.
+QVector<QPointF> PixelSteps(const QVector<QPointF>& line) {
+  QVector<QPointF> kept;
+  if (line.isEmpty()) return kept;
+  kept.reserve(line.size());
+  kept.push_back(line.front());
+  for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+    const QPointF& p = line[i];
+    if (std::fabs(p.x() - kept.back().x()) >= 1 || std::fabs(p.y() - kept.back().y()) >= 1)
+      kept.push_back(p);
+  }
+  if (line.size() > 1) kept.push_back(line.back());
+  return kept;
+}
+
+}  // namespace
+
+TBandLines::TBandLines(TChart* chart)
+    : QCPGraph(chart->xAxis, chart->yAxis),
+      chart_(chart),
+      data_(new TSeriesData),
+      edgePen_(LinePen(QColor(64, 64, 64), 1.5, Qt::SolidLine)),
+      donorPen_(LinePen(QColor(200, 0, 0), 1, Qt::DashLine)),
+      acceptorPen_(LinePen(QColor(0, 0, 200), 1, Qt::DashLine)) {
+  setData(data_);
+  setLineStyle(QCPGraph::lsLine);
+  setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+  setAdaptiveSampling(true);
+  setSelectable(QCP::stNone);
+  keyMin_ = ecMin_ = kInf;
+  keyMax_ = ecMax_ = -kInf;
+  baseMargins_ = chart->axisRect()->minimumMargins();
+  ApplyMargin();
+  chart->AttachOverlay(this);
+}
+
+void TBandLines::SetLevels(std::vector<double> donorDepths, std::vector<double> acceptorHeights) {
+  donorDepths_ = Distinct(std::move(donorDepths));
+  acceptorHeights_ = Distinct(std::move(acceptorHeights));
+  chart_->ScheduleRedraw();
+}
+
+void TBandLines::AddPoint(double x, double ec) {
+  data_->Add(x, ec);
+  if (std::isfinite(x) && std::isfinite(ec)) {
+    keyMin_ = std::min(keyMin_, x);
+    keyMax_ = std::max(keyMax_, x);
+    ecMin_ = std::min(ecMin_, ec);
+    ecMax_ = std::max(ecMax_, ec);
+  }
+  chart_->ScheduleRedraw();
+}
+
+int TBandLines::PointCount() const { return data_->size(); }
+double TBandLines::XValue(int i) const { return data_->at(i)->key; }
+double TBandLines::EcValue(int i) const { return data_->at(i)->value; }
+
+void TBandLines::SetShown(bool shown) {
+  setVisible(shown);
+  ApplyMargin();
+  chart_->ScheduleRedraw();
+}
+
+void TBandLines::ClearPoints() {
+  data_->clear();
+  keyMin_ = ecMin_ = kInf;
+  keyMax_ = ecMax_ = -kInf;
+}
+
+bool TBandLines::ValueExtent(double& lower, double& upper) const {
+  if (keyMin_ > keyMax_) return false;
+  lower = std::min(0.0, ecMin_);  // Ev
+  upper = ecMax_;
+  if (!donorDepths_.empty()) {
+    lower = std::min(lower, ecMin_ - donorDepths_.back());
+    upper = std::max(upper, ecMax_ - donorDepths_.front());
+  }
+  if (!acceptorHeights_.empty()) {
+    lower = std::min(lower, acceptorHeights_.front());
+    upper = std::max(upper, acceptorHeights_.back());
+  }
+  if (!std::isfinite(lower) || !std::isfinite(upper)) return false;
+  // A little room, so that the frame does not hide Ev or the top line.
+  const double margin = (upper - lower) * kMarginFraction;
+  lower -= margin;
+  upper += margin;
+  return true;
+}
+
+QRect TBandLines::clipRect() const {
+  // The names stand in the margin right of the plot area.
+  return QCPGraph::clipRect().adjusted(0, -kLabelHeight, kNameMargin, kLabelHeight);
+}
+
+void TBandLines::ApplyMargin() {
+  QMargins margins = baseMargins_;
+  if (visible()) margins.setRight(margins.right() + kNameMargin);
+  chart_->axisRect()->setMinimumMargins(margins);
+}
+
+void TBandLines::draw(QCPPainter* painter) {
+  if (!mKeyAxis || !mValueAxis || data_->isEmpty() || keyMin_ > keyMax_) return;
+  QCPAxis* keyAxis = mKeyAxis.data();
+  QCPAxis* valueAxis = mValueAxis.data();
+  if (keyAxis->range().size() <= 0) return;
+  const QRectF area = keyAxis->axisRect()->rect();
+
+  painter->save();
+  painter->setClipRect(area, Qt::IntersectClip);
+  // Ec's polyline once, with the graph's adaptive sampling.
+  QVector<QPointF> lines;
+  getLines(&lines, QCPDataRange(0, dataCount()));
+  painter->setBrush(Qt::NoBrush);
+  painter->setPen(edgePen_);
+  drawLinePlot(painter, lines);
+
+  const double zero = valueAxis->coordToPixel(0);
+  // Thin level lines look the same without antialiasing, and a run with
+  // many levels draws them several times faster.
+  painter->setAntialiasing(false);
+  // The level lines need no more than a point per pixel of Ec's line, and
+  // levels that fall on the same pixel row are drawn once.
+  const QVector<QPointF> coarse = PixelSteps(lines);
+  painter->setPen(donorPen_);
+  long lastRow = std::numeric_limits<long>::min();
+  for (double depth : donorDepths_) {
+    const long row = std::lround(valueAxis->coordToPixel(-depth) - zero);
+    if (row == lastRow) continue;
+    lastRow = row;
+    painter->save();
+    painter->translate(0, static_cast<double>(row));
+    drawLinePlot(painter, coarse);
+    painter->restore();
+  }
+
+  // The constant lines span the points' x.
+  const double x1 = keyAxis->coordToPixel(keyMin_);
+  const double x2 = keyAxis->coordToPixel(keyMax_);
+  painter->setPen(edgePen_);
+  painter->drawLine(QLineF(x1, zero, x2, zero));
+  painter->setPen(acceptorPen_);
+  lastRow = std::numeric_limits<long>::min();
+  for (double height : acceptorHeights_) {
+    const double y = valueAxis->coordToPixel(height);
+    const long row = std::lround(y);
+    if (row == lastRow) continue;
+    lastRow = row;
+    painter->drawLine(QLineF(x1, y, x2, y));
+  }
+  painter->restore();
+
+  // The names beside the plot area, at the height where each line meets its
+  // right edge (or ends before it). Names of close lines are pushed apart,
+  // downwards; one that would stray too far from its line is left out.
+  if (x2 < area.left()) return;
+  const double edgeKey = std::min(keyMax_, keyAxis->pixelToCoord(area.right()));
+  auto at = data_->findBegin(edgeKey, false);
+  if (at == data_->constEnd()) --at;
+  const double ec = at->value;
+  struct TName {
+    double Y;
+    const char* Text;
+    QColor Color;
+  };
+  std::vector<TName> names;
+  names.reserve(2 + donorDepths_.size() + acceptorHeights_.size());
+  auto add = [&](double value, const char* text, const QPen& pen) {
+    const double y = valueAxis->coordToPixel(value);
+    if (y >= area.top() && y <= area.bottom()) names.push_back({y, text, pen.color()});
+  };
+  add(ec, "Ec", edgePen_);
+  add(0, "Ev", edgePen_);
+  for (double depth : donorDepths_) add(ec - depth, "ED", donorPen_);
+  for (double height : acceptorHeights_) add(height, "EA", acceptorPen_);
+  std::stable_sort(names.begin(), names.end(),
+                   [](const TName& a, const TName& b) { return a.Y < b.Y; });
+  QFont font = painter->font();
+  font.setPixelSize(kLabelPixels);
+  painter->setFont(font);
+  double freeFrom = -kInf;  // the first pixel row below the last name written
+  for (const TName& name : names) {
+    const double top = std::max(name.Y - kLabelHeight / 2.0, freeFrom);
+    if (top + kLabelHeight / 2.0 - name.Y > kLabelHeight) continue;
+    const QRectF box(area.right() + kLabelGap, top, kNameMargin - kLabelGap, kLabelHeight);
+    freeFrom = box.bottom();
+    painter->setPen(QPen(name.Color));
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(name.Text));
+  }
+}
+
+}  // namespace olvasti

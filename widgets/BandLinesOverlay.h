@@ -1,0 +1,68 @@
+#pragma once
+// The band picture over a Fermi-level chart: the conduction-band edge Ec(T)
+// and the valence-band edge Ev = 0 as solid lines, each donor level Ec - ΔED
+// and each acceptor level Ev + ΔEA as a dashed line. Levels equal in value
+// share one line. Their names stand right of the plot area, which gives up
+// that much room while the lines are shown.
+//
+// Only Ec is stored per point. A donor level is Ec shifted by a constant, so
+// it is drawn as Ec's polyline moved by that many pixels (the left axis is
+// linear), and Ev and the acceptor levels are constant: appending a point
+// costs O(1) and memory does not grow with the number of levels.
+
+#include <vector>
+
+#include <QPen>
+#include <QSharedPointer>
+
+#include "widgets/SeriesChart.h"
+
+namespace olvasti {
+
+class TSeriesData;
+
+class TBandLines : public QCPGraph, public TChartOverlay {
+ public:
+  // Drawn over `chart` after its series; the chart owns it.
+  explicit TBandLines(TChart* chart);
+
+  // The levels of a run in eV: donor depths below Ec, acceptor heights above Ev.
+  void SetLevels(std::vector<double> donorDepths, std::vector<double> acceptorHeights);
+  const std::vector<double>& DonorDepths() const { return donorDepths_; }      // ascending, distinct
+  const std::vector<double>& AcceptorHeights() const { return acceptorHeights_; }  // ascending, distinct
+
+  // One point of the run: x as on the chart, Ec = Eg in eV.
+  void AddPoint(double x, double ec);
+  int PointCount() const;
+  double XValue(int i) const;  // ascending x
+  double EcValue(int i) const;
+  double EvValue() const { return 0; }
+  double DonorLineValue(int line, int i) const { return EcValue(i) - donorDepths_[line]; }
+  double AcceptorLineValue(int line) const { return acceptorHeights_[line]; }
+
+  void SetShown(bool shown);
+
+  // TChartOverlay
+  void ClearPoints() override;
+  bool Shown() const override { return visible(); }
+  bool ValueExtent(double& lower, double& upper) const override;
+
+ protected:
+  void draw(QCPPainter* painter) override;
+  QRect clipRect() const override;
+
+ private:
+  void ApplyMargin();
+
+  TChart* chart_;
+  QSharedPointer<TSeriesData> data_;
+  std::vector<double> donorDepths_;
+  std::vector<double> acceptorHeights_;
+  double keyMin_, keyMax_, ecMin_, ecMax_;
+  QPen edgePen_;
+  QPen donorPen_;
+  QPen acceptorPen_;
+  QMargins baseMargins_;
+};
+
+}  // namespace olvasti

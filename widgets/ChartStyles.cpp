@@ -1,0 +1,68 @@
+#include "widgets/ChartStyles.h"
+
+#include "widgets/Fonts.h"
+#include "widgets/BandLinesOverlay.h"
+#include "widgets/SeriesChart.h"
+#include "widgets/QtText.h"
+
+namespace olvasti {
+
+namespace {
+
+struct TChartLook {
+  std::string_view Title;
+  QFont TitleFont;
+  QColor TitleColor;
+  bool Logarithmic;
+  std::string_view AxisTitle;
+  std::string_view LabelFormat;
+  QColor Line;
+  QColor GradientEnd;
+};
+
+constexpr std::string_view kChartFooter = "温度　1000/T  [1000/K]";
+constexpr int kLineWidth = 2;
+// Chart2 keeps the chart's own title font: the window's Gothic.
+constexpr int kDefaultTitlePixels = 12;
+
+void SetUpChart(TChart* chart, const TChartLook& look) {
+  chart->setGeometry(chart->x(), chart->y(), kChartWidth, kChartHeight);
+  chart->SetTitle(Q(look.Title), look.TitleFont, look.TitleColor);
+  chart->SetFooter(Q(kChartFooter), MinchoFont(15, true), Qt::black);
+  chart->SetLeftAxisTitle(Q(look.AxisTitle), MinchoFont(15, true), Qt::black);
+  chart->SetAxisLabelFont(MinchoFont(12), Qt::black);
+  chart->SetLeftAxisLogarithmic(look.Logarithmic);
+  chart->SetLeftAxisLabelFormat(Q(look.LabelFormat));
+  chart->SetLine(look.Line, kLineWidth);
+  chart->SetGradient(Qt::white, look.GradientEnd);
+}
+
+}  // namespace
+
+void SetUpResultCharts(const std::array<TChart*, kResultChartCount>& charts) {
+  SetUpChart(charts[0], {"電子濃度の温度依存性", MinchoFont(12), QColor(255, 0, 0), true,
+                         "n(T)  [cm^-3]", "#.#e-##", QColor(255, 0, 0), QColor(255, 202, 216)});
+  SetUpChart(charts[1], {"正孔濃度の温度依存性", GothicFont(kDefaultTitlePixels), QColor(0, 0, 255),
+                         true, "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255),
+                         QColor(128, 255, 255)});
+  SetUpChart(charts[2], {"フェルミ準位の温度依存性", MinchoFont(13, true), QColor(0, 128, 0),
+                         false, "EF  [eV]", "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)});
+  SetUpChart(charts[3], {"バンドギャップの温度依存性", MinchoFont(13, true), QColor(128, 0, 128),
+                         false, "Eg  [eV]", "#0.##", QColor(255, 0, 255), QColor(236, 176, 235)});
+  for (int i = 0; i < kResultChartCount; ++i)
+    charts[i]->SetValueCaption(Q(kChartQuantities[i]), Q(kChartUnits[i]));
+}
+
+TBandLines* AddBandLines(TChart* fermiChart) { return new TBandLines(fermiChart); }
+
+void SetBandLevels(TBandLines& lines, const std::vector<TImpurity>& donors,
+                   const std::vector<TImpurity>& acceptors) {
+  std::vector<double> depths, heights;
+  depths.reserve(donors.size());
+  heights.reserve(acceptors.size());
+  for (const TImpurity& d : donors) depths.push_back(d.Level * phys::MeVToEV);
+  for (const TImpurity& a : acceptors) heights.push_back(a.Level * phys::MeVToEV);
+  lines.SetLevels(std::move(depths), std::move(heights));
+}
+
+}  // namespace olvasti

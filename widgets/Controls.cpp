@@ -1,0 +1,112 @@
+#include "widgets/Controls.h"
+
+#include <QLineEdit>
+#include <QResizeEvent>
+
+namespace olvasti {
+
+// ---- TComboBox
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  // Typed text is never added to the items, and nothing completes it: the
+  // list keeps exactly its items, and a typed text is taken as typed.
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  connect(this, &QComboBox::activated, this, [this](int) {
+    typed_ = false;
+    emit Change();
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+    typed_ = true;
+    emit Change();
+  });
+}
+
+int TComboBox::ItemIndex() const { return typed_ ? -1 : currentIndex(); }
+
+void TComboBox::SetItemIndex(int index) {
+  typed_ = false;
+  setCurrentIndex(index);
+}
+
+QString TComboBox::Text() const { return currentText(); }
+
+void TComboBox::SetText(const QString& text) {
+  setCurrentIndex(-1);
+  setEditText(text);
+  typed_ = true;
+}
+
+// ---- TRadioGroup
+
+namespace {
+constexpr int kRadioCaptionHeight = 14;  // room for the group's caption
+constexpr int kRadioBottomMargin = 4;
+constexpr int kRadioLeft = 8;
+}  // namespace
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items[i], this);
+    buttons_.push_back(button);
+    // Only a change of the selection by the user is a click of the group.
+    connect(button, &QRadioButton::clicked, this, [this, i](bool) {
+      if (i == index_) return;
+      index_ = i;
+      emit Click();
+    });
+  }
+  LayOutButtons();
+}
+
+int TRadioGroup::ItemIndex() const { return index_; }
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(buttons_.size())) {
+    // No item selected: exclusivity would keep one checked, so lift it.
+    for (auto* b : buttons_) {
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(true);
+    }
+    index_ = -1;
+    return;
+  }
+  index_ = index;
+  buttons_[index]->setChecked(true);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  LayOutButtons();
+}
+
+// The items share the client area in rows of equal height.
+void TRadioGroup::LayOutButtons() {
+  const int n = static_cast<int>(buttons_.size());
+  if (n == 0) return;
+  const int available = height() - kRadioCaptionHeight - kRadioBottomMargin;
+  const int rowHeight = std::max(1, available / n);
+  for (int i = 0; i < n; ++i) {
+    buttons_[i]->setGeometry(kRadioLeft, kRadioCaptionHeight + i * rowHeight,
+                             std::max(1, width() - kRadioLeft - 4), rowHeight);
+  }
+}
+
+// ---- TStatusBar
+
+TStatusBar::TStatusBar(int panelWidth, QWidget* parent) : QStatusBar(parent) {
+  setSizeGripEnabled(false);
+  panel_ = new QLabel(this);
+  panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel_->setFixedWidth(panelWidth);
+  addWidget(panel_);
+}
+
+QString TStatusBar::PanelText() const { return panel_->text(); }
+
+void TStatusBar::SetPanelText(const QString& text) { panel_->setText(text); }
+
+}  // namespace olvasti

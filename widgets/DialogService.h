@@ -1,0 +1,93 @@
+#pragma once
+// Message boxes and file dialogs behind a replaceable service, so that tests
+// can answer them. The application's title is the caption of the plain
+// message dialog and of the error box.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace olvasti {
+
+inline const char* const kApplicationTitle = "Olvastiのプログラム";
+
+enum class TMsgButtons { Ok, OkCancel, YesNo };
+enum class TMsgResult { Ok, Cancel, Yes, No };
+enum class TMsgKind { Plain, Box, Error };
+
+class IDialogService {
+ public:
+  virtual ~IDialogService() = default;
+  // Plain message dialog: the text, OK, the application's title as caption.
+  virtual void ShowMessage(const QString& text) = 0;
+  // Message box owned by `owner`, with a caption of its own, no icon.
+  virtual TMsgResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                TMsgButtons buttons) = 0;
+  // Error box: the message (with "." appended by ErrorBoxText), error icon, OK.
+  virtual void ShowError(const QString& message) = 0;
+  // File dialogs; nullopt when cancelled. `name` is the name offered.
+  virtual std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter,
+                                                 const QString& name) = 0;
+  virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
+                                                 const QString& name) = 0;
+};
+
+// The service in force (the real dialogs unless a test has set another).
+IDialogService& Dialogs();
+// Replaces the service; nullptr restores the real dialogs. Not owned.
+void SetDialogService(IDialogService* service);
+
+// The error box's text: a "." is appended when the last character sorts
+// after the period.
+QString ErrorBoxText(const QString& message);
+
+// A file-type filter written "text|patterns|text|patterns" (patterns separated
+// by ';') in the form of Qt's file dialogs: "text (patterns);;text (patterns)".
+QString QtFileFilter(const QString& filter);
+
+// Records every message and answers from a script; for tests. An error is
+// recorded with the text the error box shows (ErrorBoxText).
+class TScriptedDialogs : public IDialogService {
+ public:
+  struct Record {
+    TMsgKind Kind;
+    QString Text;
+    QString Caption;
+    TMsgButtons Buttons;
+  };
+  struct FileDialogRecord {
+    bool Save;
+    QString Filter;
+    QString Name;  // the name offered
+  };
+  std::vector<Record> Messages;
+  std::vector<FileDialogRecord> FileDialogs;
+  std::deque<TMsgResult> Answers;                 // for MessageBox; default: Ok or Yes
+  std::deque<std::optional<QString>> FileNames;   // for the file dialogs; default: cancel
+  int FileDialogCount = 0;
+
+  void ShowMessage(const QString& text) override;
+  TMsgResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                        TMsgButtons buttons) override;
+  void ShowError(const QString& message) override;
+  std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter,
+                                         const QString& name) override;
+  std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
+                                         const QString& name) override;
+  QStringList Texts() const;
+
+ private:
+  std::optional<QString> NextFileName();
+};
+
+// Runs a command handler; an exception escaping it is shown in the error box
+// and the program goes on.
+template <class F>
+void Guarded(F&& handler) noexcept;
+
+}  // namespace olvasti
+
+#include "widgets/GuardedImpl.h"

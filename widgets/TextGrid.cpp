@@ -1,0 +1,226 @@
+#include "widgets/TextGrid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace olvasti {
+
+namespace {
+constexpr int kDefaultRowHeight = 24;
+constexpr int kRowSyncIntervalMs = 16;  // one frame
+}  // namespace
+
+// ---- TStringGridModel
+
+TStringGridModel::TStringGridModel(QObject* parent) : QAbstractTableModel(parent) {
+  rowSync_.setSingleShot(true);
+  rowSync_.setInterval(kRowSyncIntervalMs);
+  connect(&rowSync_, &QTimer::timeout, this, &TStringGridModel::FlushRows);
+}
+
+int TStringGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : shownRows_;
+}
+
+int TStringGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : cols_;
+}
+
+QVariant TStringGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+  return Cell(index.column(), index.row());
+}
+
+bool TStringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
+  SetCell(index.column(), index.row(), value.toString());
+  return true;
+}
+
+Qt::ItemFlags TStringGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable_) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+QString TStringGridModel::Cell(int col, int row) const {
+  if (row < 0 || col < 0 || static_cast<size_t>(row) >= cells_.size()) return {};
+  const std::vector<QString>& r = cells_[row];
+  if (static_cast<size_t>(col) >= r.size()) return {};
+  return r[col];
+}
+
+void TStringGridModel::SetCell(int col, int row, const QString& text) {
+  if (row < 0 || col < 0) return;
+  if (static_cast<size_t>(row) >= cells_.size()) {
+    if (text.isEmpty()) return;  // an absent cell is already empty
+    cells_.resize(row + 1);
+  }
+  std::vector<QString>& r = cells_[row];
+  if (static_cast<size_t>(col) >= r.size()) {
+    if (text.isEmpty()) return;
+    r.resize(col + 1);
+  }
+  if (r[col] == text) return;
+  r[col] = text;
+  if (row < shownRows_ && col < cols_) {
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+  }
+}
+
+void TStringGridModel::SetRowCount(int rows, bool deferGrowth) {
+  rows_ = std::max(rows, 0);
+  if (rows_ < shownRows_) {
+    // The stored cells stay; they show again when the count grows.
+    beginRemoveRows({}, rows_, shownRows_ - 1);
+    shownRows_ = rows_;
+    endRemoveRows();
+  }
+  if (rows_ == shownRows_) {
+    rowSync_.stop();
+  } else if (!deferGrowth) {
+    FlushRows();
+  } else if (!rowSync_.isActive()) {
+    rowSync_.start();  // not restarted: steady appends still show every frame
+  }
+}
+
+void TStringGridModel::FlushRows() {
+  rowSync_.stop();
+  if (rows_ <= shownRows_) return;
+  beginInsertRows({}, shownRows_, rows_ - 1);
+  shownRows_ = rows_;
+  endInsertRows();
+}
+
+void TStringGridModel::SetColCount(int cols) {
+  cols = std::max(cols, 0);
+  if (cols > cols_) {
+    beginInsertColumns({}, cols_, cols - 1);
+    cols_ = cols;
+    endInsertColumns();
+  } else if (cols < cols_) {
+    beginRemoveColumns({}, cols, cols_ - 1);
+    cols_ = cols;
+    endRemoveColumns();
+  }
+}
+
+void TStringGridModel::ClearRowAndColumn(int i) {
+  if (i < 0) return;
+  if (static_cast<size_t>(i) < cells_.size()) {
+    for (QString& cell : cells_[i]) cell.clear();
+  }
+  for (std::vector<QString>& r : cells_) {
+    if (static_cast<size_t>(i) < r.size()) r[i].clear();
+  }
+  const QList<int> roles{Qt::DisplayRole, Qt::EditRole};
+  if (i < shownRows_ && cols_ > 0) emit dataChanged(index(i, 0), index(i, cols_ - 1), roles);
+  if (i < cols_ && shownRows_ > 0) emit dataChanged(index(0, i), index(shownRows_ - 1, i), roles);
+}
+
+// ---- TStringGrid
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableView(parent), model_(new TStringGridModel(this)) {
+  setModel(model_);
+  // No fixed rows or columns: row 0 and column 0 are ordinary cells.
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+  // Equal fixed row heights keep appending a row cheap.
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+  setShowGrid(true);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void TStringGrid::SetColCount(int cols) {
+  // Columns added take the default width (Qt gives new sections the default size).
+  model_->SetColCount(cols);
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+  defaultColWidth_ = width;
+  horizontalHeader()->setDefaultSectionSize(width);
+  for (int c = 0; c < model_->ColCount(); ++c) setColumnWidth(c, width);
+}
+
+void TStringGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
+
+void TStringGrid::SetEditable(bool editable) {
+  model_->SetEditable(editable);
+  setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed |
+                                 QAbstractItemView::SelectedClicked
+                           : QAbstractItemView::NoEditTriggers);
+}
+
+void TStringGrid::ClearRowAndColumn(int i) { model_->ClearRowAndColumn(i); }
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+  verticalHeader()->setDefaultSectionSize(height);
+}
+
+int TStringGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+QString TStringGrid::SelectionText() const {
+  // The ranges, not the selected indexes: a whole long table stays cheap.
+  int top = -1, bottom = -1, left = -1, right = -1;
+  const QItemSelection selection = selectionModel()->selection();
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid()) continue;
+    if (top < 0) {
+      top = range.top(), bottom = range.bottom(), left = range.left(), right = range.right();
+    } else {
+      top = std::min(top, range.top());
+      bottom = std::max(bottom, range.bottom());
+      left = std::min(left, range.left());
+      right = std::max(right, range.right());
+    }
+  }
+  if (top < 0) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return {};
+    top = bottom = current.row();
+    left = right = current.column();
+  }
+  QString text;
+  for (int row = top; row <= bottom; ++row) {
+    for (int col = left; col <= right; ++col) {
+      if (col > left) text += u'\t';
+      text += model_->Cell(col, row);
+    }
+    text += u'\n';
+  }
+  return text;
+}
+
+void TStringGrid::CopySelection() {
+  const QString text = SelectionText();
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Copy) {
+    CopySelection();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace olvasti
