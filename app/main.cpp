@@ -12,10 +12,10 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   try {
-    auto Form1 = std::make_unique<olvasti::TForm1>();
+    auto Form1 = std::make_unique<olvasti::MainWindow>();
     // The dialogs belong to the window and live as long as it does.
-    Form1->AboutBox = new olvasti::TAboutBox(Form1.get());
-    Form1->PagesDlg = new olvasti::TPagesDlg(Form1.get());
+    Form1->AboutBox = new olvasti::AboutDialog(Form1.get());
+    Form1->PagesDlg = new olvasti::UsageDialog(Form1.get());
     Form1->show();
     app.exec();
     return 0;

@@ -9,19 +9,19 @@ namespace olvasti {
 namespace {
 
 // Impurity lists of the given total size, half donors and half acceptors.
-void MakeLists(int total, std::vector<TImpurity>& donors, std::vector<TImpurity>& acceptors) {
+void MakeLists(int total, std::vector<Impurity>& donors, std::vector<Impurity>& acceptors) {
   const double levels[] = {39, 33, 45, 54, 69};
   for (int i = 0; i < total; ++i) {
-    TImpurity imp{1e15 * (i + 1), levels[i % 5]};
+    Impurity imp{1e15 * (i + 1), levels[i % 5]};
     (i % 2 == 0 ? donors : acceptors).push_back(imp);
   }
 }
 
 // One temperature point, cycling over 1..1000 K.
 void BM_SolveFermiLevel(benchmark::State& state) {
-  std::vector<TImpurity> donors, acceptors;
+  std::vector<Impurity> donors, acceptors;
   MakeLists(static_cast<int>(state.range(0)), donors, acceptors);
-  const TSampleParams si = MaterialTable[mkSi];
+  const SampleParams si = MaterialTable[mkSi];
   double T = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(SolveFermiLevel(T, si, donors, acceptors));

@@ -38,7 +38,7 @@ constexpr TRow kDonors[] = {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3
 constexpr TRow kAcceptors[] = {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"},
                                {"In", "4e14", "300"}, {"Tl", "5e14", "160"}};
 
-void Fill(TStringGrid* grid, const TRow (&rows)[5]) {
+void Fill(TextGrid* grid, const TRow (&rows)[5]) {
   int r = 1;
   for (const TRow& row : rows) {
     grid->SetCells(0, r, QString::fromUtf8(row.Name));
@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
   const char* tab = argc > 1 ? argv[1] : "chart";
 
   // Answers the question a step below 1 K asks.
-  TScriptedDialogs dialogs;
+  ScriptedDialogs dialogs;
   SetDialogService(&dialogs);
 
-  TForm1 form;
+  MainWindow form;
   form.show();
   form.ComboBox1->SetItemIndex(mkSi);
   form.ComboBox1Change();

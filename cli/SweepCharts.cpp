@@ -22,23 +22,23 @@ std::string ChartImageName(const std::string& file, std::string_view quantity,
   return base + "-" + std::string(quantity) + suffix;
 }
 
-struct TSweepCharts::TImpl {
-  std::array<TChart, kResultChartCount> Charts;
-  TBandLines* Band = nullptr;
+struct SweepCharts::Impl {
+  std::array<SeriesChart, kResultChartCount> Charts;
+  BandLinesOverlay* Band = nullptr;
 };
 
-TSweepCharts::TSweepCharts(const std::vector<TImpurity>& donors,
-                           const std::vector<TImpurity>& acceptors)
-    : impl_(std::make_unique<TImpl>()) {
+SweepCharts::SweepCharts(const std::vector<Impurity>& donors,
+                           const std::vector<Impurity>& acceptors)
+    : impl_(std::make_unique<Impl>()) {
   auto& c = impl_->Charts;
   SetUpResultCharts({&c[0], &c[1], &c[2], &c[3]});
   impl_->Band = AddBandLines(&c[2]);
   SetBandLevels(*impl_->Band, donors, acceptors);
 }
 
-TSweepCharts::~TSweepCharts() = default;
+SweepCharts::~SweepCharts() = default;
 
-void TSweepCharts::Add(const TShownPoint& point) {
+void SweepCharts::Add(const ShownPoint& point) {
   const double x = 1000 / point.T;
   auto& c = impl_->Charts;
   c[0].AddXY(x, point.n);
@@ -48,9 +48,9 @@ void TSweepCharts::Add(const TShownPoint& point) {
   impl_->Band->AddPoint(x, point.Eg);
 }
 
-bool TSweepCharts::Write(const std::string& file, TImageFormat format, std::string& failedName) {
-  const std::string_view extension = format == TImageFormat::Svg ? "svg"
-                                     : format == TImageFormat::Pdf ? "pdf"
+bool SweepCharts::Write(const std::string& file, ImageFormat format, std::string& failedName) {
+  const std::string_view extension = format == ImageFormat::Svg ? "svg"
+                                     : format == ImageFormat::Pdf ? "pdf"
                                                                    : "png";
   for (int i = 0; i < kResultChartCount; ++i) {
     const std::string name = ChartImageName(file, kChartQuantities[i], extension);

@@ -13,27 +13,27 @@
 
 namespace olvasti {
 
-enum class TImageFormat;
+enum class ImageFormat;
 
 // "out.png" -> "out-n.png"; a name without the extension gets it:
 // "out" -> "out-n.png".
 std::string ChartImageName(const std::string& file, std::string_view quantity,
                            std::string_view extension);
 
-class TSweepCharts {
+class SweepCharts {
  public:
   // A QApplication must exist. The lists give the band picture its levels.
-  TSweepCharts(const std::vector<TImpurity>& donors, const std::vector<TImpurity>& acceptors);
-  ~TSweepCharts();
+  SweepCharts(const std::vector<Impurity>& donors, const std::vector<Impurity>& acceptors);
+  ~SweepCharts();
 
-  void Add(const TShownPoint& point);
+  void Add(const ShownPoint& point);
 
   // Writes the four files for `file`; false with the name that failed.
-  bool Write(const std::string& file, TImageFormat format, std::string& failedName);
+  bool Write(const std::string& file, ImageFormat format, std::string& failedName);
 
  private:
-  struct TImpl;
-  std::unique_ptr<TImpl> impl_;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace olvasti

@@ -51,17 +51,17 @@ constexpr std::string_view kImagesUnavailable =
 constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
 
 // Where the chart images go; empty when not asked for.
-struct TImageRequest {
+struct ImageRequest {
   std::string Png;
   std::string Svg;
   bool Any() const { return !Png.empty() || !Svg.empty(); }
 };
 
 #ifdef OLVASTI_SWEEP_CHARTS
-using TCharts = TSweepCharts;
+using BatchCharts = SweepCharts;
 #else
-struct TCharts {  // never made: the options are refused first
-  void Add(const TShownPoint&) {}
+struct BatchCharts {  // never made: the options are refused first
+  void Add(const ShownPoint&) {}
 };
 #endif
 
@@ -73,10 +73,10 @@ void PrintError(std::string_view message) {
   std::fputc('\n', stderr);
 }
 
-class TOutput {
+class BatchOutput {
  public:
   // On a terminal each row shows as it comes; elsewhere rows go in blocks.
-  TOutput() : interactive_(isatty(STDOUT_FILENO) == 1) { buffer_.reserve(kOutputBlock + 4096); }
+  BatchOutput() : interactive_(isatty(STDOUT_FILENO) == 1) { buffer_.reserve(kOutputBlock + 4096); }
   bool Interactive() const { return interactive_; }
   std::string& Line() { return buffer_; }
   void EndLine() {
@@ -102,10 +102,10 @@ class TOutput {
 
 // The batch side of a run: no material list (Open selects none), density
 // texts as Open puts them into the lists, rows to stdout.
-class TBatchHost {
+class BatchHost {
  public:
-  TBatchHost(std::vector<std::string> donorTexts, std::vector<std::string> acceptorTexts,
-             bool table, TOutput& out, TCharts* charts)
+  BatchHost(std::vector<std::string> donorTexts, std::vector<std::string> acceptorTexts,
+             bool table, BatchOutput& out, BatchCharts* charts)
       : donorTexts_(std::move(donorTexts)),
         acceptorTexts_(std::move(acceptorTexts)),
         table_(table),
@@ -114,11 +114,11 @@ class TBatchHost {
         // Rows on the terminal are progress enough.
         showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()) {}
 
-  std::optional<TSampleParams> MaterialRow() { return std::nullopt; }
+  std::optional<SampleParams> MaterialRow() { return std::nullopt; }
 
-  bool HandOver(TSweepPoint& point) {
-    const TConductionType t = point.Judge(donorTexts_, acceptorTexts_);
-    if (t != TConductionType::Undecided) judgement_ = JudgementTexts(t);
+  bool HandOver(SweepPoint& point) {
+    const ConductionType t = point.Judge(donorTexts_, acceptorTexts_);
+    if (t != ConductionType::Undecided) judgement_ = JudgementTexts(t);
     std::string& line = out_.Line();
     if (table_) {
       const auto cells = ResultRowTexts(point.Point);
@@ -137,7 +137,7 @@ class TBatchHost {
     return true;
   }
 
-  void ShowProgress(const TProgress& progress) {
+  void ShowProgress(const SweepProgress& progress) {
     if (!showProgress_) return;
     std::string label = progress.Complete ? std::string(kCompleteLabel)
                                           : std::string(kStatusRunning) + " " + ProgressLabel(progress);
@@ -154,10 +154,10 @@ class TBatchHost {
   std::vector<std::string> donorTexts_;
   std::vector<std::string> acceptorTexts_;
   bool table_;
-  TOutput& out_;
-  TCharts* charts_;  // null without --png and --svg
+  BatchOutput& out_;
+  BatchCharts* charts_;  // null without --png and --svg
   bool showProgress_;
-  TJudgementTexts judgement_;  // the two fields as they stand; empty before any judgement
+  JudgementFieldTexts judgement_;  // the two fields as they stand; empty before any judgement
   std::string lastLabel_;
 };
 
@@ -176,28 +176,28 @@ std::optional<std::string> ReadWholeFile(const char* path) {
 
 // The numbers and density texts of a list, as the window's worker reads them
 // from the list that Open filled.
-void ListInputs(const std::vector<TOpenImpurityTexts>& rows, std::vector<TImpurity>& values,
+void ListInputs(const std::vector<OpenImpurityTexts>& rows, std::vector<Impurity>& values,
                 std::vector<std::string>& densityTexts) {
-  for (const TOpenImpurityTexts& row : rows) {
+  for (const OpenImpurityTexts& row : rows) {
     values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
     densityTexts.push_back(row.Density);
   }
 }
 
-int Run(const char* path, bool table, [[maybe_unused]] const TImageRequest& images) {
+int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
     PrintError(kCannotOpen);
     return kExitFailure;
   }
   const auto read = ReadNpFile(*bytes);
-  if (const auto* error = std::get_if<TNpReadError>(&read)) {
+  if (const auto* error = std::get_if<NpReadError>(&read)) {
     PrintError(error->Message());
     return kExitFailure;
   }
-  const TOpenTexts texts = MakeOpenTexts(std::get<TNpFile>(read));
+  const OpenTexts texts = MakeOpenTexts(std::get<NpFile>(read));
 
-  TSweepInputs inputs;
+  SweepInputs inputs;
   std::vector<std::string> donorTexts, acceptorTexts;
   try {
     // In the order of the run command and the worker: fields, checks, lists.
@@ -205,7 +205,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const TImageRequest& imag
     const auto& s = texts.Sample;
     inputs.Sample = {StrToFloat(s[0]), StrToFloat(s[1]), StrToFloat(s[2]),
                      StrToFloat(s[3]), StrToFloat(s[4]), StrToFloat(s[5])};
-    if (const TRangeVerdict v = CheckRange(inputs.Range); v != TRangeVerdict::Ok) {
+    if (const RangeVerdict v = CheckRange(inputs.Range); v != RangeVerdict::Ok) {
       PrintError(RangeMessage(v));
       return kExitFailure;
     }
@@ -219,12 +219,12 @@ int Run(const char* path, bool table, [[maybe_unused]] const TImageRequest& imag
     }
     ListInputs(texts.Donors, inputs.Donors, donorTexts);
     ListInputs(texts.Acceptors, inputs.Acceptors, acceptorTexts);
-  } catch (const EConvertError& e) {
+  } catch (const NotANumberError& e) {
     PrintError(e.what());
     return kExitFailure;
   }
 
-  TOutput out;
+  BatchOutput out;
   if (table) {
     std::string& line = out.Line();
     for (std::size_t i = 0; i < kResultTitles.size(); ++i) {
@@ -236,11 +236,11 @@ int Run(const char* path, bool table, [[maybe_unused]] const TImageRequest& imag
   }
   out.EndLine();
 
-  std::unique_ptr<TCharts> charts;
+  std::unique_ptr<BatchCharts> charts;
 #ifdef OLVASTI_SWEEP_CHARTS
-  if (images.Any()) charts = std::make_unique<TCharts>(inputs.Donors, inputs.Acceptors);
+  if (images.Any()) charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors);
 #endif
-  TBatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out, charts.get());
+  BatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out, charts.get());
   RunSweep(inputs, host);
   host.EndProgress();
   if (!out.Finish()) {
@@ -249,8 +249,8 @@ int Run(const char* path, bool table, [[maybe_unused]] const TImageRequest& imag
   }
 #ifdef OLVASTI_SWEEP_CHARTS
   std::string failed;
-  for (const auto& [file, format] : {std::pair{images.Png, TImageFormat::Png},
-                                     std::pair{images.Svg, TImageFormat::Svg}}) {
+  for (const auto& [file, format] : {std::pair{images.Png, ImageFormat::Png},
+                                     std::pair{images.Svg, ImageFormat::Svg}}) {
     if (!file.empty() && !charts->Write(file, format, failed)) {
       PrintError(std::string(kImageWriteFailed) + failed);
       return kExitFailure;
@@ -271,7 +271,7 @@ int Usage(std::FILE* to, int code) {
 int main(int argc, char** argv) {
   using namespace olvasti;
   bool table = false;
-  TImageRequest images;
+  ImageRequest images;
   bool optionsEnded = false;
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {

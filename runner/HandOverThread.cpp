@@ -53,9 +53,9 @@ void PostFromWorker(QObject* receiver, QEvent::Type type) {
 
 }  // namespace
 
-TThread::TThread() : uiThread_(std::this_thread::get_id()) {}
+HandOverThread::HandOverThread() : uiThread_(std::this_thread::get_id()) {}
 
-TThread::~TThread() {
+HandOverThread::~HandOverThread() {
   // A body still running here would outlive the derived object it belongs
   // to; owners of a running worker call Terminate and WaitFor first.
   if (started_) {
@@ -65,10 +65,10 @@ TThread::~TThread() {
   if (thread_.joinable()) thread_.join();
 }
 
-void TThread::Resume() {
+void HandOverThread::Resume() {
   if (!started_) {
     started_ = true;
-    thread_ = std::thread(&TThread::ThreadMain, this);
+    thread_ = std::thread(&HandOverThread::ThreadMain, this);
     return;
   }
   std::lock_guard<std::mutex> lock(mutex_);
@@ -76,24 +76,24 @@ void TThread::Resume() {
   cv_.notify_all();
 }
 
-void TThread::Pause() {
+void HandOverThread::Pause() {
   std::lock_guard<std::mutex> lock(mutex_);
   paused_ = true;
 }
 
-void TThread::Terminate() {
+void HandOverThread::Terminate() {
   terminated_.store(true, std::memory_order_release);
   std::lock_guard<std::mutex> lock(mutex_);
   cv_.notify_all();
 }
 
-bool TThread::CheckPause() {
+bool HandOverThread::CheckPause() {
   std::unique_lock<std::mutex> lock(mutex_);
   cv_.wait(lock, [this] { return !paused_ || Terminated(); });
   return !Terminated();
 }
 
-void TThread::Synchronize(const std::function<void()>& fn) {
+void HandOverThread::Synchronize(const std::function<void()>& fn) {
   if (std::this_thread::get_id() == uiThread_) {
     fn();
     return;
@@ -122,7 +122,7 @@ void TThread::Synchronize(const std::function<void()>& fn) {
 // UI thread, with the lock held. Takes the waiting hand-over (so that neither
 // the posted event nor WaitFor can run it a second time), runs it unlocked
 // and reports completion to the worker.
-bool TThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
+bool HandOverThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
   const std::function<void()>* fn = std::exchange(pending_, nullptr);
   if (!fn) return false;
   lock.unlock();
@@ -140,7 +140,7 @@ bool TThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
   return true;
 }
 
-void TThread::WaitFor() {
+void HandOverThread::WaitFor() {
   if (!started_) return;
   {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -153,7 +153,7 @@ void TThread::WaitFor() {
   EndOnUiThread();
 }
 
-void TThread::ThreadMain() {
+void HandOverThread::ThreadMain() {
   QString error;
   bool failed = false;
   try {
@@ -175,20 +175,20 @@ void TThread::ThreadMain() {
   PostFromWorker(this, kFinishedEvent);
 }
 
-void TThread::EndOnUiThread() {
+void HandOverThread::EndOnUiThread() {
   if (terminateHandled_) return;
   terminateHandled_ = true;
   if (hasFatalError_) Dialogs().ShowError(fatalError_);
   if (OnTerminate) Guarded(OnTerminate);
 }
 
-void TThread::OnFinishedOnUiThread() {
+void HandOverThread::OnFinishedOnUiThread() {
   if (thread_.joinable()) thread_.join();
   EndOnUiThread();
   if (freeOnTerminate_) deleteLater();
 }
 
-bool TThread::event(QEvent* e) {
+bool HandOverThread::event(QEvent* e) {
   AcquireEvent(e);
   if (e->type() == kHandOverEvent) {
     std::unique_lock<std::mutex> lock(mutex_);

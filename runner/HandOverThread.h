@@ -16,15 +16,15 @@
 
 namespace olvasti {
 
-class TThread : public QObject {
+class HandOverThread : public QObject {
   Q_OBJECT
  public:
   // Must be created on the UI thread. Always created suspended.
-  TThread();
+  HandOverThread();
   // UI thread only; terminates and waits if still running. A subclass whose
   // body uses its own members stops the body (Terminate, WaitFor) in its own
   // destructor: they are gone by the time this one runs.
-  ~TThread() override;
+  ~HandOverThread() override;
 
   // When set, the object deletes itself on the UI thread after its body has
   // returned and OnTerminate has run (from the event loop: deleteLater).

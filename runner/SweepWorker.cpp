@@ -24,9 +24,9 @@ double FieldNumber(const QLineEdit* edit) { return StrToFloat(edit->text().toStd
 
 // Reads a list from row 1 until the first row with both cells empty. A cell
 // that is not a number (also the empty one of a half-filled row) throws
-// EConvertError; more entries than a run takes are refused.
-std::vector<TImpurity> ReadList(const TStringGrid* grid, std::string_view tooMany) {
-  std::vector<TImpurity> list;
+// NotANumberError; more entries than a run takes are refused.
+std::vector<Impurity> ReadList(const TextGrid* grid, std::string_view tooMany) {
+  std::vector<Impurity> list;
   for (int row = 1;; ++row) {
     const QString density = grid->Cells(kDensityColumn, row);
     const QString level = grid->Cells(kLevelColumn, row);
@@ -38,19 +38,19 @@ std::vector<TImpurity> ReadList(const TStringGrid* grid, std::string_view tooMan
 }
 
 // The judgement's field texts, made once.
-struct TJudgementFields {
+struct JudgementFields {
   QString PnType;
   QString MajorityCarrier;
 };
 
-const TJudgementFields& FieldsOf(TConductionType type) {
-  static const std::array<TJudgementFields, 3> fields{{
-      {Q(JudgementTexts(TConductionType::Intrinsic).PnType),
-       Q(JudgementTexts(TConductionType::Intrinsic).MajorityCarrier)},
-      {Q(JudgementTexts(TConductionType::NType).PnType),
-       Q(JudgementTexts(TConductionType::NType).MajorityCarrier)},
-      {Q(JudgementTexts(TConductionType::PType).PnType),
-       Q(JudgementTexts(TConductionType::PType).MajorityCarrier)},
+const JudgementFields& FieldsOf(ConductionType type) {
+  static const std::array<JudgementFields, 3> fields{{
+      {Q(JudgementTexts(ConductionType::Intrinsic).PnType),
+       Q(JudgementTexts(ConductionType::Intrinsic).MajorityCarrier)},
+      {Q(JudgementTexts(ConductionType::NType).PnType),
+       Q(JudgementTexts(ConductionType::NType).MajorityCarrier)},
+      {Q(JudgementTexts(ConductionType::PType).PnType),
+       Q(JudgementTexts(ConductionType::PType).MajorityCarrier)},
   }};
   return fields[static_cast<std::size_t>(type)];
 }
@@ -62,41 +62,41 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 }  // namespace
 
 // The window's side of the shared sweep loop. Runs on the worker thread.
-class Thred::THost {
+class SweepWorker::Host {
  public:
-  explicit THost(Thred& worker) : w_(worker) {}
+  explicit Host(SweepWorker& worker) : w_(worker) {}
 
   // The index was read on the UI thread at the last visit.
-  std::optional<TSampleParams> MaterialRow() { return LookupMaterial(w_.materialIndex_); }
+  std::optional<SampleParams> MaterialRow() { return LookupMaterial(w_.materialIndex_); }
 
-  bool HandOver(TSweepPoint& point) {
+  bool HandOver(SweepPoint& point) {
     w_.Point = point.Point;
     w_.Synchronize([this, &point] { w_.HandOverPoint(point); });
     // The check point: false on abort, also when it ends a pause.
     return w_.CheckPause();
   }
 
-  void ShowProgress(const TProgress& progress) {
+  void ShowProgress(const SweepProgress& progress) {
     w_.StepCount = progress.StepCount;
     w_.dueProgress_ = progress;
   }
 
  private:
-  Thred& w_;
+  SweepWorker& w_;
 };
 
-Thred::Thred(TForm1& form) : form_(form) {
+SweepWorker::SweepWorker(MainWindow& form) : form_(form) {
   Donors.reserve(kMaxImpurities);
   Acceptors.reserve(kMaxImpurities);
   donorTexts_.reserve(kMaxImpurities);
   acceptorTexts_.reserve(kMaxImpurities);
 }
 
-void Thred::Execute() {
+void SweepWorker::Execute() {
   try {
     Synchronize([this] { ReadInputs(); });
-    THost host(*this);
-    RunSweep(TSweepInputs{Range, Sample, Donors, Acceptors}, host);
+    Host host(*this);
+    RunSweep(SweepInputs{Range, Sample, Donors, Acceptors}, host);
   } catch (...) {
     // The window goes back to Idle before the error box shows what stopped
     // the run (a list cell that is not a number names its text).
@@ -106,7 +106,7 @@ void Thred::Execute() {
   Synchronize([this] { EndSteps(); });
 }
 
-void Thred::ReadInputs() {
+void SweepWorker::ReadInputs() {
   Range.Start = FieldNumber(form_.Edit5);
   Range.End = FieldNumber(form_.Edit6);
   Range.Step = FieldNumber(form_.Edit7);
@@ -120,7 +120,7 @@ void Thred::ReadInputs() {
   for (int i = 0; i < kResultColumns; ++i) form_.StringGrid1->ClearRowAndColumn(i);
   RowCounter = 0;
   form_.Edit8->clear();
-  for (TChart* chart : {form_.Chart1, form_.Chart2, form_.Chart3, form_.Chart4}) chart->Clear();
+  for (SeriesChart* chart : {form_.Chart1, form_.Chart2, form_.Chart3, form_.Chart4}) chart->Clear();
 
   Donors = ReadList(form_.StringGrid2, kTooManyDonorsMessage);
   DonorCount = static_cast<int>(Donors.size());
@@ -130,7 +130,7 @@ void Thred::ReadInputs() {
   materialIndex_ = form_.ComboBox1->ItemIndex();
 }
 
-void Thred::HandOverPoint(TSweepPoint& point) {
+void SweepWorker::HandOverPoint(SweepPoint& point) {
   ShowDueProgress();
 
   // The density cells as they stand now, rows 1 to the counts of the start.
@@ -140,9 +140,9 @@ void Thred::HandOverPoint(TSweepPoint& point) {
   acceptorTexts_.clear();
   for (int row = 1; row <= AcceptorCount; ++row)
     acceptorTexts_.push_back(form_.StringGrid3->Cells(kDensityColumn, row));
-  const TConductionType type = point.Judge(donorTexts_, acceptorTexts_);
-  if (type != TConductionType::Undecided) {
-    const TJudgementFields& fields = FieldsOf(type);
+  const ConductionType type = point.Judge(donorTexts_, acceptorTexts_);
+  if (type != ConductionType::Undecided) {
+    const JudgementFields& fields = FieldsOf(type);
     SetTextIfChanged(form_.Edit8, fields.PnType);
     SetTextIfChanged(form_.Edit19, fields.MajorityCarrier);
   }
@@ -151,9 +151,9 @@ void Thred::HandOverPoint(TSweepPoint& point) {
   materialIndex_ = form_.ComboBox1->ItemIndex();
 }
 
-void Thred::ShowDueProgress() {
+void SweepWorker::ShowDueProgress() {
   if (!dueProgress_) return;
-  const TProgress p = *dueProgress_;
+  const SweepProgress p = *dueProgress_;
   dueProgress_.reset();
   static const QString running = Q(kStatusRunning);
   static const QString idle = Q(kStatusIdle);
@@ -169,7 +169,7 @@ void Thred::ShowDueProgress() {
   }
 }
 
-void Thred::EndSteps() {
+void SweepWorker::EndSteps() {
   ShowDueProgress();
   form_.Button1->setEnabled(true);
   form_.Button2->setEnabled(true);

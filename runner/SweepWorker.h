@@ -17,22 +17,22 @@
 
 namespace olvasti {
 
-class TForm1;
+class MainWindow;
 
-class Thred : public TThread {
+class SweepWorker : public HandOverThread {
   Q_OBJECT
  public:
   // Created on the UI thread, suspended; the run controller resumes it.
-  explicit Thred(TForm1& form);
+  explicit SweepWorker(MainWindow& form);
 
   // Read by the display during a hand-over, while the worker waits.
-  TSweepRange Range{};
-  TSampleParams Sample{};
-  std::vector<TImpurity> Donors;     // at most kMaxImpurities
+  SweepRange Range{};
+  SampleParams Sample{};
+  std::vector<Impurity> Donors;     // at most kMaxImpurities
   int DonorCount = 0;
-  std::vector<TImpurity> Acceptors;  // at most kMaxImpurities
+  std::vector<Impurity> Acceptors;  // at most kMaxImpurities
   int AcceptorCount = 0;
-  TCarrierPoint Point{};
+  CarrierPoint Point{};
   int RowCounter = 0;  // points shown so far; raised by AppendPoint
   int StepCount = 0;
 
@@ -40,20 +40,20 @@ class Thred : public TThread {
   void Execute() override;
 
  private:
-  class THost;
+  class Host;
 
   // UI thread only, each inside a Synchronize.
   void ReadInputs();
-  void HandOverPoint(TSweepPoint& point);
+  void HandOverPoint(SweepPoint& point);
   void ShowDueProgress();
   void EndSteps();
 
-  TForm1& form_;
+  MainWindow& form_;
   // ComboBox1's item index as read at the last visit, for the next point.
   int materialIndex_ = -1;
   // Progress of the point handed over last, once the worker has passed its
   // check point for it; shown at the next visit or in the end steps.
-  std::optional<TProgress> dueProgress_;
+  std::optional<SweepProgress> dueProgress_;
   // Density texts of the judgement, reused from point to point.
   std::vector<QString> donorTexts_;
   std::vector<QString> acceptorTexts_;

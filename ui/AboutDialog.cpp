@@ -55,7 +55,7 @@ void CentreOnScreen(QWidget* dialog) {
   dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
 }
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("バージョン情報"));
   setFont(GothicFont(12));

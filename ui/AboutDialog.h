@@ -13,10 +13,10 @@ namespace olvasti {
 // loaded, so the program carries no image files.
 QPixmap ProgramPicture();
 
-class TAboutBox : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit AboutDialog(QWidget* parent = nullptr);
 
   QFrame* Panel1 = nullptr;
   QLabel* ProgramIcon = nullptr;

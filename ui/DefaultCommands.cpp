@@ -18,7 +18,7 @@ constexpr std::string_view kDefaultAcceptorLevel = AcceptorLevelTable[kDefaultSp
 
 // A later press writes the one row of each list directly, title and row 1
 // column by column.
-void WriteDefaultRow(TStringGrid* grid, const std::array<std::string_view, kImpurityListColumns>& titles,
+void WriteDefaultRow(TextGrid* grid, const std::array<std::string_view, kImpurityListColumns>& titles,
                      const std::array<std::string_view, kImpurityListColumns>& row) {
   for (int c = 0; c < kImpurityListColumns; ++c) {
     grid->SetCells(c, 0, Q(titles[c]));
@@ -28,7 +28,7 @@ void WriteDefaultRow(TStringGrid* grid, const std::array<std::string_view, kImpu
 
 }  // namespace
 
-void TForm1::N2Click(QObject*) {
+void MainWindow::N2Click(QObject*) {
   ComboBox1Change();
   ComboBox2Change();
   ComboBox3Change();
@@ -57,7 +57,7 @@ void TForm1::N2Click(QObject*) {
   }
 }
 
-void TForm1::N4Click(QObject*) {
+void MainWindow::N4Click(QObject*) {
   // The running worker reads the lists emptied below.
   StopRun();
   ++DefaultsPressCount;

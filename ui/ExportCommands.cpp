@@ -24,7 +24,7 @@ namespace {
 // any vector does.
 constexpr double kMostReserved = 1 << 17;
 
-std::size_t ExpectedPoints(const TSweepRange& range) {
+std::size_t ExpectedPoints(const SweepRange& range) {
   if (!(range.Step > 0)) return 1;  // such a run stops after its first point
   const double points = std::floor((range.End - range.Start) / range.Step) + 2;
   if (!(points > 0)) return 0;
@@ -35,7 +35,7 @@ std::size_t ExpectedPoints(const TSweepRange& range) {
 // Edit8 unless it is Undecided, which needs n == p. So with n != p Edit8
 // holds this point's type; only with n == p are the lists judged again, as
 // the worker read them in this same visit.
-TConductionType ShownType(const TForm1& form, const Thred& worker) {
+ConductionType ShownType(const MainWindow& form, const SweepWorker& worker) {
   if (worker.Point.n == worker.Point.p) {
     std::vector<QString> donors, acceptors;
     for (int row = 1; row <= worker.DonorCount; ++row)
@@ -44,17 +44,17 @@ TConductionType ShownType(const TForm1& form, const Thred& worker) {
       acceptors.push_back(form.StringGrid3->Cells(1, row));
     return JudgeConductionType(worker.Point.n, worker.Point.p, donors, acceptors);
   }
-  static const QString kTexts[] = {Q(JudgementTexts(TConductionType::Intrinsic).PnType),
-                                   Q(JudgementTexts(TConductionType::NType).PnType),
-                                   Q(JudgementTexts(TConductionType::PType).PnType)};
+  static const QString kTexts[] = {Q(JudgementTexts(ConductionType::Intrinsic).PnType),
+                                   Q(JudgementTexts(ConductionType::NType).PnType),
+                                   Q(JudgementTexts(ConductionType::PType).PnType)};
   const QString shown = form.Edit8->text();
   for (int t = 0; t < 3; ++t)
-    if (shown == kTexts[t]) return static_cast<TConductionType>(t);
-  return TConductionType::Undecided;
+    if (shown == kTexts[t]) return static_cast<ConductionType>(t);
+  return ConductionType::Undecided;
 }
 
 // The file name the user chose, or nullopt.
-std::optional<QString> AskFileName(TForm1* form, std::string_view filter, QString& lastName) {
+std::optional<QString> AskFileName(MainWindow* form, std::string_view filter, QString& lastName) {
   const std::optional<QString> name = Dialogs().GetSaveFileName(form, Q(filter), lastName);
   if (name) lastName = *name;
   return name;
@@ -62,7 +62,7 @@ std::optional<QString> AskFileName(TForm1* form, std::string_view filter, QStrin
 
 }  // namespace
 
-void TForm1::KeepPoint(const Thred& worker, const TShownPoint& shown, double x) {
+void MainWindow::KeepPoint(const SweepWorker& worker, const ShownPoint& shown, double x) {
   if (worker.RowCounter == 1) {
     LastResults.reserve(ExpectedPoints(worker.Range));
     SetBandLevels(*BandLines3, worker.Donors, worker.Acceptors);
@@ -71,7 +71,7 @@ void TForm1::KeepPoint(const Thred& worker, const TShownPoint& shown, double x) 
   LastResults.push_back({shown, ShownType(*this, worker)});
 }
 
-void TForm1::ExportCsv1Click(QObject*) {
+void MainWindow::ExportCsv1Click(QObject*) {
   if (LastResults.empty()) {
     Dialogs().ShowMessage(Q(kNoResultsMessage));
     return;
@@ -83,7 +83,7 @@ void TForm1::ExportCsv1Click(QObject*) {
   text.reserve((LastResults.size() + 1) * 96);
   text += kExportCsvHeader;
   text.push_back('\n');
-  for (const TResultRecord& r : LastResults) {
+  for (const ResultRecord& r : LastResults) {
     AppendCsvRow(text, r.Shown, r.Type);
     text.push_back('\n');
   }
@@ -96,21 +96,21 @@ void TForm1::ExportCsv1Click(QObject*) {
   if (!written) Dialogs().ShowMessage(Q(kCsvWriteFailedMessage) + u'\n' + *path);
 }
 
-void TForm1::ExportImage1Click(QObject*) {
-  TChart* const charts[kResultChartCount] = {Chart1, Chart2, Chart3, Chart4};
+void MainWindow::ExportImage1Click(QObject*) {
+  SeriesChart* const charts[kResultChartCount] = {Chart1, Chart2, Chart3, Chart4};
   const int tab = PageControl1->currentIndex();
   if (tab < 0 || tab >= kResultChartCount) {
     Dialogs().ShowMessage(Q(kNotAChartTabMessage));
     return;
   }
-  TChart& chart = *charts[tab];
+  SeriesChart& chart = *charts[tab];
   if (chart.PointCount() == 0) {
     Dialogs().ShowMessage(Q(kNoResultsMessage));
     return;
   }
   const std::optional<QString> path = AskFileName(this, kImageFilter, ExportImageFileName);
   if (!path) return;
-  const std::optional<TImageFormat> format = ImageFormatOf(*path);
+  const std::optional<ImageFormat> format = ImageFormatOf(*path);
   if (!format) {
     Dialogs().ShowMessage(Q(kUnknownImageTypeMessage));
     return;
@@ -119,6 +119,6 @@ void TForm1::ExportImage1Click(QObject*) {
     Dialogs().ShowMessage(Q(kImageWriteFailedMessage) + u'\n' + *path);
 }
 
-void TForm1::CheckBox3Click(QObject*) { BandLines3->SetShown(CheckBox3->isChecked()); }
+void MainWindow::CheckBox3Click(QObject*) { BandLines3->SetShown(CheckBox3->isChecked()); }
 
 }  // namespace olvasti

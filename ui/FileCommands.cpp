@@ -26,7 +26,7 @@ constexpr std::string_view kNotOpenedMessage = "ファイルが開けません�
 
 std::string U8(const QString& text) { return text.toUtf8().toStdString(); }
 
-QString ResultFileFilter() { return QString::fromUtf8(TForm1::kResultFileFilter); }
+QString ResultFileFilter() { return QString::fromUtf8(MainWindow::kResultFileFilter); }
 
 // A name typed without an extension gets the one of the filter's pattern
 // (".n_p"), as the dialogs' default extension would give it.
@@ -39,10 +39,10 @@ QString WithDefaultExtension(const QString& name) {
 }
 
 void Warn(QWidget* owner, const QString& text) {
-  Dialogs().MessageBox(owner, text, Q(kWarningCaption), TMsgButtons::Ok);
+  Dialogs().MessageBox(owner, text, Q(kWarningCaption), MessageButtons::Ok);
 }
 
-std::vector<TNpRowCells> ListRows(const TStringGrid* grid) {
+std::vector<NpRowCells> ListRows(const TextGrid* grid) {
   return CollectListRows(grid->RowCount(),
                          [grid](int col, int row) { return U8(grid->Cells(col, row)); });
 }
@@ -58,7 +58,7 @@ std::optional<std::string> ReadWholeFile(const QString& name) {
 
 }  // namespace
 
-void TForm1::Save1Click(QObject*) {
+void MainWindow::Save1Click(QObject*) {
   const std::optional<QString> chosen =
       Dialogs().GetSaveFileName(this, ResultFileFilter(), SaveDialog1FileName);
   if (!chosen) {
@@ -68,14 +68,14 @@ void TForm1::Save1Click(QObject*) {
   const QString name = WithDefaultExtension(*chosen);
   SaveDialog1FileName = name;
 
-  TNpWriteRecord record;
+  NpWriteRecord record;
   record.SampleName = U8(ComboBox1->Text());
   record.Donors = ListRows(StringGrid2);
   record.Acceptors = ListRows(StringGrid3);
   record.Range = CurrentRange;
   record.Sample = CurrentSample;
-  std::variant<std::string, TNpWriteError> written = WriteNpFile(record);
-  if (const auto* refused = std::get_if<TNpWriteError>(&written)) {
+  std::variant<std::string, NpWriteError> written = WriteNpFile(record);
+  if (const auto* refused = std::get_if<NpWriteError>(&written)) {
     // Say which text could not be written, so that the user can change it.
     Warn(this, Q(kNotSavedMessage) + u'\n' + Q(refused->Message()));
     return;
@@ -95,7 +95,7 @@ void TForm1::Save1Click(QObject*) {
   }
 }
 
-void TForm1::Open1Click(QObject*) {
+void MainWindow::Open1Click(QObject*) {
   const std::optional<QString> chosen =
       Dialogs().GetOpenFileName(this, ResultFileFilter(), OpenDialog1FileName);
   if (!chosen) {
@@ -112,12 +112,12 @@ void TForm1::Open1Click(QObject*) {
     Warn(this, Q(kNotOpenedMessage));
     return;
   }
-  std::variant<TNpFile, TNpReadError> read = ReadNpFile(*bytes);
-  if (const auto* failed = std::get_if<TNpReadError>(&read)) {
+  std::variant<NpFile, NpReadError> read = ReadNpFile(*bytes);
+  if (const auto* failed = std::get_if<NpReadError>(&read)) {
     Dialogs().ShowError(Q(failed->Message()));
     return;
   }
-  const TNpFile& file = std::get<TNpFile>(read);
+  const NpFile& file = std::get<NpFile>(read);
   // The lists take at most kMaxImpurities rows; a longer list would be
   // applied only in part.
   if (file.Donors.size() > static_cast<std::size_t>(kMaxImpurities)) {
@@ -128,7 +128,7 @@ void TForm1::Open1Click(QObject*) {
     Dialogs().ShowMessage(Q(kTooManyAcceptorsMessage));
     return;
   }
-  const TOpenTexts texts = MakeOpenTexts(file);
+  const OpenTexts texts = MakeOpenTexts(file);
 
   // The running worker reads the lists that are about to be emptied.
   if (RunInProgress()) StopRun();
@@ -148,7 +148,7 @@ void TForm1::Open1Click(QObject*) {
 
   // Each record goes in through the add operation, as if typed.
   DonorRows = 0;
-  for (const TOpenImpurityTexts& d : texts.Donors) {
+  for (const OpenImpurityTexts& d : texts.Donors) {
     StringGrid2->SetCells(0, DonorRows + 1, Q(d.Name));
     ComboBox2->SetText(StringGrid2->Cells(0, DonorRows + 1));
     Edit1->setText(Q(d.Density));
@@ -156,7 +156,7 @@ void TForm1::Open1Click(QObject*) {
     AddDonor();
   }
   AcceptorRows = 0;
-  for (const TOpenImpurityTexts& a : texts.Acceptors) {
+  for (const OpenImpurityTexts& a : texts.Acceptors) {
     StringGrid3->SetCells(0, AcceptorRows + 1, Q(a.Name));
     ComboBox3->SetText(StringGrid3->Cells(0, AcceptorRows + 1));
     Edit3->setText(Q(a.Density));

@@ -14,18 +14,18 @@ namespace olvasti {
 
 namespace {
 
-using TListTitles = std::array<std::string_view, kImpurityListColumns>;
+using ListTitles = std::array<std::string_view, kImpurityListColumns>;
 
-void WriteTitles(TStringGrid* grid, const TListTitles& titles) {
+void WriteTitles(TextGrid* grid, const ListTitles& titles) {
   for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, 0, Q(titles[c]));
 }
 
 // One list with the entry fields that feed it.
-struct TListEntry {
-  TStringGrid* Grid;
+struct ListEntry {
+  TextGrid* Grid;
   int& Rows;
-  const TListTitles& Titles;
-  const TComboBox* Species;
+  const ListTitles& Titles;
+  const EditableCombo* Species;
   QLineEdit* Density;
   QLineEdit* Level;
   std::string_view TooMany;
@@ -33,7 +33,7 @@ struct TListEntry {
 
 // Appends the entry as row Rows + 1; `deleteLast` takes a refused row away.
 template <class DeleteLast>
-void AddRow(const TListEntry& list, DeleteLast deleteLast) {
+void AddRow(const ListEntry& list, DeleteLast deleteLast) {
   if (list.Rows >= kMaxImpurities) {
     // A run could not take the row: refuse it before anything is written.
     Dialogs().ShowMessage(Q(list.TooMany));
@@ -56,7 +56,7 @@ void AddRow(const TListEntry& list, DeleteLast deleteLast) {
   list.Level->clear();
 }
 
-void DeleteRow(TStringGrid* grid, int& rows, const TListTitles& titles, int& defaultsPressCount) {
+void DeleteRow(TextGrid* grid, int& rows, const ListTitles& titles, int& defaultsPressCount) {
   --rows;
   for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, rows + 1, QString());
   defaultsPressCount = 0;
@@ -76,26 +76,26 @@ void DeleteRow(TStringGrid* grid, int& rows, const TListTitles& titles, int& def
 
 }  // namespace
 
-void TForm1::AddDonor() {
+void MainWindow::AddDonor() {
   AddRow({StringGrid2, DonorRows, kDonorListTitles, ComboBox2, Edit1, Edit2, kTooManyDonorsMessage},
          [this] { DeleteDonor(); });
 }
 
-void TForm1::AddAcceptor() {
+void MainWindow::AddAcceptor() {
   AddRow({StringGrid3, AcceptorRows, kAcceptorListTitles, ComboBox3, Edit3, Edit4,
           kTooManyAcceptorsMessage},
          [this] { DeleteAcceptor(); });
 }
 
-void TForm1::DeleteDonor() {
+void MainWindow::DeleteDonor() {
   DeleteRow(StringGrid2, DonorRows, kDonorListTitles, DefaultsPressCount);
 }
 
-void TForm1::DeleteAcceptor() {
+void MainWindow::DeleteAcceptor() {
   DeleteRow(StringGrid3, AcceptorRows, kAcceptorListTitles, DefaultsPressCount);
 }
 
-void TForm1::ClearImpurityList(TStringGrid* grid) {
+void MainWindow::ClearImpurityList(TextGrid* grid) {
   // Clearing row and column c for every column empties every stored cell of
   // the list's columns, however many rows it grew to.
   const int cols = std::max(grid->ColCount(), kImpurityListColumns);

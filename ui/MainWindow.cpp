@@ -111,14 +111,14 @@ void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
 // typeset from labels.
 enum class TType { Plain, Small, Colon, ColonBold, BigM, BigMassM, HugeMassM };
 
-struct TTypesetLabel {
+struct TypesetLabel {
   const char* Name;
   std::string_view Text;
   int X, Y;
   TType Type;
 };
 
-constexpr TTypesetLabel kDetailLabels[] = {
+constexpr TypesetLabel kDetailLabels[] = {
     // formula
     {"Label21", "Eg(T)=Eg(0)-", 8, 32, TType::Plain},
     {"Label24", "αT", 96, 24, TType::Plain},
@@ -187,14 +187,14 @@ QFont DetailFont(TType type) {
   return MinchoFont(12);
 }
 
-TChart* AddChart(QWidget* page, const char* name, int x, int y) {
-  auto* chart = Named(new TChart(page), name);
+SeriesChart* AddChart(QWidget* page, const char* name, int x, int y) {
+  auto* chart = Named(new SeriesChart(page), name);
   chart->setGeometry(x, y, kChartWidth, kChartHeight);
   return chart;
 }
 
-TStringGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* grid = Named(new TStringGrid(parent), name);
+TextGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* grid = Named(new TextGrid(parent), name);
   grid->setGeometry(x, y, w, h);
   grid->SetRowCount(kImpurityListRows);
   grid->SetDefaultColWidth(kListDefaultColWidth);
@@ -202,7 +202,7 @@ TStringGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int
   return grid;
 }
 
-void WriteTitles(TStringGrid* grid,
+void WriteTitles(TextGrid* grid,
                  const std::array<std::string_view, kImpurityListColumns>& titles) {
   grid->SetColCount(kImpurityListColumns);
   grid->SetColWidth(0, kListFirstColWidth);
@@ -211,7 +211,7 @@ void WriteTitles(TStringGrid* grid,
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   setWindowIcon(ProgramPicture());
   setFont(GothicFont(kFormFontPixels));
@@ -256,9 +256,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CheckBox3->adjustSize();  // a click beside the text does nothing, as on any check box
   CheckBox3->setChecked(true);
   // The kept points belong to the charts: whatever empties them empties these.
-  connect(Chart1, &TChart::Cleared, this, [this] { LastResults.clear(); });
+  connect(Chart1, &SeriesChart::Cleared, this, [this] { LastResults.clear(); });
 
-  StringGrid1 = Named(new TStringGrid(TabSheet5), "StringGrid1");
+  StringGrid1 = Named(new TextGrid(TabSheet5), "StringGrid1");
   StringGrid1->setGeometry(8, 8, 385, 313);
   StringGrid1->SetColCount(kResultCols);
   StringGrid1->SetRowCount(kResultRows);
@@ -286,7 +286,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   StringGrid3->SetEditable(false);
 
   // ---- RadioGroup1
-  RadioGroup1 = Named(new TRadioGroup(QString(),
+  RadioGroup1 = Named(new RadioGroupBox(QString(),
                                       {QStringLiteral("ドナーのみ"), QStringLiteral("アクセプタのみ"),
                                        QStringLiteral("ドナーとアクセプタ")},
                                       client),
@@ -331,19 +331,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   // ---- GroupBox3, the sample selection
   GroupBox3 = AddGroup(client, "GroupBox3", "試料選択とドナー、アクセプタの選択", 0, 88, 265, 73);
-  ComboBox1 = Named(new TComboBox(GroupBox3), "ComboBox1");
+  ComboBox1 = Named(new EditableCombo(GroupBox3), "ComboBox1");
   ComboBox1->setGeometry(8, 16, 65, 20);
   for (std::string_view name : MaterialNames) ComboBox1->addItem(Q(name));
   ComboBox1->SetText(QStringLiteral("試料"));
   CheckBox1 = Named(new QCheckBox(QStringLiteral("試料詳細"), GroupBox3), "CheckBox1");
   CheckBox1->setGeometry(8, 48, 65, 17);
   Label71 = AddLabel(GroupBox3, "Label71", "ドナー１", 112, 24);
-  ComboBox2 = Named(new TComboBox(GroupBox3), "ComboBox2");
+  ComboBox2 = Named(new EditableCombo(GroupBox3), "ComboBox2");
   ComboBox2->setGeometry(160, 24, 89, 20);
   for (std::string_view name : DonorSpecies) ComboBox2->addItem(Q(name));
   ComboBox2->SetText(QStringLiteral("ドナー"));
   Label72 = AddLabel(GroupBox3, "Label72", "アクセプタ１", 96, 48);
-  ComboBox3 = Named(new TComboBox(GroupBox3), "ComboBox3");
+  ComboBox3 = Named(new EditableCombo(GroupBox3), "ComboBox3");
   ComboBox3->setGeometry(160, 48, 89, 20);
   for (std::string_view name : AcceptorSpecies) ComboBox3->addItem(Q(name));
   ComboBox3->SetText(QStringLiteral("アクセプタ"));
@@ -355,7 +355,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   GroupBox4 = AddGroup(client, "GroupBox4", "試料詳細", 0, 160, 265, 321);
   GroupBox4->setFont(MinchoFont(12));
   GroupBox4->setAutoFillBackground(true);  // covers GroupBox1 when shown
-  for (const TTypesetLabel& l : kDetailLabels) 
+  for (const TypesetLabel& l : kDetailLabels) 
     AddLabel(GroupBox4, l.Name, l.Text, l.X, l.Y, DetailFont(l.Type));
   Edit9 = AddEdit(GroupBox4, "Edit9", 72, 72, 57, 20);
   Edit10 = AddEdit(GroupBox4, "Edit10", 72, 104, 57, 20);
@@ -377,7 +377,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ProgressBar1->setTextVisible(false);
 
   // ---- StatusBar1, a child of the window, not the docked status bar
-  StatusBar1 = Named(new TStatusBar(kStatusPanelWidth, client), "StatusBar1");
+  StatusBar1 = Named(new PanelStatusBar(kStatusPanelWidth, client), "StatusBar1");
   StatusBar1->setGeometry(0, 484, 689, 24);
   StatusBar1->SetPanelText(Q(kStatusIdle));
   // The progress display sits on the status bar's empty right part.
@@ -409,34 +409,34 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                  Edit14});
 
   // ---- handlers; each runs under the error guard
-  auto on = [this](auto* sender, auto signal, void (TForm1::*handler)(QObject*)) {
+  auto on = [this](auto* sender, auto signal, void (MainWindow::*handler)(QObject*)) {
     connect(sender, signal, this,
             [this, sender, handler] { Guarded([&] { (this->*handler)(sender); }); });
   };
-  on(ComboBox1, &TComboBox::Change, &TForm1::ComboBox1Change);
-  on(ComboBox2, &TComboBox::Change, &TForm1::ComboBox2Change);
-  on(ComboBox3, &TComboBox::Change, &TForm1::ComboBox3Change);
-  on(CheckBox1, &QCheckBox::clicked, &TForm1::CheckBox1Click);
-  on(RadioGroup1, &TRadioGroup::Click, &TForm1::RadioGroup1Click);
-  on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-  on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-  on(Button4, &QPushButton::clicked, &TForm1::Button4Click);
-  on(Button5, &QPushButton::clicked, &TForm1::Button5Click);
-  on(Button6, &QPushButton::clicked, &TForm1::Button6Click);
-  on(Button7, &QPushButton::clicked, &TForm1::Button7Click);
-  on(Button8, &QPushButton::clicked, &TForm1::Button8Click);
-  on(Button9, &QPushButton::clicked, &TForm1::Button9Click);
-  on(Save1, &QAction::triggered, &TForm1::Save1Click);
-  on(Open1, &QAction::triggered, &TForm1::Open1Click);
-  on(Exit1, &QAction::triggered, &TForm1::Exit1Click);
-  on(N2, &QAction::triggered, &TForm1::N2Click);
-  on(N4, &QAction::triggered, &TForm1::N4Click);
-  on(N3, &QAction::triggered, &TForm1::N3Click);
-  on(Tutorial1, &QAction::triggered, &TForm1::Tutorial1Click);
-  on(ExportCsv1, &QAction::triggered, &TForm1::ExportCsv1Click);
-  on(ExportImage1, &QAction::triggered, &TForm1::ExportImage1Click);
-  on(CheckBox3, &QCheckBox::clicked, &TForm1::CheckBox3Click);
+  on(ComboBox1, &EditableCombo::Change, &MainWindow::ComboBox1Change);
+  on(ComboBox2, &EditableCombo::Change, &MainWindow::ComboBox2Change);
+  on(ComboBox3, &EditableCombo::Change, &MainWindow::ComboBox3Change);
+  on(CheckBox1, &QCheckBox::clicked, &MainWindow::CheckBox1Click);
+  on(RadioGroup1, &RadioGroupBox::Click, &MainWindow::RadioGroup1Click);
+  on(Button1, &QPushButton::clicked, &MainWindow::Button1Click);
+  on(Button2, &QPushButton::clicked, &MainWindow::Button2Click);
+  on(Button3, &QPushButton::clicked, &MainWindow::Button3Click);
+  on(Button4, &QPushButton::clicked, &MainWindow::Button4Click);
+  on(Button5, &QPushButton::clicked, &MainWindow::Button5Click);
+  on(Button6, &QPushButton::clicked, &MainWindow::Button6Click);
+  on(Button7, &QPushButton::clicked, &MainWindow::Button7Click);
+  on(Button8, &QPushButton::clicked, &MainWindow::Button8Click);
+  on(Button9, &QPushButton::clicked, &MainWindow::Button9Click);
+  on(Save1, &QAction::triggered, &MainWindow::Save1Click);
+  on(Open1, &QAction::triggered, &MainWindow::Open1Click);
+  on(Exit1, &QAction::triggered, &MainWindow::Exit1Click);
+  on(N2, &QAction::triggered, &MainWindow::N2Click);
+  on(N4, &QAction::triggered, &MainWindow::N4Click);
+  on(N3, &QAction::triggered, &MainWindow::N3Click);
+  on(Tutorial1, &QAction::triggered, &MainWindow::Tutorial1Click);
+  on(ExportCsv1, &QAction::triggered, &MainWindow::ExportCsv1Click);
+  on(ExportImage1, &QAction::triggered, &MainWindow::ExportImage1Click);
+  on(CheckBox3, &QCheckBox::clicked, &MainWindow::CheckBox3Click);
 
   // ---- the start-up steps, in their order
   Edit1->setText(Q(DefaultDonorDensity));
@@ -461,40 +461,40 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   move(kWindowLeft, kWindowTop);
 }
 
-TForm1::~TForm1() { StopWorkerForClose(); }
+MainWindow::~MainWindow() { StopWorkerForClose(); }
 
-void TForm1::Exit1Click(QObject*) {
-  const TMsgResult answer =
-      Dialogs().MessageBox(this, Q(kExitQuestion), Q(kExitCaption), TMsgButtons::YesNo);
-  if (answer == TMsgResult::Yes) close();
+void MainWindow::Exit1Click(QObject*) {
+  const MessageResult answer =
+      Dialogs().MessageBox(this, Q(kExitQuestion), Q(kExitCaption), MessageButtons::YesNo);
+  if (answer == MessageResult::Yes) close();
 }
 
-void TForm1::N3Click(QObject*) {
-  if (!AboutBox) AboutBox = new TAboutBox(this);
+void MainWindow::N3Click(QObject*) {
+  if (!AboutBox) AboutBox = new AboutDialog(this);
   AboutBox->exec();
 }
 
-void TForm1::Tutorial1Click(QObject*) {
-  if (!PagesDlg) PagesDlg = new TPagesDlg(this);
+void MainWindow::Tutorial1Click(QObject*) {
+  if (!PagesDlg) PagesDlg = new UsageDialog(this);
   PagesDlg->exec();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing, by the menu or the frame, ends the program; a run in progress
   // is stopped before any control can go away.
   StopWorkerForClose();
   event->accept();
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   // Dropped files are taken and let go: nothing is opened and no control changes.
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())

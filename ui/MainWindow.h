@@ -32,24 +32,24 @@
 
 namespace olvasti {
 
-class Thred;
-class TBandLines;
-class TAboutBox;
-class TPagesDlg;
+class SweepWorker;
+class BandLinesOverlay;
+class AboutDialog;
+class UsageDialog;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // ---- working values
-  TSampleParams CurrentSample{};
-  TSweepRange CurrentRange{};
+  SampleParams CurrentSample{};
+  SweepRange CurrentRange{};
   int DonorRows = 0;
   int AcceptorRows = 0;
   int DefaultsPressCount = 0;
-  Thred* CurrentWorker = nullptr;  // cleared when the worker ends
+  SweepWorker* CurrentWorker = nullptr;  // cleared when the worker ends
   int PauseFlag = 0;
 
   // ---- top level
@@ -60,7 +60,7 @@ class TForm1 : public QMainWindow {
   QWidget* TabSheet4 = nullptr;
   QWidget* TabSheet5 = nullptr;
   QWidget* TabSheet6 = nullptr;
-  TRadioGroup* RadioGroup1 = nullptr;
+  RadioGroupBox* RadioGroup1 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
@@ -72,7 +72,7 @@ class TForm1 : public QMainWindow {
   QGroupBox* GroupBox4 = nullptr;
   QGroupBox* GroupBox5 = nullptr;
   QGroupBox* GroupBox6 = nullptr;
-  TStatusBar* StatusBar1 = nullptr;
+  PanelStatusBar* StatusBar1 = nullptr;
 
   // ---- temperature range
   QLineEdit* Edit5 = nullptr;
@@ -80,12 +80,12 @@ class TForm1 : public QMainWindow {
   QLineEdit* Edit7 = nullptr;
 
   // ---- sample selection
-  TComboBox* ComboBox1 = nullptr;
+  EditableCombo* ComboBox1 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
   QLabel* Label71 = nullptr;
-  TComboBox* ComboBox2 = nullptr;
+  EditableCombo* ComboBox2 = nullptr;
   QLabel* Label72 = nullptr;
-  TComboBox* ComboBox3 = nullptr;
+  EditableCombo* ComboBox3 = nullptr;
   QCheckBox* CheckBox2 = nullptr;
 
   // ---- impurity entry
@@ -113,28 +113,28 @@ class TForm1 : public QMainWindow {
   // ---- progress and results
   QLabel* Label73 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
-  TChart* Chart1 = nullptr;
-  TChart* Chart2 = nullptr;
-  TChart* Chart3 = nullptr;
-  TChart* Chart4 = nullptr;
-  TStringGrid* StringGrid1 = nullptr;
+  SeriesChart* Chart1 = nullptr;
+  SeriesChart* Chart2 = nullptr;
+  SeriesChart* Chart3 = nullptr;
+  SeriesChart* Chart4 = nullptr;
+  TextGrid* StringGrid1 = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* Label15 = nullptr;
   QLineEdit* Edit8 = nullptr;
   QLabel* Label76 = nullptr;
   QLineEdit* Edit19 = nullptr;
-  TBandLines* BandLines3 = nullptr;  // over Chart3, owned by it
+  BandLinesOverlay* BandLines3 = nullptr;  // over Chart3, owned by it
   QCheckBox* CheckBox3 = nullptr;    // shows BandLines3; under Chart3
 
   // ---- impurity lists
   QLabel* Label74 = nullptr;
   QPushButton* Button6 = nullptr;
   QPushButton* Button8 = nullptr;
-  TStringGrid* StringGrid2 = nullptr;
+  TextGrid* StringGrid2 = nullptr;
   QLabel* Label75 = nullptr;
   QPushButton* Button7 = nullptr;
   QPushButton* Button9 = nullptr;
-  TStringGrid* StringGrid3 = nullptr;
+  TextGrid* StringGrid3 = nullptr;
 
   // ---- menu
   QMenu* File1 = nullptr;
@@ -151,8 +151,8 @@ class TForm1 : public QMainWindow {
   QAction* ExportCsv1 = nullptr;
   QAction* ExportImage1 = nullptr;
 
-  TAboutBox* AboutBox = nullptr;
-  TPagesDlg* PagesDlg = nullptr;
+  AboutDialog* AboutBox = nullptr;
+  UsageDialog* PagesDlg = nullptr;
   QString SaveDialog1FileName;  // the dialogs offer the last name again
   QString OpenDialog1FileName;
   // Filter of SaveDialog1 and OpenDialog1 ("text|patterns"); its pattern
@@ -183,7 +183,7 @@ class TForm1 : public QMainWindow {
   // Empties every cell of a list, title row and rows beyond the shown ones
   // included, and gives it its starting row count again. The row counter
   // (DonorRows, AcceptorRows) is the caller's to reset.
-  void ClearImpurityList(TStringGrid* grid);
+  void ClearImpurityList(TextGrid* grid);
 
   // ---- defaults (params/Defaults.cpp)
   void N2Click(QObject* Sender = nullptr);
@@ -197,7 +197,7 @@ class TForm1 : public QMainWindow {
   void Button5Click(QObject* Sender = nullptr);
 
   // ---- result display (run/ResultDisplay.cpp)
-  void AppendPoint(Thred& worker);
+  void AppendPoint(SweepWorker& worker);
 
   // ---- run state shared with the other commands (run/RunController.cpp)
   // Stops a running worker and waits until it has ended, running a hand-over
@@ -213,9 +213,9 @@ class TForm1 : public QMainWindow {
 
   // ---- kept results and export (run/ResultExport.cpp)
   // Every point shown since the charts were last emptied, for export.
-  std::vector<TResultRecord> LastResults;
+  std::vector<ResultRecord> LastResults;
   // Part of AppendPoint: keeps the point and adds it to the band picture.
-  void KeepPoint(const Thred& worker, const TShownPoint& shown, double x);
+  void KeepPoint(const SweepWorker& worker, const ShownPoint& shown, double x);
   void ExportCsv1Click(QObject* Sender = nullptr);
   void ExportImage1Click(QObject* Sender = nullptr);
   void CheckBox3Click(QObject* Sender = nullptr);

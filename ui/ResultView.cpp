@@ -13,7 +13,7 @@ constexpr int kFirstColumnWidth = 50;
 
 // On the UI thread while the worker waits. Each step costs O(1): the charts
 // only mark themselves for a redraw, and the table grows by one row.
-void TForm1::AppendPoint(Thred& worker) {
+void MainWindow::AppendPoint(SweepWorker& worker) {
   static const std::array<QString, kResultColumns> titles = [] {
     std::array<QString, kResultColumns> t;
     for (int c = 0; c < kResultColumns; ++c)
@@ -21,7 +21,7 @@ void TForm1::AppendPoint(Thred& worker) {
     return t;
   }();
 
-  const TShownPoint shown = ShownUnits(worker.Point);
+  const ShownPoint shown = ShownUnits(worker.Point);
   const double x = 1000 / shown.T;
   Chart1->AddXY(x, shown.n);
   Chart2->AddXY(x, shown.p);

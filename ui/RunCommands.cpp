@@ -20,7 +20,7 @@ constexpr int kClearedLines = 5;
 
 }  // namespace
 
-void TForm1::Button1Click(QObject*) {
+void MainWindow::Button1Click(QObject*) {
   // Each value is stored as soon as it is read: a field that fails leaves
   // the ones before it in place.
   CurrentRange.Start = FieldNumber(Edit5);
@@ -35,10 +35,10 @@ void TForm1::Button1Click(QObject*) {
   ApplyMaterial();
 
   if (NeedsLongRunConfirmation(CurrentRange) &&
-      Dialogs().MessageBox(this, Q(kLongRunQuestion), Q(kLongRunCaption), TMsgButtons::OkCancel) !=
-          TMsgResult::Ok)
+      Dialogs().MessageBox(this, Q(kLongRunQuestion), Q(kLongRunCaption), MessageButtons::OkCancel) !=
+          MessageResult::Ok)
     return;
-  if (const TRangeVerdict verdict = CheckRange(CurrentRange); verdict != TRangeVerdict::Ok) {
+  if (const RangeVerdict verdict = CheckRange(CurrentRange); verdict != RangeVerdict::Ok) {
     Dialogs().ShowMessage(Q(RangeMessage(verdict)));
     return;
   }
@@ -48,9 +48,9 @@ void TForm1::Button1Click(QObject*) {
 
   for (int i = 0; i < kResultColumns; ++i) StringGrid1->ClearRowAndColumn(i);
   Edit8->clear();
-  for (TChart* chart : {Chart1, Chart2, Chart3, Chart4}) chart->Clear();
+  for (SeriesChart* chart : {Chart1, Chart2, Chart3, Chart4}) chart->Clear();
 
-  auto* worker = new Thred(*this);
+  auto* worker = new SweepWorker(*this);
   worker->SetFreeOnTerminate(true);
   worker->OnTerminate = [this, worker] {
     if (CurrentWorker == worker) CurrentWorker = nullptr;
@@ -65,9 +65,9 @@ void TForm1::Button1Click(QObject*) {
   Button5->setEnabled(false);
 }
 
-void TForm1::Button2Click(QObject*) {
+void MainWindow::Button2Click(QObject*) {
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->clear();
-  for (TChart* chart : {Chart1, Chart2, Chart3, Chart4}) chart->Clear();
+  for (SeriesChart* chart : {Chart1, Chart2, Chart3, Chart4}) chart->Clear();
   for (int i = 0; i < kClearedLines; ++i) {
     StringGrid1->ClearRowAndColumn(i);
     StringGrid2->ClearRowAndColumn(i);
@@ -78,7 +78,7 @@ void TForm1::Button2Click(QObject*) {
   PauseFlag = 0;
 }
 
-void TForm1::Button3Click(QObject*) {
+void MainWindow::Button3Click(QObject*) {
   // Not waited for: a running worker still shows the point in progress.
   if (CurrentWorker) CurrentWorker->Terminate();
   Button1->setEnabled(true);
@@ -89,7 +89,7 @@ void TForm1::Button3Click(QObject*) {
   PauseFlag = 0;
 }
 
-void TForm1::Button4Click(QObject*) {
+void MainWindow::Button4Click(QObject*) {
   if (PauseFlag == 0) {
     if (CurrentWorker) CurrentWorker->Pause();
     Button2->setEnabled(false);
@@ -104,7 +104,7 @@ void TForm1::Button4Click(QObject*) {
   }
 }
 
-void TForm1::Button5Click(QObject*) {
+void MainWindow::Button5Click(QObject*) {
   if (CurrentWorker) CurrentWorker->Resume();
   Button1->setEnabled(false);
   Button4->setEnabled(true);
@@ -114,10 +114,10 @@ void TForm1::Button5Click(QObject*) {
 
 // CurrentWorker is cleared by the worker's own end (OnTerminate), which runs
 // before the worker object is freed, so a set pointer is always alive.
-bool TForm1::RunInProgress() const { return CurrentWorker && !CurrentWorker->Finished(); }
+bool MainWindow::RunInProgress() const { return CurrentWorker && !CurrentWorker->Finished(); }
 
-void TForm1::StopRun() {
-  if (Thred* worker = CurrentWorker) {
+void MainWindow::StopRun() {
+  if (SweepWorker* worker = CurrentWorker) {
     worker->Terminate();
     // Runs a hand-over the worker may be waiting in, its end steps and its
     // OnTerminate, so nothing of this run reaches a later one.
@@ -126,6 +126,6 @@ void TForm1::StopRun() {
   PauseFlag = 0;
 }
 
-void TForm1::StopWorkerForClose() { StopRun(); }
+void MainWindow::StopWorkerForClose() { StopRun(); }
 
 }  // namespace olvasti

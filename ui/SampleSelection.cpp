@@ -24,11 +24,11 @@ constexpr std::string_view kEntryCaption[] = {"ドナーのみ", "アクセプ�
 
 // Tops of the rows of a pair inside GroupBox1: density label, level label,
 // density field, level field.
-struct TRowTops {
+struct RowTops {
   int DensityLabel, LevelLabel, DensityEdit, LevelEdit;
 };
-constexpr TRowTops kFirstPair{32, 64, 24, 56};
-constexpr TRowTops kSecondPair{96, 128, 88, 120};
+constexpr RowTops kFirstPair{32, 64, 24, 56};
+constexpr RowTops kSecondPair{96, 128, 88, 120};
 
 void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
 
@@ -36,12 +36,12 @@ bool IsMaterial(int kind) { return kind == mkSi || kind == mkGe; }
 
 }  // namespace
 
-void TForm1::ApplyMaterial() {
+void MainWindow::ApplyMaterial() {
   if (const auto row = LookupMaterial(ComboBox1->ItemIndex())) CurrentSample = *row;
 }
 
-void TForm1::ShowSampleDetails() {
-  const TSampleParams& s = CurrentSample;
+void MainWindow::ShowSampleDetails() {
+  const SampleParams& s = CurrentSample;
   Edit9->setText(Q(FormatGeneral15(s.Eg0)));
   Edit10->setText(Q(FormatGeneral15(s.Alpha)));
   Edit11->setText(Q(FormatGeneral15(s.Beta)));
@@ -50,7 +50,7 @@ void TForm1::ShowSampleDetails() {
   Edit14->setText(Q(FormatGeneral15(s.Mc)));
 }
 
-void TForm1::ApplyModeEnabling() {
+void MainWindow::ApplyModeEnabling() {
   switch (RadioGroup1->ItemIndex()) {
     case dmDonorsOnly:
       ComboBox2->setEnabled(true);
@@ -72,7 +72,7 @@ void TForm1::ApplyModeEnabling() {
   }
 }
 
-void TForm1::ComboBox1Change(QObject*) {
+void MainWindow::ComboBox1Change(QObject*) {
   ComboBox2->setEnabled(true);
   ComboBox3->setEnabled(true);
   ApplyMaterial();
@@ -87,7 +87,7 @@ void TForm1::ComboBox1Change(QObject*) {
   Label72->setText(Q(kAcceptorLabel));
 }
 
-void TForm1::ComboBox2Change(QObject*) {
+void MainWindow::ComboBox2Change(QObject*) {
   ApplyModeEnabling();
   if (CheckBox2->isChecked()) return;  // linked: the level fields are the user's
   const int kind = ComboBox1->ItemIndex();
@@ -97,7 +97,7 @@ void TForm1::ComboBox2Change(QObject*) {
   Label71->setText(Q(kDonorLabel));
 }
 
-void TForm1::ComboBox3Change(QObject*) {
+void MainWindow::ComboBox3Change(QObject*) {
   const int kind = ComboBox1->ItemIndex();
   if (!CheckBox2->isChecked() && IsMaterial(kind)) {
     ApplyMaterial();
@@ -111,7 +111,7 @@ void TForm1::ComboBox3Change(QObject*) {
   if (CheckBox2->isChecked()) ComboBox2Change(ComboBox3);
 }
 
-void TForm1::CheckBox1Click(QObject*) {
+void MainWindow::CheckBox1Click(QObject*) {
   if (CheckBox1->isChecked()) {
     GroupBox4->show();
     ApplyMaterial();
@@ -121,7 +121,7 @@ void TForm1::CheckBox1Click(QObject*) {
   }
 }
 
-void TForm1::RadioGroup1Click(QObject*) {
+void MainWindow::RadioGroup1Click(QObject*) {
   ComboBox1Change(RadioGroup1);
   ComboBox2Change(RadioGroup1);
   ComboBox3Change(RadioGroup1);
@@ -144,7 +144,7 @@ void TForm1::RadioGroup1Click(QObject*) {
       SetTop(Edit1, kFirstPair.DensityEdit);
       SetTop(Edit2, kFirstPair.LevelEdit);
     }
-    const TRowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
+    const RowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
     SetTop(Label3, acceptorTops.DensityLabel);
     SetTop(Label7, acceptorTops.DensityLabel);
     SetTop(Label4, acceptorTops.LevelLabel);

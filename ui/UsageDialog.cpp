@@ -36,7 +36,7 @@ constexpr std::array<const char*, 19> kHelpLines{
 };
 }  // namespace
 
-TPagesDlg::TPagesDlg(QWidget* parent)
+UsageDialog::UsageDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("使い方"));
   setFont(GothicFont(12));

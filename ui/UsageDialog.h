@@ -8,10 +8,10 @@
 
 namespace olvasti {
 
-class TPagesDlg : public QDialog {
+class UsageDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TPagesDlg(QWidget* parent = nullptr);
+  explicit UsageDialog(QWidget* parent = nullptr);
 
   QPlainTextEdit* Memo1 = nullptr;
   QFrame* Panel2 = nullptr;

@@ -47,10 +47,10 @@ QVector<QPointF> PixelSteps(const QVector<QPointF>& line) {
 
 }  // namespace
 
-TBandLines::TBandLines(TChart* chart)
+BandLinesOverlay::BandLinesOverlay(SeriesChart* chart)
     : QCPGraph(chart->xAxis, chart->yAxis),
       chart_(chart),
-      data_(new TSeriesData),
+      data_(new SeriesData),
       edgePen_(LinePen(QColor(64, 64, 64), 1.5, Qt::SolidLine)),
       donorPen_(LinePen(QColor(200, 0, 0), 1, Qt::DashLine)),
       acceptorPen_(LinePen(QColor(0, 0, 200), 1, Qt::DashLine)) {
@@ -66,13 +66,13 @@ TBandLines::TBandLines(TChart* chart)
   chart->AttachOverlay(this);
 }
 
-void TBandLines::SetLevels(std::vector<double> donorDepths, std::vector<double> acceptorHeights) {
+void BandLinesOverlay::SetLevels(std::vector<double> donorDepths, std::vector<double> acceptorHeights) {
   donorDepths_ = Distinct(std::move(donorDepths));
   acceptorHeights_ = Distinct(std::move(acceptorHeights));
   chart_->ScheduleRedraw();
 }
 
-void TBandLines::AddPoint(double x, double ec) {
+void BandLinesOverlay::AddPoint(double x, double ec) {
   data_->Add(x, ec);
   if (std::isfinite(x) && std::isfinite(ec)) {
     keyMin_ = std::min(keyMin_, x);
@@ -83,23 +83,23 @@ void TBandLines::AddPoint(double x, double ec) {
   chart_->ScheduleRedraw();
 }
 
-int TBandLines::PointCount() const { return data_->size(); }
-double TBandLines::XValue(int i) const { return data_->at(i)->key; }
-double TBandLines::EcValue(int i) const { return data_->at(i)->value; }
+int BandLinesOverlay::PointCount() const { return data_->size(); }
+double BandLinesOverlay::XValue(int i) const { return data_->at(i)->key; }
+double BandLinesOverlay::EcValue(int i) const { return data_->at(i)->value; }
 
-void TBandLines::SetShown(bool shown) {
+void BandLinesOverlay::SetShown(bool shown) {
   setVisible(shown);
   ApplyMargin();
   chart_->ScheduleRedraw();
 }
 
-void TBandLines::ClearPoints() {
+void BandLinesOverlay::ClearPoints() {
   data_->clear();
   keyMin_ = ecMin_ = kInf;
   keyMax_ = ecMax_ = -kInf;
 }
 
-bool TBandLines::ValueExtent(double& lower, double& upper) const {
+bool BandLinesOverlay::ValueExtent(double& lower, double& upper) const {
   if (keyMin_ > keyMax_) return false;
   lower = std::min(0.0, ecMin_);  // Ev
   upper = ecMax_;
@@ -119,18 +119,18 @@ bool TBandLines::ValueExtent(double& lower, double& upper) const {
   return true;
 }
 
-QRect TBandLines::clipRect() const {
+QRect BandLinesOverlay::clipRect() const {
   // The names stand in the margin right of the plot area.
   return QCPGraph::clipRect().adjusted(0, -kLabelHeight, kNameMargin, kLabelHeight);
 }
 
-void TBandLines::ApplyMargin() {
+void BandLinesOverlay::ApplyMargin() {
   QMargins margins = baseMargins_;
   if (visible()) margins.setRight(margins.right() + kNameMargin);
   chart_->axisRect()->setMinimumMargins(margins);
 }
 
-void TBandLines::draw(QCPPainter* painter) {
+void BandLinesOverlay::draw(QCPPainter* painter) {
   if (!mKeyAxis || !mValueAxis || data_->isEmpty() || keyMin_ > keyMax_) return;
   QCPAxis* keyAxis = mKeyAxis.data();
   QCPAxis* valueAxis = mValueAxis.data();

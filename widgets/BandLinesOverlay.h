@@ -19,12 +19,12 @@
 
 namespace olvasti {
 
-class TSeriesData;
+class SeriesData;
 
-class TBandLines : public QCPGraph, public TChartOverlay {
+class BandLinesOverlay : public QCPGraph, public ChartOverlay {
  public:
   // Drawn over `chart` after its series; the chart owns it.
-  explicit TBandLines(TChart* chart);
+  explicit BandLinesOverlay(SeriesChart* chart);
 
   // The levels of a run in eV: donor depths below Ec, acceptor heights above Ev.
   void SetLevels(std::vector<double> donorDepths, std::vector<double> acceptorHeights);
@@ -42,7 +42,7 @@ class TBandLines : public QCPGraph, public TChartOverlay {
 
   void SetShown(bool shown);
 
-  // TChartOverlay
+  // ChartOverlay
   void ClearPoints() override;
   bool Shown() const override { return visible(); }
   bool ValueExtent(double& lower, double& upper) const override;
@@ -54,8 +54,8 @@ class TBandLines : public QCPGraph, public TChartOverlay {
  private:
   void ApplyMargin();
 
-  TChart* chart_;
-  QSharedPointer<TSeriesData> data_;
+  SeriesChart* chart_;
+  QSharedPointer<SeriesData> data_;
   std::vector<double> donorDepths_;
   std::vector<double> acceptorHeights_;
   double keyMin_, keyMax_, ecMin_, ecMax_;

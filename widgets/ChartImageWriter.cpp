@@ -8,17 +8,17 @@
 
 namespace olvasti {
 
-std::optional<TImageFormat> ImageFormatOf(const QString& path) {
+std::optional<ImageFormat> ImageFormatOf(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("png")) return TImageFormat::Png;
-  if (suffix == QLatin1String("svg")) return TImageFormat::Svg;
-  if (suffix == QLatin1String("pdf")) return TImageFormat::Pdf;
+  if (suffix == QLatin1String("png")) return ImageFormat::Png;
+  if (suffix == QLatin1String("svg")) return ImageFormat::Svg;
+  if (suffix == QLatin1String("pdf")) return ImageFormat::Pdf;
   return std::nullopt;
 }
 
 namespace {
 
-bool SaveSvg(TChart& chart, const QString& path, int width, int height) {
+bool SaveSvg(SeriesChart& chart, const QString& path, int width, int height) {
   // Through QSaveFile: a failed write leaves no half-written file behind.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -41,16 +41,16 @@ bool SaveSvg(TChart& chart, const QString& path, int width, int height) {
 
 }  // namespace
 
-bool SaveChartImage(TChart& chart, const QString& path, TImageFormat format) {
+bool SaveChartImage(SeriesChart& chart, const QString& path, ImageFormat format) {
   chart.FlushRedraw();
   // The widget's size also for a chart that was never shown (its viewport
   // follows the size only once it is).
   const int width = chart.width();
   const int height = chart.height();
   switch (format) {
-    case TImageFormat::Png: return chart.savePng(path, width, height);
-    case TImageFormat::Pdf: return chart.savePdf(path, width, height);
-    case TImageFormat::Svg: return SaveSvg(chart, path, width, height);
+    case ImageFormat::Png: return chart.savePng(path, width, height);
+    case ImageFormat::Pdf: return chart.savePdf(path, width, height);
+    case ImageFormat::Svg: return SaveSvg(chart, path, width, height);
   }
   return false;
 }

@@ -8,15 +8,15 @@
 
 namespace olvasti {
 
-class TChart;
+class SeriesChart;
 
-enum class TImageFormat { Png, Svg, Pdf };
+enum class ImageFormat { Png, Svg, Pdf };
 
 // The format named by the file's extension (any case); nullopt for others.
-std::optional<TImageFormat> ImageFormatOf(const QString& path);
+std::optional<ImageFormat> ImageFormatOf(const QString& path);
 
 // Draws the chart at its own size, its ranges as they stand after any owed
 // redraw. False when the file could not be written.
-bool SaveChartImage(TChart& chart, const QString& path, TImageFormat format);
+bool SaveChartImage(SeriesChart& chart, const QString& path, ImageFormat format);
 
 }  // namespace olvasti

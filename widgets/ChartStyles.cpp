@@ -9,7 +9,7 @@ namespace olvasti {
 
 namespace {
 
-struct TChartLook {
+struct ChartLook {
   std::string_view Title;
   QFont TitleFont;
   QColor TitleColor;
@@ -25,7 +25,7 @@ constexpr int kLineWidth = 2;
 // Chart2 keeps the chart's own title font: the window's Gothic.
 constexpr int kDefaultTitlePixels = 12;
 
-void SetUpChart(TChart* chart, const TChartLook& look) {
+void SetUpChart(SeriesChart* chart, const ChartLook& look) {
   chart->setGeometry(chart->x(), chart->y(), kChartWidth, kChartHeight);
   chart->SetTitle(Q(look.Title), look.TitleFont, look.TitleColor);
   chart->SetFooter(Q(kChartFooter), MinchoFont(15, true), Qt::black);
@@ -39,7 +39,7 @@ void SetUpChart(TChart* chart, const TChartLook& look) {
 
 }  // namespace
 
-void SetUpResultCharts(const std::array<TChart*, kResultChartCount>& charts) {
+void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts) {
   SetUpChart(charts[0], {"電子濃度の温度依存性", MinchoFont(12), QColor(255, 0, 0), true,
                          "n(T)  [cm^-3]", "#.#e-##", QColor(255, 0, 0), QColor(255, 202, 216)});
   SetUpChart(charts[1], {"正孔濃度の温度依存性", GothicFont(kDefaultTitlePixels), QColor(0, 0, 255),
@@ -53,15 +53,15 @@ void SetUpResultCharts(const std::array<TChart*, kResultChartCount>& charts) {
     charts[i]->SetValueCaption(Q(kChartQuantities[i]), Q(kChartUnits[i]));
 }
 
-TBandLines* AddBandLines(TChart* fermiChart) { return new TBandLines(fermiChart); }
+BandLinesOverlay* AddBandLines(SeriesChart* fermiChart) { return new BandLinesOverlay(fermiChart); }
 
-void SetBandLevels(TBandLines& lines, const std::vector<TImpurity>& donors,
-                   const std::vector<TImpurity>& acceptors) {
+void SetBandLevels(BandLinesOverlay& lines, const std::vector<Impurity>& donors,
+                   const std::vector<Impurity>& acceptors) {
   std::vector<double> depths, heights;
   depths.reserve(donors.size());
   heights.reserve(acceptors.size());
-  for (const TImpurity& d : donors) depths.push_back(d.Level * phys::MeVToEV);
-  for (const TImpurity& a : acceptors) heights.push_back(a.Level * phys::MeVToEV);
+  for (const Impurity& d : donors) depths.push_back(d.Level * phys::MeVToEV);
+  for (const Impurity& a : acceptors) heights.push_back(a.Level * phys::MeVToEV);
   lines.SetLevels(std::move(depths), std::move(heights));
 }
 

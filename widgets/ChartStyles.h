@@ -11,8 +11,8 @@
 
 namespace olvasti {
 
-class TChart;
-class TBandLines;
+class SeriesChart;
+class BandLinesOverlay;
 
 inline constexpr int kChartWidth = 385;
 inline constexpr int kChartHeight = 345;
@@ -26,13 +26,13 @@ inline constexpr std::array<std::string_view, kResultChartCount> kChartUnits{"cm
                                                                              "eV", "eV"};
 
 // Chart1 to Chart4: n, p, EF, Eg against 1000/T.
-void SetUpResultCharts(const std::array<TChart*, kResultChartCount>& charts);
+void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts);
 
 // The band edges and impurity levels over the Fermi-level chart; the chart owns them.
-TBandLines* AddBandLines(TChart* fermiChart);
+BandLinesOverlay* AddBandLines(SeriesChart* fermiChart);
 
 // The levels of a run's lists (ΔED and ΔEA in meV) as lines in eV.
-void SetBandLevels(TBandLines& lines, const std::vector<TImpurity>& donors,
-                   const std::vector<TImpurity>& acceptors);
+void SetBandLevels(BandLinesOverlay& lines, const std::vector<Impurity>& donors,
+                   const std::vector<Impurity>& acceptors);
 
 }  // namespace olvasti

@@ -5,9 +5,9 @@
 
 namespace olvasti {
 
-// ---- TComboBox
+// ---- EditableCombo
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   // Typed text is never added to the items, and nothing completes it: the
   // list keeps exactly its items, and a typed text is taken as typed.
@@ -23,22 +23,22 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   });
 }
 
-int TComboBox::ItemIndex() const { return typed_ ? -1 : currentIndex(); }
+int EditableCombo::ItemIndex() const { return typed_ ? -1 : currentIndex(); }
 
-void TComboBox::SetItemIndex(int index) {
+void EditableCombo::SetItemIndex(int index) {
   typed_ = false;
   setCurrentIndex(index);
 }
 
-QString TComboBox::Text() const { return currentText(); }
+QString EditableCombo::Text() const { return currentText(); }
 
-void TComboBox::SetText(const QString& text) {
+void EditableCombo::SetText(const QString& text) {
   setCurrentIndex(-1);
   setEditText(text);
   typed_ = true;
 }
 
-// ---- TRadioGroup
+// ---- RadioGroupBox
 
 namespace {
 constexpr int kRadioCaptionHeight = 14;  // room for the group's caption
@@ -46,7 +46,7 @@ constexpr int kRadioBottomMargin = 4;
 constexpr int kRadioLeft = 8;
 }  // namespace
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+RadioGroupBox::RadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
@@ -61,9 +61,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
   LayOutButtons();
 }
 
-int TRadioGroup::ItemIndex() const { return index_; }
+int RadioGroupBox::ItemIndex() const { return index_; }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioGroupBox::SetItemIndex(int index) {
   if (index < 0 || index >= static_cast<int>(buttons_.size())) {
     // No item selected: exclusivity would keep one checked, so lift it.
     for (auto* b : buttons_) {
@@ -78,13 +78,13 @@ void TRadioGroup::SetItemIndex(int index) {
   buttons_[index]->setChecked(true);
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent* event) {
+void RadioGroupBox::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
   LayOutButtons();
 }
 
 // The items share the client area in rows of equal height.
-void TRadioGroup::LayOutButtons() {
+void RadioGroupBox::LayOutButtons() {
   const int n = static_cast<int>(buttons_.size());
   if (n == 0) return;
   const int available = height() - kRadioCaptionHeight - kRadioBottomMargin;
@@ -95,9 +95,9 @@ void TRadioGroup::LayOutButtons() {
   }
 }
 
-// ---- TStatusBar
+// ---- PanelStatusBar
 
-TStatusBar::TStatusBar(int panelWidth, QWidget* parent) : QStatusBar(parent) {
+PanelStatusBar::PanelStatusBar(int panelWidth, QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
   panel_ = new QLabel(this);
   panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -105,8 +105,8 @@ TStatusBar::TStatusBar(int panelWidth, QWidget* parent) : QStatusBar(parent) {
   addWidget(panel_);
 }
 
-QString TStatusBar::PanelText() const { return panel_->text(); }
+QString PanelStatusBar::PanelText() const { return panel_->text(); }
 
-void TStatusBar::SetPanelText(const QString& text) { panel_->setText(text); }
+void PanelStatusBar::SetPanelText(const QString& text) { panel_->setText(text); }
 
 }  // namespace olvasti

@@ -14,10 +14,10 @@ namespace olvasti {
 // Editable drop-down list. ItemIndex() is -1 when nothing is selected or
 // when the user has typed into the edit field. Change is emitted on every
 // selection and every edit by the user; never by the setters below.
-class TComboBox : public QComboBox {
+class EditableCombo : public QComboBox {
   Q_OBJECT
  public:
-  explicit TComboBox(QWidget* parent = nullptr);
+  explicit EditableCombo(QWidget* parent = nullptr);
   int ItemIndex() const;
   void SetItemIndex(int index);        // shows that item; emits nothing
   QString Text() const;                // the displayed text
@@ -30,10 +30,10 @@ class TComboBox : public QComboBox {
 
 // A group of radio buttons with one selected item. Click is emitted when the
 // user selects an item; SetItemIndex emits nothing.
-class TRadioGroup : public QGroupBox {
+class RadioGroupBox : public QGroupBox {
   Q_OBJECT
  public:
-  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+  RadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
   int ItemIndex() const;
   void SetItemIndex(int index);
   QRadioButton* Button(int index) const { return buttons_.at(index); }
@@ -48,10 +48,10 @@ class TRadioGroup : public QGroupBox {
 };
 
 // Status bar with one text panel of fixed width.
-class TStatusBar : public QStatusBar {
+class PanelStatusBar : public QStatusBar {
   Q_OBJECT
  public:
-  TStatusBar(int panelWidth, QWidget* parent = nullptr);
+  PanelStatusBar(int panelWidth, QWidget* parent = nullptr);
   QString PanelText() const;
   void SetPanelText(const QString& text);
  private:

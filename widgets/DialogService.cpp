@@ -21,7 +21,7 @@ QString DefaultSuffix(const QString& filter) {
   return suffix;
 }
 
-class TQtDialogs : public IDialogService {
+class QtDialogs : public DialogService {
  public:
   void ShowMessage(const QString& text) override {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok,
@@ -29,18 +29,18 @@ class TQtDialogs : public IDialogService {
     box.exec();
   }
 
-  TMsgResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                        TMsgButtons buttons) override {
+  MessageResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                        MessageButtons buttons) override {
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
     QMessageBox::StandardButton escape = QMessageBox::Ok;
     switch (buttons) {
-      case TMsgButtons::Ok:
+      case MessageButtons::Ok:
         break;
-      case TMsgButtons::OkCancel:
+      case MessageButtons::OkCancel:
         standard = QMessageBox::Ok | QMessageBox::Cancel;
         escape = QMessageBox::Cancel;
         break;
-      case TMsgButtons::YesNo:
+      case MessageButtons::YesNo:
         standard = QMessageBox::Yes | QMessageBox::No;
         escape = QMessageBox::No;
         break;
@@ -52,10 +52,10 @@ class TQtDialogs : public IDialogService {
     QAbstractButton* clicked = box.clickedButton();
     const QMessageBox::StandardButton pressed = clicked ? box.standardButton(clicked) : escape;
     switch (pressed) {
-      case QMessageBox::Cancel: return TMsgResult::Cancel;
-      case QMessageBox::Yes: return TMsgResult::Yes;
-      case QMessageBox::No: return TMsgResult::No;
-      default: return TMsgResult::Ok;
+      case QMessageBox::Cancel: return MessageResult::Cancel;
+      case QMessageBox::Yes: return MessageResult::Yes;
+      case QMessageBox::No: return MessageResult::No;
+      default: return MessageResult::Ok;
     }
   }
 
@@ -97,16 +97,16 @@ class TQtDialogs : public IDialogService {
   }
 };
 
-IDialogService* g_service = nullptr;  // UI thread only
+DialogService* g_service = nullptr;  // UI thread only
 
 }  // namespace
 
-IDialogService& Dialogs() {
-  static TQtDialogs real;
+DialogService& Dialogs() {
+  static QtDialogs real;
   return g_service ? *g_service : real;
 }
 
-void SetDialogService(IDialogService* service) { g_service = service; }
+void SetDialogService(DialogService* service) { g_service = service; }
 
 QString ErrorBoxText(const QString& message) {
   if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
@@ -125,42 +125,42 @@ QString QtFileFilter(const QString& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-// ---- TScriptedDialogs
+// ---- ScriptedDialogs
 
-void TScriptedDialogs::ShowMessage(const QString& text) {
-  Messages.push_back({TMsgKind::Plain, text, ApplicationTitle(), TMsgButtons::Ok});
+void ScriptedDialogs::ShowMessage(const QString& text) {
+  Messages.push_back({MessageKind::Plain, text, ApplicationTitle(), MessageButtons::Ok});
 }
 
-TMsgResult TScriptedDialogs::MessageBox(QWidget*, const QString& text, const QString& caption,
-                                        TMsgButtons buttons) {
-  Messages.push_back({TMsgKind::Box, text, caption, buttons});
+MessageResult ScriptedDialogs::MessageBox(QWidget*, const QString& text, const QString& caption,
+                                        MessageButtons buttons) {
+  Messages.push_back({MessageKind::Box, text, caption, buttons});
   if (!Answers.empty()) {
-    const TMsgResult answer = Answers.front();
+    const MessageResult answer = Answers.front();
     Answers.pop_front();
     return answer;
   }
-  return buttons == TMsgButtons::YesNo ? TMsgResult::Yes : TMsgResult::Ok;
+  return buttons == MessageButtons::YesNo ? MessageResult::Yes : MessageResult::Ok;
 }
 
-void TScriptedDialogs::ShowError(const QString& message) {
-  Messages.push_back({TMsgKind::Error, ErrorBoxText(message), ApplicationTitle(), TMsgButtons::Ok});
+void ScriptedDialogs::ShowError(const QString& message) {
+  Messages.push_back({MessageKind::Error, ErrorBoxText(message), ApplicationTitle(), MessageButtons::Ok});
 }
 
-std::optional<QString> TScriptedDialogs::GetSaveFileName(QWidget*, const QString& filter,
+std::optional<QString> ScriptedDialogs::GetSaveFileName(QWidget*, const QString& filter,
                                                          const QString& name) {
   ++FileDialogCount;
   FileDialogs.push_back({true, filter, name});
   return NextFileName();
 }
 
-std::optional<QString> TScriptedDialogs::GetOpenFileName(QWidget*, const QString& filter,
+std::optional<QString> ScriptedDialogs::GetOpenFileName(QWidget*, const QString& filter,
                                                          const QString& name) {
   ++FileDialogCount;
   FileDialogs.push_back({false, filter, name});
   return NextFileName();
 }
 
-std::optional<QString> TScriptedDialogs::NextFileName() {
+std::optional<QString> ScriptedDialogs::NextFileName() {
   if (FileNames.empty()) return std::nullopt;
   QString name = FileNames.front().value_or(QString());
   const bool cancelled = !FileNames.front().has_value();
@@ -169,7 +169,7 @@ std::optional<QString> TScriptedDialogs::NextFileName() {
   return name;
 }
 
-QStringList TScriptedDialogs::Texts() const {
+QStringList ScriptedDialogs::Texts() const {
   QStringList texts;
   for (const Record& r : Messages) texts << r.Text;
   return texts;

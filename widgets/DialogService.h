@@ -14,18 +14,18 @@ namespace olvasti {
 
 inline const char* const kApplicationTitle = "Olvastiのプログラム";
 
-enum class TMsgButtons { Ok, OkCancel, YesNo };
-enum class TMsgResult { Ok, Cancel, Yes, No };
-enum class TMsgKind { Plain, Box, Error };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageResult { Ok, Cancel, Yes, No };
+enum class MessageKind { Plain, Box, Error };
 
-class IDialogService {
+class DialogService {
  public:
-  virtual ~IDialogService() = default;
+  virtual ~DialogService() = default;
   // Plain message dialog: the text, OK, the application's title as caption.
   virtual void ShowMessage(const QString& text) = 0;
   // Message box owned by `owner`, with a caption of its own, no icon.
-  virtual TMsgResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                                TMsgButtons buttons) = 0;
+  virtual MessageResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                                MessageButtons buttons) = 0;
   // Error box: the message (with "." appended by ErrorBoxText), error icon, OK.
   virtual void ShowError(const QString& message) = 0;
   // File dialogs; nullopt when cancelled. `name` is the name offered.
@@ -36,9 +36,9 @@ class IDialogService {
 };
 
 // The service in force (the real dialogs unless a test has set another).
-IDialogService& Dialogs();
+DialogService& Dialogs();
 // Replaces the service; nullptr restores the real dialogs. Not owned.
-void SetDialogService(IDialogService* service);
+void SetDialogService(DialogService* service);
 
 // The error box's text: a "." is appended when the last character sorts
 // after the period.
@@ -50,13 +50,13 @@ QString QtFileFilter(const QString& filter);
 
 // Records every message and answers from a script; for tests. An error is
 // recorded with the text the error box shows (ErrorBoxText).
-class TScriptedDialogs : public IDialogService {
+class ScriptedDialogs : public DialogService {
  public:
   struct Record {
-    TMsgKind Kind;
+    MessageKind Kind;
     QString Text;
     QString Caption;
-    TMsgButtons Buttons;
+    MessageButtons Buttons;
   };
   struct FileDialogRecord {
     bool Save;
@@ -65,13 +65,13 @@ class TScriptedDialogs : public IDialogService {
   };
   std::vector<Record> Messages;
   std::vector<FileDialogRecord> FileDialogs;
-  std::deque<TMsgResult> Answers;                 // for MessageBox; default: Ok or Yes
+  std::deque<MessageResult> Answers;                 // for MessageBox; default: Ok or Yes
   std::deque<std::optional<QString>> FileNames;   // for the file dialogs; default: cancel
   int FileDialogCount = 0;
 
   void ShowMessage(const QString& text) override;
-  TMsgResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                        TMsgButtons buttons) override;
+  MessageResult MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                        MessageButtons buttons) override;
   void ShowError(const QString& message) override;
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter,
                                          const QString& name) override;

@@ -39,15 +39,15 @@ bool AllZero(const QString& digits) {
 
 // The labels of the left axis, written by the chart's pattern.
 template <class Base>
-class TPatternTicker : public Base {
+class PatternTicker : public Base {
  public:
-  explicit TPatternTicker(const QString& pattern) : pattern_(pattern) {}
+  explicit PatternTicker(const QString& pattern) : pattern_(pattern) {}
 
  protected:
   QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
                        int precision) override {
     if (pattern_.isEmpty()) return Base::getTickLabel(tick, locale, formatChar, precision);
-    return TChart::FormatLabel(pattern_, tick);
+    return SeriesChart::FormatLabel(pattern_, tick);
   }
 
  private:
@@ -56,7 +56,7 @@ class TPatternTicker : public Base {
 
 }  // namespace
 
-TChart::TChart(QWidget* parent) : QCustomPlot(parent), data_(new TSeriesData) {
+SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent), data_(new SeriesData) {
   series_ = addGraph();
   series_->setData(data_);
   series_->setLineStyle(QCPGraph::lsLine);
@@ -70,20 +70,20 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent), data_(new TSeriesData) {
   keyMax_ = valueMax_ = positiveMax_ = -kInf;
   redrawTimer_.setSingleShot(true);
   redrawTimer_.setInterval(kRedrawIntervalMs);
-  connect(&redrawTimer_, &QTimer::timeout, this, &TChart::OnRedrawTimer);
+  connect(&redrawTimer_, &QTimer::timeout, this, &SeriesChart::OnRedrawTimer);
   InstallLeftTicker();
   setInteractions(QCP::iRangeZoom | QCP::iRangeDrag);
   axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
   axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
   // Only a change that the user's own wheel or drag makes sets the flag.
   connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
-          &TChart::OnAxisRangeChanged);
+          &SeriesChart::OnAxisRangeChanged);
   connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
-          &TChart::OnAxisRangeChanged);
+          &SeriesChart::OnAxisRangeChanged);
   setMouseTracking(true);
 }
 
-void TChart::AddXY(double x, double y) {
+void SeriesChart::AddXY(double x, double y) {
   data_->Add(x, y);
   if (std::isfinite(x) && std::isfinite(y)) {
     keyMin_ = std::min(keyMin_, x);
@@ -98,9 +98,9 @@ void TChart::AddXY(double x, double y) {
   ScheduleRedraw();
 }
 
-void TChart::Clear() {
+void SeriesChart::Clear() {
   data_->clear();
-  for (TChartOverlay* overlay : overlays_) overlay->ClearPoints();
+  for (ChartOverlay* overlay : overlays_) overlay->ClearPoints();
   keyMin_ = valueMin_ = positiveMin_ = kInf;
   keyMax_ = valueMax_ = positiveMax_ = -kInf;
   userZoom_ = false;  // a new run starts in the automatic range
@@ -108,11 +108,11 @@ void TChart::Clear() {
   emit Cleared();
 }
 
-int TChart::PointCount() const { return data_->size(); }
-double TChart::XValue(int i) const { return data_->at(i)->key; }
-double TChart::YValue(int i) const { return data_->at(i)->value; }
+int SeriesChart::PointCount() const { return data_->size(); }
+double SeriesChart::XValue(int i) const { return data_->at(i)->key; }
+double SeriesChart::YValue(int i) const { return data_->at(i)->value; }
 
-void TChart::SetTitle(const QString& text, const QFont& font, const QColor& color) {
+void SeriesChart::SetTitle(const QString& text, const QFont& font, const QColor& color) {
   if (!title_) {
     plotLayout()->insertRow(0);
     title_ = new QCPTextElement(this, text, font);
@@ -124,25 +124,25 @@ void TChart::SetTitle(const QString& text, const QFont& font, const QColor& colo
   ScheduleRedraw();
 }
 
-QString TChart::Title() const { return title_ ? title_->text() : QString(); }
+QString SeriesChart::Title() const { return title_ ? title_->text() : QString(); }
 
-void TChart::SetFooter(const QString& text, const QFont& font, const QColor& color) {
+void SeriesChart::SetFooter(const QString& text, const QFont& font, const QColor& color) {
   xAxis->setLabel(text);
   xAxis->setLabelFont(font);
   xAxis->setLabelColor(color);
   ScheduleRedraw();
 }
 
-QString TChart::Footer() const { return xAxis->label(); }
+QString SeriesChart::Footer() const { return xAxis->label(); }
 
-void TChart::SetLeftAxisTitle(const QString& text, const QFont& font, const QColor& color) {
+void SeriesChart::SetLeftAxisTitle(const QString& text, const QFont& font, const QColor& color) {
   yAxis->setLabel(text);
   yAxis->setLabelFont(font);
   yAxis->setLabelColor(color);
   ScheduleRedraw();
 }
 
-void TChart::SetAxisLabelFont(const QFont& font, const QColor& color) {
+void SeriesChart::SetAxisLabelFont(const QFont& font, const QColor& color) {
   for (QCPAxis* axis : {xAxis, yAxis}) {
     axis->setTickLabelFont(font);
     axis->setTickLabelColor(color);
@@ -150,37 +150,37 @@ void TChart::SetAxisLabelFont(const QFont& font, const QColor& color) {
   ScheduleRedraw();
 }
 
-void TChart::SetLeftAxisLogarithmic(bool logarithmic) {
+void SeriesChart::SetLeftAxisLogarithmic(bool logarithmic) {
   yAxis->setScaleType(logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   InstallLeftTicker();
   ScheduleRedraw();
 }
 
-bool TChart::LeftAxisLogarithmic() const { return yAxis->scaleType() == QCPAxis::stLogarithmic; }
+bool SeriesChart::LeftAxisLogarithmic() const { return yAxis->scaleType() == QCPAxis::stLogarithmic; }
 
-void TChart::SetLeftAxisLabelFormat(const QString& pattern) {
+void SeriesChart::SetLeftAxisLabelFormat(const QString& pattern) {
   labelFormat_ = pattern;
   InstallLeftTicker();
   ScheduleRedraw();
 }
 
-void TChart::InstallLeftTicker() {
+void SeriesChart::InstallLeftTicker() {
   // Labels written by a pattern are shown as written, not typeset as powers of ten.
   yAxis->setNumberFormat(labelFormat_.isEmpty() ? QStringLiteral("gbd") : QStringLiteral("g"));
   if (LeftAxisLogarithmic()) {
-    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TPatternTicker<QCPAxisTickerLog>(labelFormat_)));
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTickerLog>(labelFormat_)));
   } else {
-    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new TPatternTicker<QCPAxisTicker>(labelFormat_)));
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(labelFormat_)));
   }
 }
 
-QString TChart::FormatLeftLabel(double value) const { return FormatLabel(labelFormat_, value); }
+QString SeriesChart::FormatLeftLabel(double value) const { return FormatLabel(labelFormat_, value); }
 
 // A small part of the number patterns: digit placeholders '0' (always
 // written) and '#' (written when needed), one decimal point, and an exponent
 // "e-"/"e+" ('-': sign only when negative) followed by '0's giving the
 // least number of exponent digits.
-QString TChart::FormatLabel(const QString& pattern, double value) {
+QString SeriesChart::FormatLabel(const QString& pattern, double value) {
   if (pattern.isEmpty() || !std::isfinite(value)) return QString::number(value, 'g', 6);
   static const QRegularExpression exponentMark(QStringLiteral("[eE][+-]"));
   const QRegularExpressionMatch exponent = exponentMark.match(pattern);
@@ -222,14 +222,14 @@ QString TChart::FormatLabel(const QString& pattern, double value) {
   return sign + digits + suffix;
 }
 
-void TChart::SetLine(const QColor& color, int width) {
+void SeriesChart::SetLine(const QColor& color, int width) {
   QPen pen(color);
   pen.setWidth(width);
   series_->setPen(pen);
   ScheduleRedraw();
 }
 
-void TChart::SetGradient(const QColor& top, const QColor& bottom) {
+void SeriesChart::SetGradient(const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(0, 0, 0, 1);
   gradient.setCoordinateMode(QGradient::ObjectMode);
   gradient.setColorAt(0, top);
@@ -238,28 +238,28 @@ void TChart::SetGradient(const QColor& top, const QColor& bottom) {
   ScheduleRedraw();
 }
 
-void TChart::AttachOverlay(TChartOverlay* overlay) {
+void SeriesChart::AttachOverlay(ChartOverlay* overlay) {
   overlays_.push_back(overlay);
   ScheduleRedraw();
 }
 
-void TChart::ResetZoom() {
+void SeriesChart::ResetZoom() {
   userZoom_ = false;
   redrawTimer_.stop();
   Redraw();
 }
 
-void TChart::OnAxisRangeChanged() {
+void SeriesChart::OnAxisRangeChanged() {
   if (userInput_) userZoom_ = true;
 }
 
-void TChart::wheelEvent(QWheelEvent* event) {
+void SeriesChart::wheelEvent(QWheelEvent* event) {
   userInput_ = true;
   QCustomPlot::wheelEvent(event);
   userInput_ = false;
 }
 
-void TChart::mouseMoveEvent(QMouseEvent* event) {
+void SeriesChart::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::NoButton) {
     QToolTip::hideText();
     userInput_ = true;
@@ -273,17 +273,17 @@ void TChart::mouseMoveEvent(QMouseEvent* event) {
   else QToolTip::showText(event->globalPosition().toPoint(), text, this);
 }
 
-void TChart::mouseDoubleClickEvent(QMouseEvent* event) {
+void SeriesChart::mouseDoubleClickEvent(QMouseEvent* event) {
   QCustomPlot::mouseDoubleClickEvent(event);
   ResetZoom();
 }
 
-void TChart::leaveEvent(QEvent* event) {
+void SeriesChart::leaveEvent(QEvent* event) {
   QToolTip::hideText();
   QCustomPlot::leaveEvent(event);
 }
 
-void TChart::SetValueCaption(const QString& name, const QString& unit) {
+void SeriesChart::SetValueCaption(const QString& name, const QString& unit) {
   valueName_ = name;
   valueUnit_ = unit;
 }
@@ -291,7 +291,7 @@ void TChart::SetValueCaption(const QString& name, const QString& unit) {
 // The points are in ascending x: only those within the radius across are
 // looked at, found by binary search. A point outside the plot area (zoomed
 // out of view) is not named.
-int TChart::NearestPoint(const QPointF& pixel, double radius) const {
+int SeriesChart::NearestPoint(const QPointF& pixel, double radius) const {
   if (data_->isEmpty()) return -1;
   const QRectF area = QRectF(axisRect()->rect()).adjusted(-1, -1, 1, 1);
   double from = xAxis->pixelToCoord(pixel.x() - radius);
@@ -316,7 +316,7 @@ int TChart::NearestPoint(const QPointF& pixel, double radius) const {
   return best;
 }
 
-QString TChart::HoverText(const QPointF& pixel) const {
+QString SeriesChart::HoverText(const QPointF& pixel) const {
   const int i = NearestPoint(pixel, kHoverRadius);
   if (i < 0) return {};
   const double x = XValue(i);
@@ -327,12 +327,12 @@ QString TChart::HoverText(const QPointF& pixel) const {
   return text;
 }
 
-void TChart::ScheduleRedraw() {
+void SeriesChart::ScheduleRedraw() {
   // Not restarted: a steady stream of points still redraws once per frame.
   if (!redrawTimer_.isActive()) redrawTimer_.start();
 }
 
-void TChart::OnRedrawTimer() {
+void SeriesChart::OnRedrawTimer() {
   if (!isVisible()) {
     stale_ = true;
     return;
@@ -340,12 +340,12 @@ void TChart::OnRedrawTimer() {
   Redraw();
 }
 
-void TChart::FlushRedraw() {
+void SeriesChart::FlushRedraw() {
   redrawTimer_.stop();
   Redraw();
 }
 
-void TChart::showEvent(QShowEvent* event) {
+void SeriesChart::showEvent(QShowEvent* event) {
   if (stale_) {
     redrawTimer_.stop();
     Redraw();
@@ -353,7 +353,7 @@ void TChart::showEvent(QShowEvent* event) {
   QCustomPlot::showEvent(event);
 }
 
-void TChart::Redraw() {
+void SeriesChart::Redraw() {
   stale_ = false;
   // The user's range stays while points arrive.
   if (userZoom_) {
@@ -379,7 +379,7 @@ void TChart::Redraw() {
     }
   } else {
     double lower = valueMin_, upper = valueMax_;
-    for (const TChartOverlay* overlay : overlays_) {
+    for (const ChartOverlay* overlay : overlays_) {
       double l, u;
       if (overlay->Shown() && overlay->ValueExtent(l, u)) {
         lower = std::min(lower, l);

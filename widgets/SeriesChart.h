@@ -15,24 +15,24 @@
 
 namespace olvasti {
 
-class TSeriesData;
+class SeriesData;
 
 // Lines drawn over a chart beside its series (e.g. band edges). The chart
 // empties them with its series, and takes their values into its automatic
 // range while they are shown.
-class TChartOverlay {
+class ChartOverlay {
  public:
-  virtual ~TChartOverlay() = default;
+  virtual ~ChartOverlay() = default;
   virtual void ClearPoints() = 0;
   virtual bool Shown() const = 0;
   // False when there is nothing to draw.
   virtual bool ValueExtent(double& lower, double& upper) const = 0;
 };
 
-class TChart : public QCustomPlot {
+class SeriesChart : public QCustomPlot {
   Q_OBJECT
  public:
-  explicit TChart(QWidget* parent = nullptr);
+  explicit SeriesChart(QWidget* parent = nullptr);
 
   // The first (and only) series.
   void AddXY(double x, double y);
@@ -62,7 +62,7 @@ class TChart : public QCustomPlot {
   void SetGradient(const QColor& top, const QColor& bottom);
 
   // Not owned: an overlay is a plottable of this chart, which deletes it.
-  void AttachOverlay(TChartOverlay* overlay);
+  void AttachOverlay(ChartOverlay* overlay);
 
   // The user's range (wheel zoom, drag pan) is in force.
   bool UserZoom() const { return userZoom_; }
@@ -106,7 +106,7 @@ class TChart : public QCustomPlot {
   void InstallLeftTicker();
 
   QCPGraph* series_;
-  QSharedPointer<TSeriesData> data_;
+  QSharedPointer<SeriesData> data_;
   // Extent of the finite points, kept up to date by AddXY so that a redraw
   // need not scan the series.
   double keyMin_, keyMax_, valueMin_, valueMax_, positiveMin_, positiveMax_;
@@ -115,7 +115,7 @@ class TChart : public QCustomPlot {
   QString labelFormat_;
   QTimer redrawTimer_;
   int redraws_ = 0;
-  std::vector<TChartOverlay*> overlays_;
+  std::vector<ChartOverlay*> overlays_;
   bool userZoom_ = false;
   bool userInput_ = false;  // a wheel or drag event is being handled
   QString valueName_;

@@ -10,7 +10,7 @@ namespace olvasti {
 // A sweep of rising temperature prepends every point (x = 1000/T), so the
 // room in front grows with the series instead of by the container's fixed
 // steps: prepending stays amortised O(1).
-class TSeriesData : public QCPGraphDataContainer {
+class SeriesData : public QCPGraphDataContainer {
  public:
   void Add(double x, double y) {
     if (!isEmpty() && x < constBegin()->key && mPreallocSize < 1)

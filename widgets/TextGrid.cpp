@@ -14,48 +14,48 @@ constexpr int kDefaultRowHeight = 24;
 constexpr int kRowSyncIntervalMs = 16;  // one frame
 }  // namespace
 
-// ---- TStringGridModel
+// ---- TextGridModel
 
-TStringGridModel::TStringGridModel(QObject* parent) : QAbstractTableModel(parent) {
+TextGridModel::TextGridModel(QObject* parent) : QAbstractTableModel(parent) {
   rowSync_.setSingleShot(true);
   rowSync_.setInterval(kRowSyncIntervalMs);
-  connect(&rowSync_, &QTimer::timeout, this, &TStringGridModel::FlushRows);
+  connect(&rowSync_, &QTimer::timeout, this, &TextGridModel::FlushRows);
 }
 
-int TStringGridModel::rowCount(const QModelIndex& parent) const {
+int TextGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : shownRows_;
 }
 
-int TStringGridModel::columnCount(const QModelIndex& parent) const {
+int TextGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : cols_;
 }
 
-QVariant TStringGridModel::data(const QModelIndex& index, int role) const {
+QVariant TextGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
   return Cell(index.column(), index.row());
 }
 
-bool TStringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
   SetCell(index.column(), index.row(), value.toString());
   return true;
 }
 
-Qt::ItemFlags TStringGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (editable_) f |= Qt::ItemIsEditable;
   return f;
 }
 
-QString TStringGridModel::Cell(int col, int row) const {
+QString TextGridModel::Cell(int col, int row) const {
   if (row < 0 || col < 0 || static_cast<size_t>(row) >= cells_.size()) return {};
   const std::vector<QString>& r = cells_[row];
   if (static_cast<size_t>(col) >= r.size()) return {};
   return r[col];
 }
 
-void TStringGridModel::SetCell(int col, int row, const QString& text) {
+void TextGridModel::SetCell(int col, int row, const QString& text) {
   if (row < 0 || col < 0) return;
   if (static_cast<size_t>(row) >= cells_.size()) {
     if (text.isEmpty()) return;  // an absent cell is already empty
@@ -74,7 +74,7 @@ void TStringGridModel::SetCell(int col, int row, const QString& text) {
   }
 }
 
-void TStringGridModel::SetRowCount(int rows, bool deferGrowth) {
+void TextGridModel::SetRowCount(int rows, bool deferGrowth) {
   rows_ = std::max(rows, 0);
   if (rows_ < shownRows_) {
     // The stored cells stay; they show again when the count grows.
@@ -91,7 +91,7 @@ void TStringGridModel::SetRowCount(int rows, bool deferGrowth) {
   }
 }
 
-void TStringGridModel::FlushRows() {
+void TextGridModel::FlushRows() {
   rowSync_.stop();
   if (rows_ <= shownRows_) return;
   beginInsertRows({}, shownRows_, rows_ - 1);
@@ -99,7 +99,7 @@ void TStringGridModel::FlushRows() {
   endInsertRows();
 }
 
-void TStringGridModel::SetColCount(int cols) {
+void TextGridModel::SetColCount(int cols) {
   cols = std::max(cols, 0);
   if (cols > cols_) {
     beginInsertColumns({}, cols_, cols - 1);
@@ -112,7 +112,7 @@ void TStringGridModel::SetColCount(int cols) {
   }
 }
 
-void TStringGridModel::ClearRowAndColumn(int i) {
+void TextGridModel::ClearRowAndColumn(int i) {
   if (i < 0) return;
   if (static_cast<size_t>(i) < cells_.size()) {
     for (QString& cell : cells_[i]) cell.clear();
@@ -125,10 +125,10 @@ void TStringGridModel::ClearRowAndColumn(int i) {
   if (i < cols_ && shownRows_ > 0) emit dataChanged(index(0, i), index(shownRows_ - 1, i), roles);
 }
 
-// ---- TStringGrid
+// ---- TextGrid
 
-TStringGrid::TStringGrid(QWidget* parent)
-    : QTableView(parent), model_(new TStringGridModel(this)) {
+TextGrid::TextGrid(QWidget* parent)
+    : QTableView(parent), model_(new TextGridModel(this)) {
   setModel(model_);
   // No fixed rows or columns: row 0 and column 0 are ordinary cells.
   horizontalHeader()->hide();
@@ -148,20 +148,20 @@ TStringGrid::TStringGrid(QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void TStringGrid::SetColCount(int cols) {
+void TextGrid::SetColCount(int cols) {
   // Columns added take the default width (Qt gives new sections the default size).
   model_->SetColCount(cols);
 }
 
-void TStringGrid::SetDefaultColWidth(int width) {
+void TextGrid::SetDefaultColWidth(int width) {
   defaultColWidth_ = width;
   horizontalHeader()->setDefaultSectionSize(width);
   for (int c = 0; c < model_->ColCount(); ++c) setColumnWidth(c, width);
 }
 
-void TStringGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
+void TextGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
 
-void TStringGrid::SetEditable(bool editable) {
+void TextGrid::SetEditable(bool editable) {
   model_->SetEditable(editable);
   setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed |
@@ -169,15 +169,15 @@ void TStringGrid::SetEditable(bool editable) {
                            : QAbstractItemView::NoEditTriggers);
 }
 
-void TStringGrid::ClearRowAndColumn(int i) { model_->ClearRowAndColumn(i); }
+void TextGrid::ClearRowAndColumn(int i) { model_->ClearRowAndColumn(i); }
 
-void TStringGrid::SetDefaultRowHeight(int height) {
+void TextGrid::SetDefaultRowHeight(int height) {
   verticalHeader()->setDefaultSectionSize(height);
 }
 
-int TStringGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+int TextGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
-QString TStringGrid::SelectionText() const {
+QString TextGrid::SelectionText() const {
   // The ranges, not the selected indexes: a whole long table stays cheap.
   int top = -1, bottom = -1, left = -1, right = -1;
   const QItemSelection selection = selectionModel()->selection();
@@ -209,12 +209,12 @@ QString TStringGrid::SelectionText() const {
   return text;
 }
 
-void TStringGrid::CopySelection() {
+void TextGrid::CopySelection() {
   const QString text = SelectionText();
   if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
-void TStringGrid::keyPressEvent(QKeyEvent* event) {
+void TextGrid::keyPressEvent(QKeyEvent* event) {
   if (event == QKeySequence::Copy) {
     CopySelection();
     event->accept();

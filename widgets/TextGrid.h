@@ -14,10 +14,10 @@
 
 namespace olvasti {
 
-class TStringGridModel : public QAbstractTableModel {
+class TextGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit TStringGridModel(QObject* parent = nullptr);
+  explicit TextGridModel(QObject* parent = nullptr);
   // Rows the views know of; RowCount() runs ahead of it while an increase
   // waits for the next frame.
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -48,10 +48,10 @@ class TStringGridModel : public QAbstractTableModel {
   QTimer rowSync_;
 };
 
-class TStringGrid : public QTableView {
+class TextGrid : public QTableView {
   Q_OBJECT
  public:
-  explicit TStringGrid(QWidget* parent = nullptr);
+  explicit TextGrid(QWidget* parent = nullptr);
 
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
@@ -68,7 +68,7 @@ class TStringGrid : public QTableView {
   void SetDefaultRowHeight(int height);
   int DefaultRowHeight() const;
 
-  TStringGridModel* Model() const { return model_; }
+  TextGridModel* Model() const { return model_; }
 
   // The rectangle spanning the selection (the current cell when nothing is
   // selected), cells as shown, tab-separated, each row ended by a line feed:
@@ -80,7 +80,7 @@ class TStringGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  TStringGridModel* model_;
+  TextGridModel* model_;
   int defaultColWidth_ = 64;
 };
 

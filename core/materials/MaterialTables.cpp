@@ -15,7 +15,7 @@ std::optional<std::string_view> Lookup(const std::string_view (&table)[kSpeciesC
 }
 }  // namespace
 
-std::optional<TSampleParams> LookupMaterial(int kind) {
+std::optional<SampleParams> LookupMaterial(int kind) {
   if (!ValidKind(kind)) return std::nullopt;
   return MaterialTable[kind];
 }

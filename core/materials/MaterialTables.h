@@ -18,7 +18,7 @@ enum TDopingMode : int { dmDonorsOnly = 0, dmAcceptorsOnly = 1, dmBoth = 2 };
 inline constexpr int kMaterialCount = 2;
 inline constexpr int kSpeciesCount = 5;
 
-inline constexpr std::array<TSampleParams, kMaterialCount> MaterialTable{{
+inline constexpr std::array<SampleParams, kMaterialCount> MaterialTable{{
     {1.17, 4.73, 636, 0.33, 0.55, 6},      // mkSi
     {0.7437, 4.774, 235, 0.22, 0.29, 4},   // mkGe
 }};
@@ -38,7 +38,7 @@ inline constexpr std::string_view DefaultAcceptorDensity = "1e10";  // cm^-3
 // What a doping mode writes into the fields of the kind it excludes.
 inline constexpr std::string_view ExcludedFieldText = "0";
 
-std::optional<TSampleParams> LookupMaterial(int kind);
+std::optional<SampleParams> LookupMaterial(int kind);
 std::optional<std::string_view> LookupDonorLevel(int kind, int species);
 std::optional<std::string_view> LookupAcceptorLevel(int kind, int species);
 

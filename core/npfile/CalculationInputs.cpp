@@ -19,18 +19,18 @@ std::string DensityText(double density) {
   return text;
 }
 
-TOpenImpurityTexts OpenImpurityTexts(const TNpImpurity& impurity) {
+OpenImpurityTexts MakeOpenImpurityTexts(const NpImpurity& impurity) {
   return {impurity.Name, DensityText(impurity.Density), FormatGeneral15(impurity.Level)};
 }
 
-TOpenTexts MakeOpenTexts(const TNpFile& file) {
-  TOpenTexts t;
+OpenTexts MakeOpenTexts(const NpFile& file) {
+  OpenTexts t;
   t.SampleName = file.SampleName;
-  for (const TNpImpurity& d : file.Donors) t.Donors.push_back(OpenImpurityTexts(d));
-  for (const TNpImpurity& a : file.Acceptors) t.Acceptors.push_back(OpenImpurityTexts(a));
-  const TSweepRange& r = file.Range;
+  for (const NpImpurity& d : file.Donors) t.Donors.push_back(MakeOpenImpurityTexts(d));
+  for (const NpImpurity& a : file.Acceptors) t.Acceptors.push_back(MakeOpenImpurityTexts(a));
+  const SweepRange& r = file.Range;
   t.Range = {FormatGeneral15(r.Start), FormatGeneral15(r.End), FormatGeneral15(r.Step)};
-  const TSampleParams& s = file.Sample;
+  const SampleParams& s = file.Sample;
   t.Sample = {FormatGeneral15(s.Eg0),     FormatGeneral15(s.Alpha),   FormatGeneral15(s.Beta),
               FormatGeneral15(s.MeRatio), FormatGeneral15(s.MhRatio), FormatGeneral15(s.Mc)};
   return t;

@@ -16,21 +16,21 @@ namespace olvasti {
 // digits that does (1e16 -> "1.0E+16", 1.23e16 -> "1.23E+16").
 std::string DensityText(double density);
 
-struct TOpenImpurityTexts {
+struct OpenImpurityTexts {
   std::string Name;     // species list's displayed text and column 0
   std::string Density;  // DensityText
   std::string Level;    // FormatGeneral15
 };
 
-struct TOpenTexts {
+struct OpenTexts {
   std::string SampleName;
-  std::vector<TOpenImpurityTexts> Donors;
-  std::vector<TOpenImpurityTexts> Acceptors;
+  std::vector<OpenImpurityTexts> Donors;
+  std::vector<OpenImpurityTexts> Acceptors;
   std::array<std::string, 3> Range;   // Edit5..Edit7: Start, End, Step
   std::array<std::string, 6> Sample;  // Edit9..Edit14: Eg0, Alpha, Beta, MeRatio, MhRatio, Mc
 };
 
-TOpenImpurityTexts OpenImpurityTexts(const TNpImpurity& impurity);
-TOpenTexts MakeOpenTexts(const TNpFile& file);
+OpenImpurityTexts MakeOpenImpurityTexts(const NpImpurity& impurity);
+OpenTexts MakeOpenTexts(const NpFile& file);
 
 }  // namespace olvasti

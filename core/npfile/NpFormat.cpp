@@ -18,9 +18,9 @@ constexpr std::string_view kUnencodableMessage = "' はShift-JISで書けない�
 constexpr std::string_view kControlMessage = "' は改行などの制御文字を含んでいます";
 constexpr std::string_view kTooLongMessage = "' は長すぎます";
 
-struct TWriter {
+struct Writer {
   std::string out;
-  std::optional<TNpWriteError> error;
+  std::optional<NpWriteError> error;
 
   void Raw(std::string_view bytes) {
     out += bytes;
@@ -32,17 +32,17 @@ struct TWriter {
     if (error) return;
     // A line break would shift every later line; 0x1A would end the file.
     if (utf8.find_first_of("\r\n\x1A") != std::string::npos) {
-      error = TNpWriteError{TNpWriteFault::ControlCharacter, utf8};
+      error = NpWriteError{NpWriteFault::ControlCharacter, utf8};
       return;
     }
     std::optional<std::string> bytes = Utf8ToCp932(utf8);
     if (!bytes) {
-      error = TNpWriteError{TNpWriteFault::Unencodable, utf8};
+      error = NpWriteError{NpWriteFault::Unencodable, utf8};
       return;
     }
     if (blank) bytes->push_back(kBlank);
     if (bytes->size() > kNpLineLimit) {
-      error = TNpWriteError{TNpWriteFault::TooLong, utf8};
+      error = NpWriteError{NpWriteFault::TooLong, utf8};
       return;
     }
     Raw(*bytes);
@@ -54,8 +54,8 @@ struct TWriter {
     Raw(text);
   }
 
-  void Rows(const std::vector<TNpRowCells>& rows) {
-    for (const TNpRowCells& row : rows) {
+  void Rows(const std::vector<NpRowCells>& rows) {
+    for (const NpRowCells& row : rows) {
       Text(row.Name, true);
       Text(row.Density, true);
       Text(row.Level, true);
@@ -64,9 +64,9 @@ struct TWriter {
 };
 
 // Text-mode line reading over the file's bytes.
-class TLineReader {
+class LineReader {
  public:
-  explicit TLineReader(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kEndOfFile))) {}
+  explicit LineReader(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kEndOfFile))) {}
 
   // The next line without its end. Empty at the end of the file and after a
   // line over the limit, whose first kNpLineLimit bytes it gives.
@@ -104,8 +104,8 @@ std::string NameOf(std::string_view line) {
   return Cp932ToUtf8(line);
 }
 
-TNpReadError Failure(std::string_view line, TNpSection section, TNpFile&& soFar) {
-  TNpReadError e;
+NpReadError Failure(std::string_view line, NpSection section, NpFile&& soFar) {
+  NpReadError e;
   e.Line = Cp932ToUtf8(line);
   e.Section = section;
   e.ReadSoFar = std::move(soFar);
@@ -113,12 +113,12 @@ TNpReadError Failure(std::string_view line, TNpSection section, TNpFile&& soFar)
 }
 
 // Reads records up to `endMarker`; false with `error` set on a failed number.
-bool ReadList(TLineReader& in, std::string_view endMarker, TNpSection section,
-              std::vector<TNpImpurity> TNpFile::*list, TNpFile& file, TNpReadError& error) {
+bool ReadList(LineReader& in, std::string_view endMarker, NpSection section,
+              std::vector<NpImpurity> NpFile::*list, NpFile& file, NpReadError& error) {
   for (;;) {
     const std::string_view nameLine = in.Next();
     if (nameLine == endMarker) return true;
-    TNpImpurity imp;
+    NpImpurity imp;
     imp.Name = NameOf(nameLine);
     const std::string densityLine(in.Next());
     if (!TryStrToFloat(densityLine, imp.Density)) {
@@ -138,8 +138,8 @@ bool ReadList(TLineReader& in, std::string_view endMarker, TNpSection section,
 }
 
 // Reads values one line each; false with `error` set on a failed number.
-bool ReadValues(TLineReader& in, std::initializer_list<double*> fields, TNpSection section,
-                TNpFile& file, TNpReadError& error) {
+bool ReadValues(LineReader& in, std::initializer_list<double*> fields, NpSection section,
+                NpFile& file, NpReadError& error) {
   int read = 0;
   for (double* field : fields) {
     const std::string_view line = in.Next();
@@ -157,26 +157,26 @@ bool ReadValues(TLineReader& in, std::initializer_list<double*> fields, TNpSecti
 
 }  // namespace
 
-std::vector<TNpRowCells> CollectListRows(int rowCount,
+std::vector<NpRowCells> CollectListRows(int rowCount,
                                          const std::function<std::string(int col, int row)>& cell) {
-  std::vector<TNpRowCells> rows;
+  std::vector<NpRowCells> rows;
   for (int r = 1; r < rowCount; ++r) {
-    TNpRowCells row{cell(0, r), cell(1, r), cell(2, r)};
+    NpRowCells row{cell(0, r), cell(1, r), cell(2, r)};
     if (row.Density.empty() && row.Level.empty()) break;
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
-std::string TNpWriteError::Message() const {
+std::string NpWriteError::Message() const {
   std::string_view what = kUnencodableMessage;
-  if (Fault == TNpWriteFault::ControlCharacter) what = kControlMessage;
-  if (Fault == TNpWriteFault::TooLong) what = kTooLongMessage;
+  if (Fault == NpWriteFault::ControlCharacter) what = kControlMessage;
+  if (Fault == NpWriteFault::TooLong) what = kTooLongMessage;
   return "'" + Text + std::string(what);
 }
 
-std::variant<std::string, TNpWriteError> WriteNpFile(const TNpWriteRecord& record) {
-  TWriter w;
+std::variant<std::string, NpWriteError> WriteNpFile(const NpWriteRecord& record) {
+  Writer w;
   w.Raw(kSampleMarker);
   w.Text(record.SampleName, false);
   w.Raw(kDonorMarker);
@@ -186,30 +186,30 @@ std::variant<std::string, TNpWriteError> WriteNpFile(const TNpWriteRecord& recor
   w.Raw(kTemperatureMarker);
   for (double v : {record.Range.Start, record.Range.End, record.Range.Step}) w.Number(v, true);
   w.Raw(kDetailsMarker);
-  const TSampleParams& s = record.Sample;
+  const SampleParams& s = record.Sample;
   for (double v : {s.Eg0, s.Alpha, s.Beta, s.MeRatio, s.MhRatio, s.Mc}) w.Number(v, false);
   if (w.error) return std::move(*w.error);
   return std::move(w.out);
 }
 
-std::string TNpReadError::Message() const { return EConvertError(Line).what(); }
+std::string NpReadError::Message() const { return NotANumberError(Line).what(); }
 
-std::variant<TNpFile, TNpReadError> ReadNpFile(std::string_view bytes) {
-  TLineReader in(bytes);
-  TNpFile file;
-  TNpReadError error;
+std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes) {
+  LineReader in(bytes);
+  NpFile file;
+  NpReadError error;
   in.Next();  // sample marker, not checked
   file.SampleName = Cp932ToUtf8(in.Next());
   in.Next();  // donor marker, not checked
-  if (!ReadList(in, kAcceptorMarker, TNpSection::Donors, &TNpFile::Donors, file, error)) return error;
-  if (!ReadList(in, kTemperatureMarker, TNpSection::Acceptors, &TNpFile::Acceptors, file, error))
+  if (!ReadList(in, kAcceptorMarker, NpSection::Donors, &NpFile::Donors, file, error)) return error;
+  if (!ReadList(in, kTemperatureMarker, NpSection::Acceptors, &NpFile::Acceptors, file, error))
     return error;
-  TSweepRange& r = file.Range;
-  if (!ReadValues(in, {&r.Start, &r.End, &r.Step}, TNpSection::Range, file, error)) return error;
+  SweepRange& r = file.Range;
+  if (!ReadValues(in, {&r.Start, &r.End, &r.Step}, NpSection::Range, file, error)) return error;
   in.Next();  // sample-details marker, not checked
-  TSampleParams& s = file.Sample;
+  SampleParams& s = file.Sample;
   if (!ReadValues(in, {&s.Eg0, &s.Alpha, &s.Beta, &s.MeRatio, &s.MhRatio, &s.Mc},
-                  TNpSection::SampleDetails, file, error))
+                  NpSection::SampleDetails, file, error))
     return error;
   return file;
 }

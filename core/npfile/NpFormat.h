@@ -29,69 +29,69 @@ inline constexpr std::string_view kDetailsMarker =
 inline constexpr std::size_t kNpLineLimit = 4096;
 
 // One list row as the list shows it: cell texts, unchanged.
-struct TNpRowCells {
+struct NpRowCells {
   std::string Name;
   std::string Density;  // cm^-3
   std::string Level;    // meV
-  friend bool operator==(const TNpRowCells&, const TNpRowCells&) = default;
+  friend bool operator==(const NpRowCells&, const NpRowCells&) = default;
 };
 
 // What Save writes. Texts are UTF-8.
-struct TNpWriteRecord {
+struct NpWriteRecord {
   std::string SampleName;
-  std::vector<TNpRowCells> Donors;
-  std::vector<TNpRowCells> Acceptors;
-  TSweepRange Range;
-  TSampleParams Sample;
+  std::vector<NpRowCells> Donors;
+  std::vector<NpRowCells> Acceptors;
+  SweepRange Range;
+  SampleParams Sample;
 };
 
 // The rows of a list from row 1 on, up to the first row whose density
 // (column 1) and level (column 2) cells are both empty. cell(col, row) gives
 // a cell's text; rows at and beyond rowCount count as empty.
-std::vector<TNpRowCells> CollectListRows(int rowCount,
+std::vector<NpRowCells> CollectListRows(int rowCount,
                                          const std::function<std::string(int col, int row)>& cell);
 
 // A text the file cannot hold so that it reads back the same: a character
 // without a Shift-JIS code, a line break or end-of-file byte, or a line
 // over kNpLineLimit.
-enum class TNpWriteFault { Unencodable, ControlCharacter, TooLong };
+enum class NpWriteFault { Unencodable, ControlCharacter, TooLong };
 
-struct TNpWriteError {
-  TNpWriteFault Fault = TNpWriteFault::Unencodable;
+struct NpWriteError {
+  NpWriteFault Fault = NpWriteFault::Unencodable;
   std::string Text;  // the offending text, UTF-8
   // The text in quotes and what is wrong with it, in Japanese.
   std::string Message() const;
 };
 
 // The file's bytes, or the first text that cannot be written.
-std::variant<std::string, TNpWriteError> WriteNpFile(const TNpWriteRecord& record);
+std::variant<std::string, NpWriteError> WriteNpFile(const NpWriteRecord& record);
 
 // One donor or acceptor as read back.
-struct TNpImpurity {
+struct NpImpurity {
   std::string Name;  // UTF-8, the writer's trailing blank removed
   double Density = 0;
   double Level = 0;
-  friend bool operator==(const TNpImpurity&, const TNpImpurity&) = default;
+  friend bool operator==(const NpImpurity&, const NpImpurity&) = default;
 };
 
 // What Open restores.
-struct TNpFile {
+struct NpFile {
   std::string SampleName;  // UTF-8
-  std::vector<TNpImpurity> Donors;
-  std::vector<TNpImpurity> Acceptors;
-  TSweepRange Range;
-  TSampleParams Sample;
+  std::vector<NpImpurity> Donors;
+  std::vector<NpImpurity> Acceptors;
+  SweepRange Range;
+  SampleParams Sample;
 };
 
-enum class TNpSection { Donors, Acceptors, Range, SampleDetails };
+enum class NpSection { Donors, Acceptors, Range, SampleDetails };
 
 // A number line that does not convert ends the reading. Everything read
 // before it is kept, so that Open can leave the window as far as it got.
-struct TNpReadError {
+struct NpReadError {
   std::string Line;  // the line as read, blanks included, UTF-8
-  TNpSection Section = TNpSection::Donors;
+  NpSection Section = NpSection::Donors;
   // Records, and range or sample values, converted before the failure.
-  TNpFile ReadSoFar;
+  NpFile ReadSoFar;
   // In a list section: the name of the record that failed, and its density
   // when it was the level that failed.
   std::optional<std::string> PendingName;
@@ -106,6 +106,6 @@ struct TNpReadError {
 // Reads a file's bytes. Never throws on damaged input and never loops: past
 // the end of the file, or after a line over kNpLineLimit, every line reads as
 // an empty text, which no number accepts.
-std::variant<TNpFile, TNpReadError> ReadNpFile(std::string_view bytes);
+std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes);
 
 }  // namespace olvasti

@@ -11,14 +11,14 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // One conversion descriptor per call: the texts are short, and a descriptor
 // of its own keeps every call free of shared state.
-class TIconv {
+class Iconv {
  public:
-  TIconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~TIconv() {
+  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Iconv() {
     if (ok()) iconv_close(cd_);
   }
-  TIconv(const TIconv&) = delete;
-  TIconv& operator=(const TIconv&) = delete;
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   iconv_t get() const { return cd_; }
 
@@ -51,7 +51,7 @@ bool Convert(iconv_t cd, std::string_view& in, std::string& out) {
 }  // namespace
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  TIconv cd("CP932", "UTF-8");
+  Iconv cd("CP932", "UTF-8");
   if (!cd.ok()) return std::nullopt;
   std::string out;
   out.reserve(utf8.size());
@@ -63,7 +63,7 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-  TIconv cd("UTF-8", "CP932");
+  Iconv cd("UTF-8", "CP932");
   std::string out;
   out.reserve(cp932.size() * 3 / 2);
   if (!cd.ok()) {

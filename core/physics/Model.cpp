@@ -11,7 +11,7 @@ namespace {
 inline Extended kT(double T) { return static_cast<Extended>(k) * T; }
 }  // namespace
 
-Extended BandGap(const TSampleParams& s, double T) {
+Extended BandGap(const SampleParams& s, double T) {
   // At and below 0 K the gap keeps its 0 K value.
   if (!(T > 0)) return static_cast<Extended>(s.Eg0) * q;
   const Extended t = T;
@@ -39,14 +39,14 @@ double HoleDensity(Extended EF, double Nv, double T) {
   return static_cast<double>(static_cast<Extended>(std::exp(exponent)) * Nv);
 }
 
-Extended IonisedDonorDensity(const TImpurity& d, double Ec, Extended EF, double T) {
+Extended IonisedDonorDensity(const Impurity& d, double Ec, Extended EF, double T) {
   if (!(T > 0)) return 0.0L;
   const double ED = static_cast<double>(Ec - static_cast<Extended>(d.Level) * MeVToEV * q);
   const Extended x = std::exp((ED - EF) / kT(T));
   return (1.0L - 1.0L / (0.5L * x + 1.0L)) * (static_cast<Extended>(d.Density) * PerCm3ToPerM3);
 }
 
-Extended IonisedAcceptorDensity(const TImpurity& a, Extended EF, double T) {
+Extended IonisedAcceptorDensity(const Impurity& a, Extended EF, double T) {
   if (!(T > 0)) return 0.0L;
   const double EA = static_cast<double>(static_cast<Extended>(a.Level) * MeVToEV * q + Ev);
   const Extended x = std::exp((EA - EF) / kT(T));

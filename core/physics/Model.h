@@ -27,30 +27,30 @@ inline constexpr double PerM3ToPerCm3 = 1e-6;
 inline constexpr double JouleToEV = 6.242197253433208572e18;  // 1/q
 }  // namespace phys
 
-struct TSampleParams {
+struct SampleParams {
   double Eg0 = 0;      // eV
   double Alpha = 0;    // 1e-4 eV/K, as typed
   double Beta = 0;     // K
   double MeRatio = 0;  // me*/m0
   double MhRatio = 0;  // mh*/m0
   double Mc = 0;       // equivalent conduction-band minima
-  friend bool operator==(const TSampleParams&, const TSampleParams&) = default;
+  friend bool operator==(const SampleParams&, const SampleParams&) = default;
 };
 
-struct TImpurity {
+struct Impurity {
   double Density = 0;  // cm^-3
   double Level = 0;    // meV; donors below Ec, acceptors above Ev
-  friend bool operator==(const TImpurity&, const TImpurity&) = default;
+  friend bool operator==(const Impurity&, const Impurity&) = default;
 };
 
-struct TSweepRange {
+struct SweepRange {
   double Start = 0;
   double End = 0;
   double Step = 0;
-  friend bool operator==(const TSweepRange&, const TSweepRange&) = default;
+  friend bool operator==(const SweepRange&, const SweepRange&) = default;
 };
 
-struct TCarrierPoint {
+struct CarrierPoint {
   double T = 0;      // K
   double n = 0;      // m^-3
   double p = 0;      // m^-3
@@ -59,13 +59,13 @@ struct TCarrierPoint {
 };
 
 // Eg(T) in J. Defined for every T; at T = 0 it is exactly Eg0*q.
-Extended BandGap(const TSampleParams& s, double T);
+Extended BandGap(const SampleParams& s, double T);
 // Effective density of states of one band minimum; 0 for T <= 0.
 double StateDensity(double massRatio, double T);
 // The densities below are 0 for T <= 0 (no thermal excitation).
 double ElectronDensity(Extended EF, double Ec, double Nc1, double Mc, double T);
 double HoleDensity(Extended EF, double Nv, double T);
-Extended IonisedDonorDensity(const TImpurity& d, double Ec, Extended EF, double T);
-Extended IonisedAcceptorDensity(const TImpurity& a, Extended EF, double T);
+Extended IonisedDonorDensity(const Impurity& d, double Ec, Extended EF, double T);
+Extended IonisedAcceptorDensity(const Impurity& a, Extended EF, double T);
 
 }  // namespace olvasti

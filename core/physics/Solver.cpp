@@ -4,12 +4,12 @@
 
 namespace olvasti {
 
-TCarrierPoint SolveFermiLevel(double T, const TSampleParams& sample,
-                              std::span<const TImpurity> donors,
-                              std::span<const TImpurity> acceptors) {
+CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
+                              std::span<const Impurity> donors,
+                              std::span<const Impurity> acceptors) {
   const Extended gap = BandGap(sample, T);
   const double Ec = static_cast<double>(gap);
-  TCarrierPoint point;
+  CarrierPoint point;
   point.T = T;
   point.Eg = Ec;
   if (!(T > 0)) {
@@ -32,10 +32,10 @@ TCarrierPoint SolveFermiLevel(double T, const TSampleParams& sample,
     point.n = ElectronDensity(EF, Ec, Nc1, sample.Mc, T);
 
     double donorSum = 0.0;
-    for (const TImpurity& d : donors)
+    for (const Impurity& d : donors)
       donorSum = static_cast<double>(donorSum + IonisedDonorDensity(d, Ec, EF, T));
     double acceptorSum = 0.0;
-    for (const TImpurity& a : acceptors)
+    for (const Impurity& a : acceptors)
       acceptorSum = static_cast<double>(acceptorSum + IonisedAcceptorDensity(a, EF, T));
 
     const double neg = static_cast<double>(

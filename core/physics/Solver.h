@@ -14,8 +14,8 @@ inline constexpr int kMaxImpurities = 100;         // per list, in a run
 
 // Allocates nothing. At T <= 0 (or T not a number) there are no free
 // carriers: n = p = 0, EF at mid-gap, Eg the 0 K gap.
-TCarrierPoint SolveFermiLevel(double T, const TSampleParams& sample,
-                              std::span<const TImpurity> donors,
-                              std::span<const TImpurity> acceptors);
+CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
+                              std::span<const Impurity> donors,
+                              std::span<const Impurity> acceptors);
 
 }  // namespace olvasti

@@ -17,15 +17,15 @@ int TruncToInt(double v) {
 }
 }  // namespace
 
-std::string ProgressLabel(const TProgress& progress) {
+std::string ProgressLabel(const SweepProgress& progress) {
   if (progress.Complete) return std::string(kCompleteLabel);
   return FormatPercent2(progress.Percent) + std::string(kPercentSuffix);
 }
 
-TProgress TSweepCursor::Progress() {
+SweepProgress SweepCursor::Progress() {
   range_.End = std::ceil(range_.End);
   range_.Start = std::ceil(range_.Start);
-  TProgress p;
+  SweepProgress p;
   p.BarMax = TruncToInt(static_cast<float>(range_.End - range_.Start));
   p.StepCount = TruncToInt((range_.End - range_.Start) / range_.Step);
   p.BarPos = TruncToInt(t_ - range_.Start);
@@ -41,7 +41,7 @@ TProgress TSweepCursor::Progress() {
   return p;
 }
 
-void TSweepCursor::Advance() {
+void SweepCursor::Advance() {
   const double next = t_ + range_.Step;
   // A temperature that does not rise (step 0, below 0, too small for T, or
   // not a number) would never pass the end.

@@ -21,7 +21,7 @@ inline constexpr std::string_view kPercentSuffix = " %　";  // ends in U+3000
 inline constexpr double kCompletePercent = 99.95;
 
 // Progress after one point.
-struct TProgress {
+struct SweepProgress {
   int BarMax = 0;
   int BarPos = 0;
   int StepCount = 0;
@@ -30,28 +30,28 @@ struct TProgress {
 };
 
 // Text of the percentage label for a progress state.
-std::string ProgressLabel(const TProgress& progress);
+std::string ProgressLabel(const SweepProgress& progress);
 
 // Steps through Start, Start+Step, ... by repeated addition while T <= End.
 // After each point the range's ends are raised to whole kelvin, so a point at
 // the raised end is still produced.
-class TSweepCursor {
+class SweepCursor {
  public:
-  explicit TSweepCursor(const TSweepRange& range) : range_(range), t_(range.Start) {}
+  explicit SweepCursor(const SweepRange& range) : range_(range), t_(range.Start) {}
 
   bool HasPoint() const { return !stalled_ && t_ <= range_.End; }
   double Temperature() const { return t_; }
-  const TSweepRange& Range() const { return range_; }
+  const SweepRange& Range() const { return range_; }
 
   // Progress for the point just handed over; raises Start and End to their
   // ceilings. A span shorter than one step counts as complete.
-  TProgress Progress();
+  SweepProgress Progress();
   // Moves to the next temperature. A step that does not raise T (0, negative,
   // too small for T, NaN) ends the sweep.
   void Advance();
 
  private:
-  TSweepRange range_;
+  SweepRange range_;
   double t_;
   bool stalled_ = false;
 };
@@ -62,52 +62,52 @@ inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個ま
 inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";
 
 // The inputs of one run, in the units of the lists (cm^-3, meV).
-struct TSweepInputs {
-  TSweepRange Range;
-  TSampleParams Sample;  // in force until the material hook gives a row
-  std::vector<TImpurity> Donors;     // at most kMaxImpurities
-  std::vector<TImpurity> Acceptors;  // at most kMaxImpurities
+struct SweepInputs {
+  SweepRange Range;
+  SampleParams Sample;  // in force until the material hook gives a row
+  std::vector<Impurity> Donors;     // at most kMaxImpurities
+  std::vector<Impurity> Acceptors;  // at most kMaxImpurities
 };
 
-struct TSweepPoint {
-  TCarrierPoint Point;
-  TConductionType Type = TConductionType::Undecided;
+struct SweepPoint {
+  CarrierPoint Point;
+  ConductionType Type = ConductionType::Undecided;
 
   // The conduction type on the density texts as they stand at the moment of
   // the call; the host calls it inside its hand-over, so the window reads
   // the lists on its UI thread in the same visit that shows the point.
   template <class Texts>
-  TConductionType Judge(const Texts& donorDensityTexts, const Texts& acceptorDensityTexts) {
+  ConductionType Judge(const Texts& donorDensityTexts, const Texts& acceptorDensityTexts) {
     Type = JudgeConductionType(Point.n, Point.p, donorDensityTexts, acceptorDensityTexts);
     return Type;
   }
 };
 
 // One temperature of a run: settle the sample, solve. The host supplies
-//   std::optional<TSampleParams> MaterialRow()
+//   std::optional<SampleParams> MaterialRow()
 //       the built-in row in force at this temperature; nullopt keeps `sample`
 template <class Host>
-TSweepPoint SweepPoint(double T, TSampleParams& sample, std::span<const TImpurity> donors,
-                       std::span<const TImpurity> acceptors, Host& host) {
-  if (std::optional<TSampleParams> row = host.MaterialRow()) sample = *row;
-  TSweepPoint result;
+SweepPoint ComputePoint(double T, SampleParams& sample, std::span<const Impurity> donors,
+                       std::span<const Impurity> acceptors, Host& host) {
+  if (std::optional<SampleParams> row = host.MaterialRow()) sample = *row;
+  SweepPoint result;
   result.Point = SolveFermiLevel(T, sample, donors, acceptors);
   return result;
 }
 
 // The loop of a run over the temperature sequence. Beyond SweepPoint's hook:
-//   bool HandOver(TSweepPoint&)
+//   bool HandOver(SweepPoint&)
 //       judges the point (point.Judge(donorTexts, acceptorTexts)), shows the
 //       outcome (Undecided leaves the fields alone) and the point; false
 //       stops the run at once (abort), without the progress of this point.
 //       A pause waits in here.
-//   void ShowProgress(const TProgress&)
+//   void ShowProgress(const SweepProgress&)
 template <class Host>
-void RunSweep(const TSweepInputs& in, Host& host) {
-  TSweepCursor cursor(in.Range);
-  TSampleParams sample = in.Sample;
+void RunSweep(const SweepInputs& in, Host& host) {
+  SweepCursor cursor(in.Range);
+  SampleParams sample = in.Sample;
   while (cursor.HasPoint()) {
-    TSweepPoint point = SweepPoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
+    SweepPoint point = ComputePoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
     if (!host.HandOver(point)) return;
     host.ShowProgress(cursor.Progress());
     cursor.Advance();

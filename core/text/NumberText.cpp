@@ -7,7 +7,7 @@
 
 namespace olvasti {
 
-EConvertError::EConvertError(std::string_view text)
+NotANumberError::NotANumberError(std::string_view text)
     : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません"), text_(text) {}
 
 namespace {
@@ -141,7 +141,7 @@ bool TryStrToFloat(std::string_view text, double& value) {
 
 double StrToFloat(std::string_view text) {
   double v = 0;
-  if (!TryStrToFloat(text, v)) throw EConvertError(text);
+  if (!TryStrToFloat(text, v)) throw NotANumberError(text);
   return v;
 }
 

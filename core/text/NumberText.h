@@ -10,9 +10,9 @@ namespace olvasti {
 
 // A text that is not a number. what() is the user-facing message
 // "'<text>' は浮動小数点数ではありません".
-class EConvertError : public std::runtime_error {
+class NotANumberError : public std::runtime_error {
  public:
-  explicit EConvertError(std::string_view text);
+  explicit NotANumberError(std::string_view text);
   const std::string& Text() const { return text_; }
 
  private:
@@ -22,7 +22,7 @@ class EConvertError : public std::runtime_error {
 // Blanks (0x20) around the number are ignored. Accepts an optional sign,
 // digits with an optional point and fraction, and an optional exponent
 // (E or e, optional sign, digits). Anything else, and a value beyond the
-// double range, throws EConvertError.
+// double range, throws NotANumberError.
 double StrToFloat(std::string_view text);
 // Same rules; false instead of an exception.
 bool TryStrToFloat(std::string_view text, double& value);

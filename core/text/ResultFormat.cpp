@@ -4,8 +4,8 @@
 
 namespace olvasti {
 
-TShownPoint ShownUnits(const TCarrierPoint& point) {
-  TShownPoint s;
+ShownPoint ShownUnits(const CarrierPoint& point) {
+  ShownPoint s;
   s.T = point.T;
   s.n = point.n * phys::PerM3ToPerCm3;
   s.p = point.p * phys::PerM3ToPerCm3;
@@ -14,23 +14,23 @@ TShownPoint ShownUnits(const TCarrierPoint& point) {
   return s;
 }
 
-std::array<std::string, kResultColumns> ResultRowTexts(const TCarrierPoint& point) {
-  const TShownPoint s = ShownUnits(point);
+std::array<std::string, kResultColumns> ResultRowTexts(const CarrierPoint& point) {
+  const ShownPoint s = ShownUnits(point);
   return {FormatGeneral8(s.T), FormatExponent8(s.n), FormatExponent8(s.p), FormatGeneral8(s.EF),
           FormatGeneral8(s.Eg)};
 }
 
-std::string_view ConductionTypeName(TConductionType type) {
+std::string_view ConductionTypeName(ConductionType type) {
   switch (type) {
-    case TConductionType::Intrinsic: return "intrinsic";
-    case TConductionType::NType: return "n-type";
-    case TConductionType::PType: return "p-type";
-    case TConductionType::Undecided: break;
+    case ConductionType::Intrinsic: return "intrinsic";
+    case ConductionType::NType: return "n-type";
+    case ConductionType::PType: return "p-type";
+    case ConductionType::Undecided: break;
   }
   return "undecided";
 }
 
-void AppendCsvRow(std::string& line, const TShownPoint& point, TConductionType type) {
+void AppendCsvRow(std::string& line, const ShownPoint& point, ConductionType type) {
   for (double v : {point.T, point.n, point.p, point.EF, point.Eg}) {
     line += FormatShortest(v);
     line.push_back(',');

@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, kResultColumns> kResultTitles{
     "温度Ｔ[K]", "n(T)[cm^-3]", "p(T)[cm^-3]", "フェルミ準位EF[eV]", "禁制帯幅Eg[eV]"};
 
 // A point in the units shown: K, cm^-3, eV.
-struct TShownPoint {
+struct ShownPoint {
   double T = 0;
   double n = 0;
   double p = 0;
@@ -26,26 +26,26 @@ struct TShownPoint {
   double Eg = 0;
 };
 
-TShownPoint ShownUnits(const TCarrierPoint& point);
+ShownPoint ShownUnits(const CarrierPoint& point);
 
 // The five cells of one table row: T, EF and Eg in FormatGeneral8, n and p
 // in FormatExponent8.
-std::array<std::string, kResultColumns> ResultRowTexts(const TCarrierPoint& point);
+std::array<std::string, kResultColumns> ResultRowTexts(const CarrierPoint& point);
 
 // One point as the window keeps it for export: the shown values and the type.
-struct TResultRecord {
-  TShownPoint Shown;
-  TConductionType Type = TConductionType::Undecided;
+struct ResultRecord {
+  ShownPoint Shown;
+  ConductionType Type = ConductionType::Undecided;
 };
 
 // "intrinsic", "n-type", "p-type", "undecided".
-std::string_view ConductionTypeName(TConductionType type);
+std::string_view ConductionTypeName(ConductionType type);
 
 inline constexpr std::string_view kExportCsvHeader =
     "T [K],n [cm^-3],p [cm^-3],EF [eV],Eg [eV],type";
 
 // Appends "T,n,p,EF,Eg,type" without a line end: each number the shortest
 // text that reads back to the same double.
-void AppendCsvRow(std::string& line, const TShownPoint& point, TConductionType type);
+void AppendCsvRow(std::string& line, const ShownPoint& point, ConductionType type);
 
 }  // namespace olvasti

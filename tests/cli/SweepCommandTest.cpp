@@ -92,12 +92,12 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-const TImpurity kSb{1e16, 39};
-const TImpurity kB{1e10, 45};
+const Impurity kSb{1e16, 39};
+const Impurity kB{1e10, 45};
 
-TCarrierPoint WorkedPoint(double T) {
-  const TImpurity donors[] = {kSb};
-  const TImpurity acceptors[] = {kB};
+CarrierPoint WorkedPoint(double T) {
+  const Impurity donors[] = {kSb};
+  const Impurity acceptors[] = {kB};
   return SolveFermiLevel(T, MaterialTable[mkSi], donors, acceptors);
 }
 
@@ -108,7 +108,7 @@ TEST(SweepCommand, CsvOfTheWorkedExample) {
   const auto lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[0], "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type");
-  const TShownPoint s = ShownUnits(WorkedPoint(300));
+  const ShownPoint s = ShownUnits(WorkedPoint(300));
   EXPECT_EQ(lines[30], "300," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," + FormatShortest(s.EF) +
                            "," + FormatShortest(s.Eg) + ",n-type");
   EXPECT_EQ(lines[100].substr(0, 5), "1000,");
@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "終了値を開始値より大きくしてください\n"},
         FailureCase{"AboveLimit", {Data("above-limit.n_p")}, 1,
                     "開始値または終了値を1000より大きくしないでください\n"},
-        FailureCase{"StepZero", {Data("step-zero.n_p")}, 1, std::string(RangeMessage(TRangeVerdict::StepNotPositive)) + "\n"},
+        FailureCase{"StepZero", {Data("step-zero.n_p")}, 1, std::string(RangeMessage(RangeVerdict::StepNotPositive)) + "\n"},
         FailureCase{"StartZero", {Data("start-zero.n_p")}, 1,
-                    std::string(RangeMessage(TRangeVerdict::StartNotPositive)) + "\n"},
+                    std::string(RangeMessage(RangeVerdict::StartNotPositive)) + "\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
         FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
                     "'B ' は浮動小数点数ではありません\n"},
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"}));
 
 TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
-  TNpWriteRecord r;
+  NpWriteRecord r;
   r.SampleName = "Si";
   r.Donors.assign(kMaxImpurities, {"Sb", "1e16", "39"});
   r.Acceptors.assign(kMaxImpurities + 1, {"B", "1e10", "45"});

@@ -16,13 +16,13 @@ namespace {
 TEST(LookupMaterial, SiliconRow) {
   const auto row = LookupMaterial(mkSi);
   ASSERT_TRUE(row);
-  EXPECT_EQ(*row, (TSampleParams{1.17, 4.73, 636, 0.33, 0.55, 6}));
+  EXPECT_EQ(*row, (SampleParams{1.17, 4.73, 636, 0.33, 0.55, 6}));
 }
 
 TEST(LookupMaterial, GermaniumRow) {
   const auto row = LookupMaterial(mkGe);
   ASSERT_TRUE(row);
-  EXPECT_EQ(*row, (TSampleParams{0.7437, 4.774, 235, 0.22, 0.29, 4}));
+  EXPECT_EQ(*row, (SampleParams{0.7437, 4.774, 235, 0.22, 0.29, 4}));
 }
 
 class NoMaterial : public ::testing::TestWithParam<int> {};
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(DataTables, NoMaterial, ::testing::Values(-1, 2, 3, -21
 
 // The detail fields show each row in the 15-digit general form.
 TEST(MaterialTable, RowsShowAsTyped) {
-  const auto show = [](const TSampleParams& s) {
+  const auto show = [](const SampleParams& s) {
     return FormatGeneral15(s.Eg0) + " " + FormatGeneral15(s.Alpha) + " " + FormatGeneral15(s.Beta) + " " +
            FormatGeneral15(s.MeRatio) + " " + FormatGeneral15(s.MhRatio) + " " + FormatGeneral15(s.Mc);
   };

@@ -11,7 +11,7 @@ namespace {
 
 using test::SameToFigures;
 
-const TSampleParams kSi = MaterialTable[mkSi];
+const SampleParams kSi = MaterialTable[mkSi];
 constexpr double kToEV = phys::JouleToEV;
 constexpr double kToCm3 = phys::PerM3ToPerCm3;
 
@@ -41,7 +41,7 @@ TEST(StateDensity, SiliconAt300K) {
 }
 
 TEST(IonisedDensity, SaturatesExactlyAtTheDensity) {
-  const TImpurity impurity{1e16, 45};
+  const Impurity impurity{1e16, 45};
   const double Ec = static_cast<double>(BandGap(kSi, 10));
   // EF far below ED at 10 K: the donor's exponential overflows.
   EXPECT_EQ(IonisedDonorDensity(impurity, Ec, 0.0L, 10), 1e16L * 1e6L);
@@ -50,7 +50,7 @@ TEST(IonisedDensity, SaturatesExactlyAtTheDensity) {
 }
 
 TEST(IonisedDensity, ZeroDensityContributesNothing) {
-  const TImpurity none{0, 45};
+  const Impurity none{0, 45};
   const double Ec = static_cast<double>(BandGap(kSi, 300));
   EXPECT_EQ(IonisedDonorDensity(none, Ec, Ec / 2, 300), 0.0L);
   EXPECT_EQ(IonisedAcceptorDensity(none, Ec / 2, 300), 0.0L);
@@ -58,8 +58,8 @@ TEST(IonisedDensity, ZeroDensityContributesNothing) {
 
 struct SolverCase {
   const char* name;
-  std::vector<TImpurity> donors;
-  std::vector<TImpurity> acceptors;
+  std::vector<Impurity> donors;
+  std::vector<Impurity> acceptors;
   double T;
   double EF;  // eV
   double n;   // cm^-3
@@ -70,7 +70,7 @@ class SolverTableTest : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(SolverTableTest, MatchesToFourFigures) {
   const auto& c = GetParam();
-  const TCarrierPoint pt = SolveFermiLevel(c.T, kSi, c.donors, c.acceptors);
+  const CarrierPoint pt = SolveFermiLevel(c.T, kSi, c.donors, c.acceptors);
   EXPECT_EQ(pt.T, c.T);
   EXPECT_TRUE(SameToFigures(static_cast<double>(pt.EF) * kToEV, c.EF, 4));
   EXPECT_TRUE(SameToFigures(pt.n * kToCm3, c.n, 4));
@@ -80,8 +80,8 @@ TEST_P(SolverTableTest, MatchesToFourFigures) {
     EXPECT_TRUE(SameToFigures(pt.p * kToCm3, c.p, 4));
 }
 
-const std::vector<TImpurity> kDonor1e16{{1e16, 45}};
-const std::vector<TImpurity> kAcceptor1e10{{1e10, 45}};
+const std::vector<Impurity> kDonor1e16{{1e16, 45}};
+const std::vector<Impurity> kAcceptor1e10{{1e10, 45}};
 
 INSTANTIATE_TEST_SUITE_P(
     Si, SolverTableTest,
@@ -94,27 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Solver, IntrinsicSiliconAt5KStopsAtMidGap) {
-  const TCarrierPoint pt = SolveFermiLevel(5, kSi, {}, {});
+  const CarrierPoint pt = SolveFermiLevel(5, kSi, {}, {});
   EXPECT_EQ(pt.n, 0.0);
   EXPECT_EQ(pt.p, 0.0);
   EXPECT_EQ(pt.EF, BandGap(kSi, 5) * 0.5L);
 }
 
 TEST(Solver, ZeroBandGapGivesZeroLevel) {
-  TSampleParams flat = kSi;
+  SampleParams flat = kSi;
   flat.Eg0 = 0;
   flat.Alpha = 0;
-  const TCarrierPoint pt = SolveFermiLevel(300, flat, kDonor1e16, kAcceptor1e10);
+  const CarrierPoint pt = SolveFermiLevel(300, flat, kDonor1e16, kAcceptor1e10);
   EXPECT_EQ(pt.EF, 0.0L);
   EXPECT_EQ(pt.Eg, 0.0);
 }
 
 TEST(Solver, ZeroDensityImpuritiesChangeNothing) {
-  const std::vector<TImpurity> donors{{1e16, 45}, {0, 39}};
-  const std::vector<TImpurity> acceptors{{0, 160}, {1e10, 45}};
+  const std::vector<Impurity> donors{{1e16, 45}, {0, 39}};
+  const std::vector<Impurity> acceptors{{0, 160}, {1e10, 45}};
   for (double T : {10.0, 300.0, 1000.0}) {
-    const TCarrierPoint a = SolveFermiLevel(T, kSi, kDonor1e16, kAcceptor1e10);
-    const TCarrierPoint b = SolveFermiLevel(T, kSi, donors, acceptors);
+    const CarrierPoint a = SolveFermiLevel(T, kSi, kDonor1e16, kAcceptor1e10);
+    const CarrierPoint b = SolveFermiLevel(T, kSi, donors, acceptors);
     EXPECT_EQ(a.EF, b.EF) << T;
     EXPECT_EQ(a.n, b.n) << T;
     EXPECT_EQ(a.p, b.p) << T;
@@ -122,13 +122,13 @@ TEST(Solver, ZeroDensityImpuritiesChangeNothing) {
 }
 
 TEST(Solver, OrderOfImpuritiesOnlyAffectsRounding) {
-  const std::vector<TImpurity> donors{{1e16, 45}, {3e15, 39}, {7e14, 54}};
-  const std::vector<TImpurity> reversed(donors.rbegin(), donors.rend());
-  const std::vector<TImpurity> acceptors{{2e15, 45}, {1e13, 160}};
-  const std::vector<TImpurity> acceptorsReversed(acceptors.rbegin(), acceptors.rend());
+  const std::vector<Impurity> donors{{1e16, 45}, {3e15, 39}, {7e14, 54}};
+  const std::vector<Impurity> reversed(donors.rbegin(), donors.rend());
+  const std::vector<Impurity> acceptors{{2e15, 45}, {1e13, 160}};
+  const std::vector<Impurity> acceptorsReversed(acceptors.rbegin(), acceptors.rend());
   for (double T : {20.0, 77.0, 300.0, 600.0}) {
-    const TCarrierPoint a = SolveFermiLevel(T, kSi, donors, acceptors);
-    const TCarrierPoint b = SolveFermiLevel(T, kSi, reversed, acceptorsReversed);
+    const CarrierPoint a = SolveFermiLevel(T, kSi, donors, acceptors);
+    const CarrierPoint b = SolveFermiLevel(T, kSi, reversed, acceptorsReversed);
     EXPECT_TRUE(SameToFigures(static_cast<double>(a.EF), static_cast<double>(b.EF), 8)) << T;
     EXPECT_TRUE(SameToFigures(a.n, b.n, 6)) << T;
   }
@@ -136,8 +136,8 @@ TEST(Solver, OrderOfImpuritiesOnlyAffectsRounding) {
 
 TEST(Solver, NeutralLevelAboveTheGapEndsAtTheConductionBandEdge) {
   // A donor level typed below the valence band pushes the neutral level past Ec.
-  const std::vector<TImpurity> deep{{1e20, -2000}};
-  const TCarrierPoint pt = SolveFermiLevel(300, kSi, deep, {});
+  const std::vector<Impurity> deep{{1e20, -2000}};
+  const CarrierPoint pt = SolveFermiLevel(300, kSi, deep, {});
   const Extended gap = BandGap(kSi, 300);
   EXPECT_LE(gap - pt.EF, gap / (1ULL << 34));
   EXPECT_GT(pt.EF, 0.0L);
@@ -147,7 +147,7 @@ class NonPositiveTemperatureTest : public ::testing::TestWithParam<double> {};
 
 TEST_P(NonPositiveTemperatureTest, NoCarriersAndNoNaN) {
   const double T = GetParam();
-  const TCarrierPoint pt = SolveFermiLevel(T, kSi, kDonor1e16, kAcceptor1e10);
+  const CarrierPoint pt = SolveFermiLevel(T, kSi, kDonor1e16, kAcceptor1e10);
   EXPECT_EQ(pt.n, 0.0);
   EXPECT_EQ(pt.p, 0.0);
   EXPECT_EQ(pt.Eg, kSi.Eg0 * phys::q);

@@ -11,7 +11,7 @@
 namespace olvasti {
 namespace {
 
-using TT = TConductionType;
+using TT = ConductionType;
 using Texts = std::vector<std::string>;
 
 struct JudgeCase {
@@ -20,7 +20,7 @@ struct JudgeCase {
   double p;
   Texts donors;
   Texts acceptors;
-  TConductionType expected;
+  ConductionType expected;
 };
 
 void PrintTo(const JudgeCase& c, std::ostream* os) { *os << c.name; }
@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
 class SiliconRows : public ::testing::TestWithParam<double> {};
 
 TEST_P(SiliconRows, DonorDopedSiliconIsNType) {
-  const std::vector<TImpurity> donors{{1e16, 45}};
-  const std::vector<TImpurity> acceptors{{1e10, 45}};
-  const TCarrierPoint pt = SolveFermiLevel(GetParam(), MaterialTable[mkSi], donors, acceptors);
-  const TConductionType t = JudgeConductionType(pt.n, pt.p, Texts{"1e16"}, Texts{"1e10"});
+  const std::vector<Impurity> donors{{1e16, 45}};
+  const std::vector<Impurity> acceptors{{1e10, 45}};
+  const CarrierPoint pt = SolveFermiLevel(GetParam(), MaterialTable[mkSi], donors, acceptors);
+  const ConductionType t = JudgeConductionType(pt.n, pt.p, Texts{"1e16"}, Texts{"1e10"});
   EXPECT_EQ(t, TT::NType);
   EXPECT_EQ(JudgementTexts(t).PnType, "n形半導体");
   EXPECT_EQ(JudgementTexts(t).MajorityCarrier, "電子");
@@ -86,7 +86,7 @@ TEST_P(SiliconRows, DonorDopedSiliconIsNType) {
 INSTANTIATE_TEST_SUITE_P(Judge, SiliconRows, ::testing::Values(10.0, 300.0, 1000.0));
 
 struct TextsCase {
-  TConductionType type;
+  ConductionType type;
   std::string_view pn;
   std::string_view carrier;
 };

@@ -34,8 +34,8 @@ constexpr std::string_view kTemperature = "----------温度設定-----------";
 constexpr std::string_view kDetails = "----------試料詳細-----------";
 
 // The worked example: Si, donor Sb 1e16 39, acceptor B 1e10 45, 10..1000 step 10.
-TNpWriteRecord WorkedRecord() {
-  TNpWriteRecord r;
+NpWriteRecord WorkedRecord() {
+  NpWriteRecord r;
   r.SampleName = "Si";
   r.Donors = {{"Sb", "1e16", "39"}};
   r.Acceptors = {{"B", "1e10", "45"}};
@@ -51,22 +51,22 @@ const std::string& WorkedBytes() {
   return bytes;
 }
 
-std::string Written(const TNpWriteRecord& r) {
+std::string Written(const NpWriteRecord& r) {
   auto result = WriteNpFile(r);
-  if (auto* e = std::get_if<TNpWriteError>(&result)) {
+  if (auto* e = std::get_if<NpWriteError>(&result)) {
     ADD_FAILURE() << e->Message();
     return {};
   }
   return std::get<std::string>(result);
 }
 
-TNpFile ReadOk(std::string_view bytes) {
+NpFile ReadOk(std::string_view bytes) {
   auto result = ReadNpFile(bytes);
-  if (auto* e = std::get_if<TNpReadError>(&result)) {
+  if (auto* e = std::get_if<NpReadError>(&result)) {
     ADD_FAILURE() << e->Message();
     return {};
   }
-  return std::get<TNpFile>(result);
+  return std::get<NpFile>(result);
 }
 
 TEST(NpMarkers, AreTheShiftJisBytesOfTheJapaneseWords) {
@@ -93,18 +93,18 @@ TEST(NpWrite, WorkedExampleByteForByte) {
 }
 
 TEST(NpRead, WorkedExample) {
-  const TNpFile f = ReadOk(WorkedBytes());
+  const NpFile f = ReadOk(WorkedBytes());
   EXPECT_EQ(f.SampleName, "Si");
-  EXPECT_EQ(f.Donors, (std::vector<TNpImpurity>{{"Sb", 1e16, 39}}));
-  EXPECT_EQ(f.Acceptors, (std::vector<TNpImpurity>{{"B", 1e10, 45}}));
-  EXPECT_EQ(f.Range, (TSweepRange{10, 1000, 10}));
+  EXPECT_EQ(f.Donors, (std::vector<NpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_EQ(f.Acceptors, (std::vector<NpImpurity>{{"B", 1e10, 45}}));
+  EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
   EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
 }
 
 // Writer cases: a change to the worked record and the lines it must give.
 struct WriteCase {
   const char* name;
-  void (*change)(TNpWriteRecord&);
+  void (*change)(NpWriteRecord&);
   std::vector<std::string> lines;  // UTF-8, without line ends
 };
 
@@ -114,7 +114,7 @@ class NpWriteTable : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(NpWriteTable, Lines) {
   const WriteCase& c = GetParam();
-  TNpWriteRecord r = WorkedRecord();
+  NpWriteRecord r = WorkedRecord();
   c.change(r);
   std::string expected;
   for (const std::string& line : c.lines) expected += SjisLines({line});
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     Np, NpWriteTable,
     ::testing::Values(
         WriteCase{"BothListsEmpty",
-                  [](TNpWriteRecord& r) {
+                  [](NpWriteRecord& r) {
                     r.Donors.clear();
                     r.Acceptors.clear();
                   },
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(kTemperature), "10 ", "1000 ", "10 ", std::string(kDetails), "1.17",
                    "4.73", "636", "0.33", "0.55", "6"}},
         WriteCase{"EmptySampleNameEmptyDensityAndSixDigits",
-                  [](TNpWriteRecord& r) {
+                  [](NpWriteRecord& r) {
                     r.SampleName.clear();
                     r.Donors = {{"Sb", "", "39"}};
                     r.Acceptors.clear();
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(kAcceptors), std::string(kTemperature), "0.123457 ", "1.23457e+06 ",
                    "0.0001 ", std::string(kDetails), "1e-05", "123456", "273.15", "0", "1.17", "6"}},
         WriteCase{"CellsWrittenAsTheyStand",
-                  [](TNpWriteRecord& r) {
+                  [](NpWriteRecord& r) {
                     r.Donors = {{"", " 1e16", "39.0"}, {"P", "5E15", ""}};
                     r.Acceptors = {{"ホウ素", "1e10", "45"}};
                   },
@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Texts that would read back differently are refused, naming the text.
 struct RefusedCase {
   const char* name;
-  void (*change)(TNpWriteRecord&);
-  TNpWriteFault fault;
+  void (*change)(NpWriteRecord&);
+  NpWriteFault fault;
   std::string text;
 };
 
@@ -167,11 +167,11 @@ class NpWriteRefused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(NpWriteRefused, NamesTheText) {
   const RefusedCase& c = GetParam();
-  TNpWriteRecord r = WorkedRecord();
+  NpWriteRecord r = WorkedRecord();
   c.change(r);
   const auto result = WriteNpFile(r);
-  ASSERT_TRUE(std::holds_alternative<TNpWriteError>(result));
-  const TNpWriteError& e = std::get<TNpWriteError>(result);
+  ASSERT_TRUE(std::holds_alternative<NpWriteError>(result));
+  const NpWriteError& e = std::get<NpWriteError>(result);
   EXPECT_EQ(e.Fault, c.fault);
   EXPECT_EQ(e.Text, c.text);
   EXPECT_EQ(e.Message().rfind("'" + c.text + "' ", 0), 0u) << e.Message();
@@ -180,39 +180,39 @@ TEST_P(NpWriteRefused, NamesTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Np, NpWriteRefused,
     ::testing::Values(
-        RefusedCase{"NoShiftJisCode", [](TNpWriteRecord& r) { r.SampleName = "Si\U0001F600"; },
-                    TNpWriteFault::Unencodable, "Si\U0001F600"},
-        RefusedCase{"InvalidUtf8", [](TNpWriteRecord& r) { r.Donors[0].Name = "S\xFF"; },
-                    TNpWriteFault::Unencodable, "S\xFF"},
-        RefusedCase{"LineBreakInName", [](TNpWriteRecord& r) { r.Acceptors[0].Name = "B\nAl"; },
-                    TNpWriteFault::ControlCharacter, "B\nAl"},
-        RefusedCase{"CarriageReturnInCell", [](TNpWriteRecord& r) { r.Donors[0].Level = "39\r"; },
-                    TNpWriteFault::ControlCharacter, "39\r"},
-        RefusedCase{"EndOfFileByte", [](TNpWriteRecord& r) { r.SampleName = "Si\x1A"; },
-                    TNpWriteFault::ControlCharacter, "Si\x1A"},
+        RefusedCase{"NoShiftJisCode", [](NpWriteRecord& r) { r.SampleName = "Si\U0001F600"; },
+                    NpWriteFault::Unencodable, "Si\U0001F600"},
+        RefusedCase{"InvalidUtf8", [](NpWriteRecord& r) { r.Donors[0].Name = "S\xFF"; },
+                    NpWriteFault::Unencodable, "S\xFF"},
+        RefusedCase{"LineBreakInName", [](NpWriteRecord& r) { r.Acceptors[0].Name = "B\nAl"; },
+                    NpWriteFault::ControlCharacter, "B\nAl"},
+        RefusedCase{"CarriageReturnInCell", [](NpWriteRecord& r) { r.Donors[0].Level = "39\r"; },
+                    NpWriteFault::ControlCharacter, "39\r"},
+        RefusedCase{"EndOfFileByte", [](NpWriteRecord& r) { r.SampleName = "Si\x1A"; },
+                    NpWriteFault::ControlCharacter, "Si\x1A"},
         // With the blank behind it the line would exceed the read limit.
         RefusedCase{"NameOverTheLineLimit",
-                    [](TNpWriteRecord& r) { r.Donors[0].Name = std::string(kNpLineLimit, 'x'); },
-                    TNpWriteFault::TooLong, std::string(kNpLineLimit, 'x')}));
+                    [](NpWriteRecord& r) { r.Donors[0].Name = std::string(kNpLineLimit, 'x'); },
+                    NpWriteFault::TooLong, std::string(kNpLineLimit, 'x')}));
 
 TEST(NpWrite, LongestNameThatFitsReadsBack) {
-  TNpWriteRecord r = WorkedRecord();
+  NpWriteRecord r = WorkedRecord();
   r.Donors[0].Name = std::string(kNpLineLimit - 1, 'x');
   r.SampleName = std::string(kNpLineLimit, 's');
-  const TNpFile f = ReadOk(Written(r));
+  const NpFile f = ReadOk(Written(r));
   ASSERT_EQ(f.Donors.size(), 1u);
   EXPECT_EQ(f.Donors[0].Name, r.Donors[0].Name);
   EXPECT_EQ(f.SampleName, r.SampleName);
 }
 
 TEST(NpRoundTrip, JapaneseSampleNameInShiftJis) {
-  TNpWriteRecord r = WorkedRecord();
+  NpWriteRecord r = WorkedRecord();
   r.SampleName = "試料Ａ";
   r.Donors[0].Name = "アンチモン";
   const std::string bytes = Written(r);
   const std::string_view line2 = std::string_view(bytes).substr(kSampleMarker.size() + 2, 8);
   EXPECT_EQ(line2, "\x8E\x8E\x97\xBF\x82\x60\r\n");
-  const TNpFile f = ReadOk(bytes);
+  const NpFile f = ReadOk(bytes);
   EXPECT_EQ(f.SampleName, "試料Ａ");
   EXPECT_EQ(f.Donors[0].Name, "アンチモン");
 }
@@ -220,17 +220,17 @@ TEST(NpRoundTrip, JapaneseSampleNameInShiftJis) {
 // Species names kept their writer's blank on every open, so each save and
 // open made them one blank longer.
 TEST(NpRoundTrip, NamesDoNotGrowOverWriteReadCycles) {
-  TNpWriteRecord r = WorkedRecord();
+  NpWriteRecord r = WorkedRecord();
   r.Donors = {{"Sb", "1e16", "39"}, {"P ", "2e15", "45"}};
   const std::string first = Written(r);
   std::string bytes = first;
   for (int cycle = 0; cycle < 3; ++cycle) {
-    const TNpFile f = ReadOk(bytes);
+    const NpFile f = ReadOk(bytes);
     ASSERT_EQ(f.Donors.size(), 2u);
     EXPECT_EQ(f.Donors[0].Name, "Sb");
     EXPECT_EQ(f.Donors[1].Name, "P ");
     EXPECT_EQ(f.Acceptors[0].Name, "B");
-    TNpWriteRecord again = r;
+    NpWriteRecord again = r;
     again.SampleName = f.SampleName;
     for (std::size_t i = 0; i < f.Donors.size(); ++i) again.Donors[i].Name = f.Donors[i].Name;
     again.Acceptors[0].Name = f.Acceptors[0].Name;
@@ -250,11 +250,11 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 class NpReadsAsWorkedExample : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NpReadsAsWorkedExample, SameRecord) {
-  const TNpFile f = ReadOk(GetParam().bytes);
+  const NpFile f = ReadOk(GetParam().bytes);
   EXPECT_EQ(f.SampleName, "Si");
-  EXPECT_EQ(f.Donors, (std::vector<TNpImpurity>{{"Sb", 1e16, 39}}));
-  EXPECT_EQ(f.Acceptors, (std::vector<TNpImpurity>{{"B", 1e10, 45}}));
-  EXPECT_EQ(f.Range, (TSweepRange{10, 1000, 10}));
+  EXPECT_EQ(f.Donors, (std::vector<NpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_EQ(f.Acceptors, (std::vector<NpImpurity>{{"B", 1e10, 45}}));
+  EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
   EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
 }
 
@@ -280,28 +280,28 @@ INSTANTIATE_TEST_SUITE_P(
                             "0.55", "6"})}));
 
 TEST(NpRead, BothListsEmptyAndEmptyName) {
-  const TNpFile f = ReadOk(SjisLines({kSample, "", kDonors, kAcceptors, kTemperature, "10 ", "1000 ",
+  const NpFile f = ReadOk(SjisLines({kSample, "", kDonors, kAcceptors, kTemperature, "10 ", "1000 ",
                                       "10 ", kDetails, "1.17", "4.73", "636", "0.33", "0.55", "6"}));
   EXPECT_EQ(f.SampleName, "");
   EXPECT_TRUE(f.Donors.empty());
   EXPECT_TRUE(f.Acceptors.empty());
-  EXPECT_EQ(f.Range, (TSweepRange{10, 1000, 10}));
+  EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
   EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
 }
 
 TEST(NpRead, SixDigitValuesAndBlanksAroundNumbers) {
-  const TNpFile f = ReadOk(SjisLines({kSample, "Si", kDonors, "P ", "  2.5e15  ", " 45", kAcceptors,
+  const NpFile f = ReadOk(SjisLines({kSample, "Si", kDonors, "P ", "  2.5e15  ", " 45", kAcceptors,
                                       kTemperature, "0.123457 ", "1.23457e+06 ", "1 ", kDetails, "1e-05",
                                       "4.73", "636", "0.33", "0.55", "6"}));
-  EXPECT_EQ(f.Donors, (std::vector<TNpImpurity>{{"P", 2.5e15, 45}}));
-  EXPECT_EQ(f.Range, (TSweepRange{0.123457, 1234570, 1}));
+  EXPECT_EQ(f.Donors, (std::vector<NpImpurity>{{"P", 2.5e15, 45}}));
+  EXPECT_EQ(f.Range, (SweepRange{0.123457, 1234570, 1}));
   EXPECT_EQ(f.Sample.Eg0, 1e-05);
 }
 
 // Mend of the read limits: a name of 100 bytes, past the old 44-byte limit.
 TEST(NpRead, LongNamesRead) {
   const std::string name(100, 'N');
-  const TNpFile f = ReadOk(SjisLines({kSample, std::string(60, 'S'), kDonors, name + " ", "1e16 ", "39 ",
+  const NpFile f = ReadOk(SjisLines({kSample, std::string(60, 'S'), kDonors, name + " ", "1e16 ", "39 ",
                                       kAcceptors, name + " ", "1e10 ", "45 ", kTemperature, "10 ",
                                       "1000 ", "10 ", kDetails, "1.17", "4.73", "636", "0.33", "0.55",
                                       "6"}));
@@ -315,7 +315,7 @@ struct DamagedCase {
   const char* name;
   std::string bytes;
   std::string line;  // UTF-8, as read
-  TNpSection section;
+  NpSection section;
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
@@ -325,8 +325,8 @@ class NpDamaged : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(NpDamaged, EndsInTheConversionError) {
   const DamagedCase& c = GetParam();
   const auto result = ReadNpFile(c.bytes);
-  ASSERT_TRUE(std::holds_alternative<TNpReadError>(result));
-  const TNpReadError& e = std::get<TNpReadError>(result);
+  ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
+  const NpReadError& e = std::get<NpReadError>(result);
   EXPECT_EQ(e.Line, c.line);
   EXPECT_EQ(e.Section, c.section);
   EXPECT_EQ(e.Message(), "'" + c.line + "' は浮動小数点数ではありません");
@@ -348,63 +348,63 @@ std::string Replaced(std::string s, std::string_view what, std::string_view with
 INSTANTIATE_TEST_SUITE_P(
     Np, NpDamaged,
     ::testing::Values(
-        DamagedCase{"EmptyFile", "", "", TNpSection::Donors},
-        DamagedCase{"CutInSampleSection", CutAfterLines(2), "", TNpSection::Donors},
-        DamagedCase{"CutInDonorSection", CutAfterLines(5), "", TNpSection::Donors},
-        DamagedCase{"CutInAcceptorSection", CutAfterLines(8), "", TNpSection::Acceptors},
-        DamagedCase{"CutInTemperatureSection", CutAfterLines(13), "", TNpSection::Range},
-        DamagedCase{"CutInDetailsSection", CutAfterLines(19), "", TNpSection::SampleDetails},
-        DamagedCase{"CutInsideALine", CutAfterLines(16) + "4.", "", TNpSection::SampleDetails},
+        DamagedCase{"EmptyFile", "", "", NpSection::Donors},
+        DamagedCase{"CutInSampleSection", CutAfterLines(2), "", NpSection::Donors},
+        DamagedCase{"CutInDonorSection", CutAfterLines(5), "", NpSection::Donors},
+        DamagedCase{"CutInAcceptorSection", CutAfterLines(8), "", NpSection::Acceptors},
+        DamagedCase{"CutInTemperatureSection", CutAfterLines(13), "", NpSection::Range},
+        DamagedCase{"CutInDetailsSection", CutAfterLines(19), "", NpSection::SampleDetails},
+        DamagedCase{"CutInsideALine", CutAfterLines(16) + "4.", "", NpSection::SampleDetails},
         DamagedCase{"EndOfFileByteInDetails", CutAfterLines(17) + "\x1A" + WorkedBytes().substr(CutAfterLines(17).size()),
-                    "", TNpSection::SampleDetails},
+                    "", NpSection::SampleDetails},
         // The acceptor marker with a blank is a donor name; "B " is then a density.
         DamagedCase{"MarkerWithTrailingBlank",
                     Replaced(WorkedBytes(), std::string(kAcceptorMarker) + "\r\n",
                              std::string(kAcceptorMarker) + " \r\n"),
-                    "B ", TNpSection::Donors},
+                    "B ", NpSection::Donors},
         // Taken as an acceptor name; its numbers happen to convert, and the
         // details marker then stands where a density should.
         DamagedCase{"MisspeltTemperatureMarker",
                     Replaced(WorkedBytes(), *Utf8ToCp932(kTemperature), *Utf8ToCp932("----------温度設定----------")),
-                    std::string(kDetails), TNpSection::Acceptors},
+                    std::string(kDetails), NpSection::Acceptors},
         DamagedCase{"ForeignText", "Hello, world.\r\nThis is not a result file.\r\nAt all.\r\nreally\r\n",
-                    "", TNpSection::Donors},
+                    "", NpSection::Donors},
         DamagedCase{"ForeignTextWithNumbersLater", "a\nb\nc\nname\n12\nnot a number\n", "not a number",
-                    TNpSection::Donors},
+                    NpSection::Donors},
         // Invalid Shift-JIS (0x80, 0xA0, a lead byte without its trail) in a number line.
         DamagedCase{"InvalidShiftJis", Replaced(WorkedBytes(), "1e16 ", "1e\x80\xA0\x81"),
-                    "1e\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", TNpSection::Donors},
+                    "1e\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", NpSection::Donors},
         // A line over the read limit fails, and so does every read after it.
         DamagedCase{"LineOverTheLimit", Replaced(WorkedBytes(), "Sb ", std::string(kNpLineLimit + 1, 'x')),
-                    "", TNpSection::Donors},
+                    "", NpSection::Donors},
         // Its first kNpLineLimit bytes still convert; the next read is empty.
         DamagedCase{"NumberOverTheLimit",
                     Replaced(WorkedBytes(), "4.73", "4.73" + std::string(kNpLineLimit, ' ')), "",
-                    TNpSection::SampleDetails},
+                    NpSection::SampleDetails},
         DamagedCase{"EmptyDensityCellWrittenAsABlank",
                     std::get<std::string>(WriteNpFile([] {
-                      TNpWriteRecord r = WorkedRecord();
+                      NpWriteRecord r = WorkedRecord();
                       r.Donors[0].Density.clear();
                       return r;
                     }())),
-                    " ", TNpSection::Donors}));
+                    " ", NpSection::Donors}));
 
 TEST(NpRead, ErrorKeepsWhatWasReadBeforeIt) {
   // Second donor's level fails: the first donor and the pending name stay.
   auto result = ReadNpFile(SjisLines({kSample, "Si", kDonors, "Sb ", "1e16 ", "39 ", "P ", "2e15 ", "x "}));
-  ASSERT_TRUE(std::holds_alternative<TNpReadError>(result));
-  TNpReadError e = std::get<TNpReadError>(result);
+  ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
+  NpReadError e = std::get<NpReadError>(result);
   EXPECT_EQ(e.ReadSoFar.SampleName, "Si");
-  EXPECT_EQ(e.ReadSoFar.Donors, (std::vector<TNpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_EQ(e.ReadSoFar.Donors, (std::vector<NpImpurity>{{"Sb", 1e16, 39}}));
   EXPECT_EQ(e.PendingName, "P");
   EXPECT_EQ(e.PendingDensity, 2e15);
 
   // End of the range fails: Start is restored, End and Step are not.
   result = ReadNpFile(CutAfterLines(12) + "abc\r\n");
-  ASSERT_TRUE(std::holds_alternative<TNpReadError>(result));
-  e = std::get<TNpReadError>(result);
+  ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
+  e = std::get<NpReadError>(result);
   EXPECT_EQ(e.Line, "abc");
-  EXPECT_EQ(e.Section, TNpSection::Range);
+  EXPECT_EQ(e.Section, NpSection::Range);
   EXPECT_EQ(e.ValuesRead, 1);
   EXPECT_EQ(e.ReadSoFar.Range.Start, 10);
   EXPECT_EQ(e.ReadSoFar.Acceptors.size(), 1u);
@@ -425,7 +425,7 @@ TEST(CollectListRows, StopsAtTheFirstRowWithoutDensityAndLevel) {
   const auto rows = CollectListRows(static_cast<int>(grid.size()), [&](int col, int row) {
     return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   });
-  EXPECT_EQ(rows, (std::vector<TNpRowCells>{{"Sb", "1e16", "39"}, {"P", "", "45"}}));
+  EXPECT_EQ(rows, (std::vector<NpRowCells>{{"Sb", "1e16", "39"}, {"P", "", "45"}}));
   EXPECT_TRUE(CollectListRows(1, [](int, int) { return std::string("x"); }).empty());
 }
 
@@ -451,9 +451,9 @@ INSTANTIATE_TEST_SUITE_P(Open, DensityTextTable,
                                            DensityCase{0.1 + 0.2, "3.0000000000000004E-1"}));
 
 TEST(OpenTexts, FieldTextsOfTheWorkedExample) {
-  TNpFile f = ReadOk(WorkedBytes());
+  NpFile f = ReadOk(WorkedBytes());
   f.Donors.push_back({"P", 1.25e16, 9.60});
-  const TOpenTexts t = MakeOpenTexts(f);
+  const OpenTexts t = MakeOpenTexts(f);
   EXPECT_EQ(t.SampleName, "Si");
   ASSERT_EQ(t.Donors.size(), 2u);
   EXPECT_EQ(t.Donors[0].Name, "Sb");

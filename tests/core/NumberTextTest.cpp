@@ -226,7 +226,7 @@ TEST_P(StrToFloatRefuses, ThrowsWithTheTextAsGiven) {
   try {
     StrToFloat(text);
     ADD_FAILURE() << "no error for '" << text << "'";
-  } catch (const EConvertError& e) {
+  } catch (const NotANumberError& e) {
     EXPECT_STREQ(e.what(), ("'" + text + "' は浮動小数点数ではありません").c_str());
     EXPECT_EQ(e.Text(), text);
   }
@@ -244,13 +244,13 @@ TEST(StrToFloat, ErrorNamesTheTextWithItsBlanks) {
   try {
     StrToFloat(" 1,5 ");
     FAIL();
-  } catch (const EConvertError& e) {
+  } catch (const NotANumberError& e) {
     EXPECT_STREQ(e.what(), "' 1,5 ' は浮動小数点数ではありません");
   }
 }
 
 TEST(StrToFloat, EmbeddedNulIsNotANumber) {
-  EXPECT_THROW(StrToFloat(std::string_view("1\0" "2", 3)), EConvertError);
+  EXPECT_THROW(StrToFloat(std::string_view("1\0" "2", 3)), NotANumberError);
 }
 
 }  // namespace

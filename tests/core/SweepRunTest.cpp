@@ -16,27 +16,27 @@ struct RecordingHost {
   std::vector<std::string> donorTexts;
   std::vector<std::string> acceptorTexts;
   // Material row handed out from the point with this index on, if any.
-  std::optional<TSampleParams> rowFrom;
+  std::optional<SampleParams> rowFrom;
   int rowFromPoint = 0;
   int stopAfter = -1;  // HandOver returns false at this point
 
   int materialAsks = 0;
-  std::vector<TSweepPoint> points;
-  std::vector<TProgress> progress;
+  std::vector<SweepPoint> points;
+  std::vector<SweepProgress> progress;
 
-  std::optional<TSampleParams> MaterialRow() {
+  std::optional<SampleParams> MaterialRow() {
     return materialAsks++ >= rowFromPoint ? rowFrom : std::nullopt;
   }
-  bool HandOver(TSweepPoint& p) {
+  bool HandOver(SweepPoint& p) {
     p.Judge(donorTexts, acceptorTexts);
     points.push_back(p);
     return static_cast<int>(points.size()) != stopAfter;
   }
-  void ShowProgress(const TProgress& p) { progress.push_back(p); }
+  void ShowProgress(const SweepProgress& p) { progress.push_back(p); }
 };
 
-TSweepInputs WorkedInputs() {
-  TSweepInputs in;
+SweepInputs WorkedInputs() {
+  SweepInputs in;
   in.Range = {10, 1000, 10};
   in.Sample = MaterialTable[mkSi];
   in.Donors = {{1e16, 39}};
@@ -45,7 +45,7 @@ TSweepInputs WorkedInputs() {
 }
 
 TEST(RunSweep, WorkedExampleSolvesEveryPointWithTheSampleInForce) {
-  const TSweepInputs in = WorkedInputs();
+  const SweepInputs in = WorkedInputs();
   RecordingHost host;
   host.donorTexts = {"1.0E+16"};
   host.acceptorTexts = {"1.0E+10"};
@@ -55,20 +55,20 @@ TEST(RunSweep, WorkedExampleSolvesEveryPointWithTheSampleInForce) {
   EXPECT_EQ(host.materialAsks, 100);
   for (std::size_t i = 0; i < host.points.size(); ++i) {
     const double T = 10.0 * static_cast<double>(i + 1);
-    const TCarrierPoint expected = SolveFermiLevel(T, in.Sample, in.Donors, in.Acceptors);
-    const TSweepPoint& got = host.points[i];
+    const CarrierPoint expected = SolveFermiLevel(T, in.Sample, in.Donors, in.Acceptors);
+    const SweepPoint& got = host.points[i];
     ASSERT_EQ(got.Point.T, T);
     EXPECT_EQ(got.Point.n, expected.n);
     EXPECT_EQ(got.Point.p, expected.p);
     EXPECT_EQ(got.Point.EF, expected.EF);
-    EXPECT_EQ(got.Type, TConductionType::NType) << T;
+    EXPECT_EQ(got.Type, ConductionType::NType) << T;
   }
   EXPECT_TRUE(host.progress.back().Complete);
 }
 
 // The window may switch the material during a run: later points use its row.
 TEST(RunSweep, MaterialRowTakesEffectFromTheNextPoint) {
-  TSweepInputs in = WorkedInputs();
+  SweepInputs in = WorkedInputs();
   in.Range = {100, 400, 100};
   RecordingHost host;
   host.rowFrom = MaterialTable[mkGe];
@@ -90,14 +90,14 @@ TEST(RunSweep, AbortAtHandOverEndsWithoutThatPointsProgress) {
 
 // Judgement on the texts the host hands over, compared as written.
 TEST(RunSweep, JudgesOnTheHostsDensityTexts) {
-  TSweepInputs in = WorkedInputs();
+  SweepInputs in = WorkedInputs();
   in.Range = {300, 310, 10};
   RecordingHost host;
   host.donorTexts = {"1e16"};
   host.acceptorTexts = {"1e16"};
   RunSweep(in, host);
   ASSERT_EQ(host.points.size(), 2u);
-  EXPECT_EQ(host.points[0].Type, TConductionType::Intrinsic);
+  EXPECT_EQ(host.points[0].Type, ConductionType::Intrinsic);
 
   // Unequal counts, and n == p == 0 at and below 0 K: undecided.
   in.Range = {-10, 0, 10};
@@ -106,13 +106,13 @@ TEST(RunSweep, JudgesOnTheHostsDensityTexts) {
   cold.donorTexts = {"1e16"};
   RunSweep(in, cold);
   ASSERT_EQ(cold.points.size(), 2u);
-  EXPECT_EQ(cold.points[1].Type, TConductionType::Undecided);
+  EXPECT_EQ(cold.points[1].Type, ConductionType::Undecided);
 }
 
 TEST(ResultTable, TitlesAndCellTexts) {
   EXPECT_EQ(kResultTitles[0], "温度Ｔ[K]");
   EXPECT_EQ(kResultTitles[4], "禁制帯幅Eg[eV]");
-  TCarrierPoint p;
+  CarrierPoint p;
   p.T = 300;
   p.n = 1e22;
   p.p = 0.03456e6;

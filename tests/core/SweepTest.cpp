@@ -15,17 +15,17 @@ namespace {
 // The temperature sequence and the progress after each point, as the worker
 // drives them: point, progress, advance.
 
-struct TSweepTrace {
+struct SweepTrace {
   std::vector<double> temperatures;
-  std::vector<TProgress> progress;
+  std::vector<SweepProgress> progress;
   std::vector<std::string> labels;
-  TSweepRange finalRange;
+  SweepRange finalRange;
 };
 
 // `limit` keeps a faulty cursor from hanging the test.
-TSweepTrace Sweep(const TSweepRange& range, std::size_t limit = 200000) {
-  TSweepTrace trace;
-  TSweepCursor cursor(range);
+SweepTrace Sweep(const SweepRange& range, std::size_t limit = 200000) {
+  SweepTrace trace;
+  SweepCursor cursor(range);
   while (cursor.HasPoint() && trace.temperatures.size() < limit) {
     trace.temperatures.push_back(cursor.Temperature());
     trace.progress.push_back(cursor.Progress());
@@ -48,7 +48,7 @@ std::vector<double> Accumulated(double start, double step, std::size_t count) {
 std::string Label(const char* number) { return number + std::string(" %　"); }
 
 TEST(SweepCursor, DefaultRange) {
-  const TSweepTrace t = Sweep({10, 1000, 10});
+  const SweepTrace t = Sweep({10, 1000, 10});
   ASSERT_EQ(t.temperatures.size(), 100u);
   EXPECT_EQ(t.temperatures, Accumulated(10, 10, 100));
   EXPECT_EQ(t.temperatures.back(), 1000);
@@ -65,18 +65,18 @@ TEST(SweepCursor, DefaultRange) {
 }
 
 TEST(SweepCursor, EndRaisedToWholeKelvinAfterFirstPoint) {
-  TSweepCursor cursor({10, 99.5, 10});
+  SweepCursor cursor({10, 99.5, 10});
   ASSERT_TRUE(cursor.HasPoint());
   cursor.Progress();
   EXPECT_EQ(cursor.Range().End, 100);
 
-  const TSweepTrace t = Sweep({10, 99.5, 10});
+  const SweepTrace t = Sweep({10, 99.5, 10});
   EXPECT_EQ(t.temperatures, Accumulated(10, 10, 10));  // 10 .. 100
   EXPECT_EQ(t.labels.back(), "完 了");
 }
 
 TEST(SweepCursor, EndRaisedBeyondLastPoint) {
-  const TSweepTrace t = Sweep({10, 95.5, 10});
+  const SweepTrace t = Sweep({10, 95.5, 10});
   EXPECT_EQ(t.temperatures, Accumulated(10, 10, 9));  // 10 .. 90
   EXPECT_EQ(t.finalRange.End, 96);
   EXPECT_EQ(t.progress.back().StepCount, 8);
@@ -85,13 +85,13 @@ TEST(SweepCursor, EndRaisedBeyondLastPoint) {
 }
 
 TEST(SweepCursor, FractionalStartNeverCompletes) {
-  const TSweepTrace t = Sweep({10.5, 20, 1});
+  const SweepTrace t = Sweep({10.5, 20, 1});
   EXPECT_EQ(t.temperatures, Accumulated(10.5, 1, 10));  // 10.5 .. 19.5
   EXPECT_EQ(t.finalRange.Start, 11);
   EXPECT_EQ(t.progress.front().StepCount, 9);
   EXPECT_EQ(t.labels.front(), Label("-5.6"));
   EXPECT_EQ(t.labels.back(), Label("94"));
-  for (const TProgress& p : t.progress) EXPECT_FALSE(p.Complete);
+  for (const SweepProgress& p : t.progress) EXPECT_FALSE(p.Complete);
 }
 
 TEST(SweepCursor, StartAboveEndGivesNoPoint) {
@@ -102,7 +102,7 @@ TEST(SweepCursor, StartAboveEndGivesNoPoint) {
 // A span shorter than one step: StepCount is 0; the percentage must not
 // divide by it.
 TEST(SweepCursor, SpanShorterThanStepIsOneCompletePoint) {
-  const TSweepTrace t = Sweep({10, 15, 10});
+  const SweepTrace t = Sweep({10, 15, 10});
   ASSERT_EQ(t.temperatures.size(), 1u);
   EXPECT_EQ(t.progress[0].StepCount, 0);
   EXPECT_TRUE(std::isfinite(t.progress[0].Percent));
@@ -113,7 +113,7 @@ TEST(SweepCursor, SpanShorterThanStepIsOneCompletePoint) {
 // Start and end raised to the same whole kelvin while points remain: the
 // label must not say "完 了" before the last point.
 TEST(SweepCursor, CollapsedSpanCompletesOnlyAtTheLastPoint) {
-  const TSweepTrace t = Sweep({10.2, 10.9, 0.1});
+  const SweepTrace t = Sweep({10.2, 10.9, 0.1});
   ASSERT_GT(t.temperatures.size(), 2u);
   for (std::size_t i = 0; i + 1 < t.progress.size(); ++i) {
     EXPECT_EQ(t.progress[i].StepCount, 0);
@@ -127,7 +127,7 @@ TEST(SweepCursor, CollapsedSpanCompletesOnlyAtTheLastPoint) {
 // Temperatures come from repeated addition; with a step of 0.1 that differs
 // from Start + i*Step, and the sequence must be the accumulated one.
 TEST(SweepCursor, TemperaturesByRepeatedAddition) {
-  const TSweepTrace t = Sweep({10, 20, 0.1});
+  const SweepTrace t = Sweep({10, 20, 0.1});
   const std::vector<double> expected = Accumulated(10, 0.1, t.temperatures.size());
   EXPECT_EQ(t.temperatures, expected);
   bool differsFromMultiples = false;
@@ -143,7 +143,7 @@ TEST(SweepCursor, TemperaturesByRepeatedAddition) {
 class NonAdvancingStep : public ::testing::TestWithParam<double> {};
 
 TEST_P(NonAdvancingStep, EndsAfterOnePoint) {
-  TSweepCursor cursor({500, 1000, GetParam()});
+  SweepCursor cursor({500, 1000, GetParam()});
   ASSERT_TRUE(cursor.HasPoint());
   EXPECT_EQ(cursor.Temperature(), 500);
   cursor.Progress();
@@ -171,9 +171,9 @@ TEST(ProgressLabel, TextsOfTheLabel) {
 
 struct RangeCase {
   const char* name;
-  TSweepRange range;
+  SweepRange range;
   bool asks;
-  TRangeVerdict verdict;
+  RangeVerdict verdict;
   std::string_view message;
 };
 
@@ -192,7 +192,7 @@ constexpr std::string_view kEndNotAbove = "終了値を開始値より大きく�
 constexpr std::string_view kAboveLimit = "開始値または終了値を1000より大きくしないでください";
 constexpr std::string_view kStepNotPositive = "増加幅を0より大きくしてください";
 constexpr std::string_view kStartNotPositive = "開始値を0より大きくしてください";
-using V = TRangeVerdict;
+using V = RangeVerdict;
 
 INSTANTIATE_TEST_SUITE_P(
     RangeCheck, RangeChecks,

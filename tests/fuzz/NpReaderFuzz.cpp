@@ -16,14 +16,14 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-std::vector<olvasti::TNpRowCells> Rows(const std::vector<olvasti::TOpenImpurityTexts>& list) {
-  std::vector<olvasti::TNpRowCells> rows;
+std::vector<olvasti::NpRowCells> Rows(const std::vector<olvasti::OpenImpurityTexts>& list) {
+  std::vector<olvasti::NpRowCells> rows;
   for (const auto& t : list) rows.push_back({t.Name, t.Density, t.Level});
   return rows;
 }
 
-void SameNamesAndDensities(const std::vector<olvasti::TNpImpurity>& a,
-                           const std::vector<olvasti::TNpImpurity>& b) {
+void SameNamesAndDensities(const std::vector<olvasti::NpImpurity>& a,
+                           const std::vector<olvasti::NpImpurity>& b) {
   Check(a.size() == b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     Check(a[i].Name == b[i].Name);
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace olvasti;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto result = ReadNpFile(bytes);
-  if (const auto* error = std::get_if<TNpReadError>(&result)) {
+  if (const auto* error = std::get_if<NpReadError>(&result)) {
     Check(!error->Message().empty());
     return 0;
   }
-  const TNpFile& file = std::get<TNpFile>(result);
-  const TOpenTexts texts = MakeOpenTexts(file);
+  const NpFile& file = std::get<NpFile>(result);
+  const OpenTexts texts = MakeOpenTexts(file);
   // Restored densities compute with the number in the file.
   for (std::size_t i = 0; i < file.Donors.size(); ++i)
     Check(StrToFloat(texts.Donors[i].Density) == file.Donors[i].Density);
@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // level near the double limit came back in 15 digits beyond it.
   double level = 0;
   for (const auto* list : {&texts.Donors, &texts.Acceptors})
-    for (const TOpenImpurityTexts& t : *list)
+    for (const OpenImpurityTexts& t : *list)
       if (!TryStrToFloat(t.Level, level)) return 0;
-  TNpWriteRecord again;
+  NpWriteRecord again;
   again.SampleName = texts.SampleName;
   again.Donors = Rows(texts.Donors);
   again.Acceptors = Rows(texts.Acceptors);
@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto written = WriteNpFile(again);
   if (const auto* saved = std::get_if<std::string>(&written)) {
     const auto reread = ReadNpFile(*saved);
-    Check(std::holds_alternative<TNpFile>(reread));
-    const TNpFile& back = std::get<TNpFile>(reread);
+    Check(std::holds_alternative<NpFile>(reread));
+    const NpFile& back = std::get<NpFile>(reread);
     Check(back.SampleName == file.SampleName);
     SameNamesAndDensities(back.Donors, file.Donors);
     SameNamesAndDensities(back.Acceptors, file.Acceptors);

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool ok = TryStrToFloat(text, v);
   try {
     Check(StrToFloat(text) == v && ok);
-  } catch (const EConvertError& e) {
+  } catch (const NotANumberError& e) {
     Check(!ok && e.Text() == text);
   }
   if (!ok) return 0;

@@ -20,8 +20,8 @@ namespace {
 
 // A shown chart of the size the window uses, with `points` points of a
 // rising sweep from 100 K in steps of 10 K: x = 1000/T, y = T.
-std::unique_ptr<TChart> ShownChart(int points) {
-  auto chart = std::make_unique<TChart>();
+std::unique_ptr<SeriesChart> ShownChart(int points) {
+  auto chart = std::make_unique<SeriesChart>();
   chart->resize(385, 345);
   chart->SetValueCaption(QStringLiteral("n"), QStringLiteral("cm^-3"));
   chart->show();
@@ -34,11 +34,11 @@ std::unique_ptr<TChart> ShownChart(int points) {
   return chart;
 }
 
-QPointF PixelOf(const TChart& chart, double x, double y) {
+QPointF PixelOf(const SeriesChart& chart, double x, double y) {
   return {chart.xAxis->coordToPixel(x), chart.yAxis->coordToPixel(y)};
 }
 
-void Wheel(TChart& chart, const QPointF& at, int delta) {
+void Wheel(SeriesChart& chart, const QPointF& at, int delta) {
   QWheelEvent event(at, chart.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(&chart, &event);
@@ -158,7 +158,7 @@ class ChartInteractionTest : public QObject {
   // In screen distance, not along x alone: of two points at nearly the
   // same x the one at the pointer's height wins.
   void hoverMeasuresOnScreen() {
-    auto chart = std::make_unique<TChart>();
+    auto chart = std::make_unique<SeriesChart>();
     chart->resize(385, 345);
     chart->show();
     chart->AddXY(2.0, 0);
@@ -173,9 +173,9 @@ class ChartInteractionTest : public QObject {
   // ---- band picture
 
   void bandLinesFollowEcAndShareEqualLevels() {
-    TChart chart;
+    SeriesChart chart;
     chart.SetLeftAxisLogarithmic(false);
-    auto* band = new TBandLines(&chart);
+    auto* band = new BandLinesOverlay(&chart);
     QCOMPARE(chart.graphCount(), 2);
     QVERIFY(chart.graph(1) == band);  // the chart's own series stays first
     band->SetLevels({0.039, 0.045, 0.039}, {0.045, 0.16, 0.045});
@@ -225,7 +225,7 @@ class ChartInteractionTest : public QObject {
     QFETCH(int, bottom);
     QFETCH(int, right);
     QFETCH(QString, text);
-    TStringGrid grid;
+    TextGrid grid;
     grid.SetColCount(5);
     grid.SetRowCount(4);
     for (int r = 0; r < 4; ++r)
@@ -242,7 +242,7 @@ class ChartInteractionTest : public QObject {
   // Two separate pieces copy as the rectangle that spans them, empty cells
   // included.
   void copySpansSeparatePieces() {
-    TStringGrid grid;
+    TextGrid grid;
     grid.SetColCount(3);
     grid.SetRowCount(3);
     grid.SetCells(0, 0, QStringLiteral("a"));

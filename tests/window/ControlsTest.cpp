@@ -12,7 +12,7 @@ using namespace olvasti;
 class ControlsTest : public QObject {
   Q_OBJECT
 
-  static void Fill(TComboBox& combo) {
+  static void Fill(EditableCombo& combo) {
     combo.addItems({QStringLiteral("Si"), QStringLiteral("Ge")});
     combo.SetText(QStringLiteral("試料"));
   }
@@ -37,11 +37,11 @@ class ControlsTest : public QObject {
     QFETCH(int, changes);
     QFETCH(int, index);
     QFETCH(QString, text);
-    TComboBox combo;
+    EditableCombo combo;
     Fill(combo);
     combo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&combo));
-    QSignalSpy spy(&combo, &TComboBox::Change);
+    QSignalSpy spy(&combo, &EditableCombo::Change);
     for (QChar k : keys) {
       if (k == u'v') QTest::keyClick(&combo, Qt::Key_Down);
       else if (k == u'^') QTest::keyClick(&combo, Qt::Key_Up);
@@ -58,8 +58,8 @@ class ControlsTest : public QObject {
   }
 
   void comboBoxSettersAreSilent() {
-    TComboBox combo;
-    QSignalSpy spy(&combo, &TComboBox::Change);
+    EditableCombo combo;
+    QSignalSpy spy(&combo, &EditableCombo::Change);
     Fill(combo);
     QCOMPARE(combo.ItemIndex(), -1);
     QCOMPARE(combo.Text(), QStringLiteral("試料"));
@@ -76,7 +76,7 @@ class ControlsTest : public QObject {
 
   void comboBoxTypedNameIsNotAnIndex() {
     // Typing an item's name is typing: the index stays -1 until the user picks.
-    TComboBox combo;
+    EditableCombo combo;
     Fill(combo);
     combo.SetText(QString());
     QTest::keyClicks(combo.lineEdit(), QStringLiteral("Ge"));
@@ -85,18 +85,18 @@ class ControlsTest : public QObject {
   }
 
   // Clicks land on the indicator, where a radio button takes them.
-  static void ClickItem(TRadioGroup& group, int i) {
+  static void ClickItem(RadioGroupBox& group, int i) {
     QRadioButton* b = group.Button(i);
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
   }
 
   void radioGroupClicksOnlyOnChange() {
-    TRadioGroup group(QString(), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    RadioGroupBox group(QString(), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     group.resize(145, 73);
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
     group.SetItemIndex(2);
-    QSignalSpy spy(&group, &TRadioGroup::Click);
+    QSignalSpy spy(&group, &RadioGroupBox::Click);
     QCOMPARE(spy.count(), 0);
     ClickItem(group, 0);
     QCOMPARE(spy.count(), 1);
@@ -113,7 +113,7 @@ class ControlsTest : public QObject {
   }
 
   void radioGroupItemsShareTheArea() {
-    TRadioGroup group(QString(), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    RadioGroupBox group(QString(), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     group.resize(145, 73);
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
@@ -125,7 +125,7 @@ class ControlsTest : public QObject {
   }
 
   void statusBarPanel() {
-    TStatusBar bar(50);
+    PanelStatusBar bar(50);
     bar.SetPanelText(QStringLiteral("待機中"));
     QCOMPARE(bar.PanelText(), QStringLiteral("待機中"));
     auto* panel = bar.findChild<QLabel*>();

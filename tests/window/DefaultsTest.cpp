@@ -11,7 +11,7 @@ using namespace olvasti::test;
 
 namespace {
 
-QStringList ListRow(const TStringGrid* grid, int row) {
+QStringList ListRow(const TextGrid* grid, int row) {
   return {grid->Cells(0, row), grid->Cells(1, row), grid->Cells(2, row)};
 }
 
@@ -26,7 +26,7 @@ class DefaultsTest : public QObject {
   Q_OBJECT
 
   TRunFixture f_;
-  TForm1& form() { return *f_.Form; }
+  MainWindow& form() { return *f_.Form; }
 
   void PressDefaults() {
     Guarded([this] { form().N4Click(); });
@@ -142,7 +142,7 @@ class DefaultsTest : public QObject {
     form().Edit5->setText("abc");
     PressDefaults();
     QCOMPARE(f_.Dialogs->Messages.size(), size_t{1});
-    QCOMPARE(f_.Dialogs->Messages[0].Kind, TMsgKind::Error);
+    QCOMPARE(f_.Dialogs->Messages[0].Kind, MessageKind::Error);
     QVERIFY(form().CurrentWorker == nullptr);
     VerifyDefaultLists();
     form().Edit1->setText("2e15");
@@ -172,7 +172,7 @@ class DefaultsTest : public QObject {
     else
       QTRY_VERIFY_WITH_TIMEOUT(f_.Shots.size() >= 5, 60000);
     f_.AtPoint = nullptr;
-    QPointer<Thred> earlier = form().CurrentWorker;
+    QPointer<SweepWorker> earlier = form().CurrentWorker;
     SetRange(form(), "10", "1000", "10");
     PressDefaults();
     QVERIFY(!earlier || earlier->Finished());

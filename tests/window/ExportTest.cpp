@@ -41,7 +41,7 @@ class ExportTest : public QObject {
 
   TRunFixture f_;
   QTemporaryDir dir_;
-  TForm1& form() { return *f_.Form; }
+  MainWindow& form() { return *f_.Form; }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
@@ -89,7 +89,7 @@ class ExportTest : public QObject {
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QByteArray("T [K],n [cm^-3],p [cm^-3],EF [eV],Eg [eV],type"));
     for (int i = 0; i < 3; ++i) {
-      const TShownPoint want =
+      const ShownPoint want =
           ShownUnits(SolveFermiLevel(kTemperatures[i], MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors));
       const QList<QByteArray> cells = lines[i + 1].split(',');
       QCOMPARE(cells.size(), 6);
@@ -211,7 +211,7 @@ class ExportTest : public QObject {
       QVERIFY(svg);
       QVERIFY(!xml.hasError());
       // The chart's title is in the drawing.
-      TChart* charts[] = {form().Chart1, form().Chart2, form().Chart3, form().Chart4};
+      SeriesChart* charts[] = {form().Chart1, form().Chart2, form().Chart3, form().Chart4};
       QVERIFY(QString::fromUtf8(bytes).contains(charts[tab]->Title()));
     } else {
       QVERIFY(bytes.startsWith("%PDF"));
@@ -261,12 +261,12 @@ class ExportTest : public QObject {
     Start(form());
     OLVASTI_WAIT_RUN_END(f_.Form);
 
-    const TBandLines& band = *form().BandLines3;
+    const BandLinesOverlay& band = *form().BandLines3;
     QCOMPARE(band.DonorDepths().size(), size_t{2});
     QCOMPARE(band.AcceptorHeights().size(), size_t{1});
     QCOMPARE(band.PointCount(), 3);
-    const TChart& fermi = *form().Chart3;
-    const TChart& gap = *form().Chart4;
+    const SeriesChart& fermi = *form().Chart3;
+    const SeriesChart& gap = *form().Chart4;
     for (int i = 0; i < 3; ++i) {
       QCOMPARE(band.XValue(i), fermi.XValue(i));
       QCOMPARE(band.EcValue(i), gap.YValue(i));  // Ec = Eg in eV
@@ -285,7 +285,7 @@ class ExportTest : public QObject {
     QVERIFY(box->isChecked());
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("バンド端と不純物準位を表示"));
-    TChart& fermi = *form().Chart3;
+    SeriesChart& fermi = *form().Chart3;
     fermi.FlushRedraw();
     // Shown: the range takes in Ev = 0 and the highest Ec, at the lowest T.
     const double ecTop = form().Chart4->YValue(form().Chart4->PointCount() - 1);
@@ -324,7 +324,7 @@ class ExportTest : public QObject {
     form().Chart3->replot();
     QVERIFY(form().grab().save(out + "/band-picture.png"));
     // The hover text over the point at 300 K.
-    TChart& fermi = *form().Chart3;
+    SeriesChart& fermi = *form().Chart3;
     const QPointF at(fermi.xAxis->coordToPixel(1000.0 / 300),
                      fermi.yAxis->coordToPixel(fermi.YValue(fermi.PointCount() - 30)));
     QMouseEvent move(QEvent::MouseMove, at + QPointF(3, 3), fermi.mapToGlobal(at + QPointF(3, 3)),

@@ -11,13 +11,13 @@
 namespace olvasti::test {
 
 struct TFormFixture {
-  std::unique_ptr<TScriptedDialogs> Dialogs;
-  std::unique_ptr<TForm1> Form;
+  std::unique_ptr<ScriptedDialogs> Dialogs;
+  std::unique_ptr<MainWindow> Form;
 
   void Open() {
-    Dialogs = std::make_unique<TScriptedDialogs>();
+    Dialogs = std::make_unique<ScriptedDialogs>();
     SetDialogService(Dialogs.get());
-    Form = std::make_unique<TForm1>();
+    Form = std::make_unique<MainWindow>();
     Form->show();
   }
 
@@ -29,13 +29,13 @@ struct TFormFixture {
 };
 
 // A choice of the user: the item becomes current and the list reports it.
-inline void Choose(TComboBox* combo, int index) {
+inline void Choose(EditableCombo* combo, int index) {
   combo->setCurrentIndex(index);
   emit combo->activated(index);
 }
 
 // The three cells of a list row.
-inline QStringList Row(const TStringGrid* grid, int row) {
+inline QStringList Row(const TextGrid* grid, int row) {
   return {grid->Cells(0, row), grid->Cells(1, row), grid->Cells(2, row)};
 }
 

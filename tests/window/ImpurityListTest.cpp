@@ -19,32 +19,32 @@ const QString kEmptyMessage = QStringLiteral("値が入力されていません"
 
 // One of the two lists with the controls that feed it.
 struct TList {
-  TStringGrid* Grid;
+  TextGrid* Grid;
   int& Rows;
-  TComboBox* Species;
+  EditableCombo* Species;
   QLineEdit* Density;
   QLineEdit* Level;
   QPushButton* AddButton;
   QPushButton* DeleteButton;
-  void (TForm1::*AddOp)();
-  void (TForm1::*DeleteOp)();
+  void (MainWindow::*AddOp)();
+  void (MainWindow::*DeleteOp)();
   QStringList Titles;
   QString Prompt;
   QString TooMany;
 };
 
-TList ListOf(TForm1& f, bool acceptors) {
+TList ListOf(MainWindow& f, bool acceptors) {
   if (acceptors)
     return {f.StringGrid3, f.AcceptorRows, f.ComboBox3, f.Edit3, f.Edit4, f.Button7, f.Button9,
-            &TForm1::AddAcceptor, &TForm1::DeleteAcceptor, kAcceptorTitles,
+            &MainWindow::AddAcceptor, &MainWindow::DeleteAcceptor, kAcceptorTitles,
             QStringLiteral("アクセプタ"), QStringLiteral("アクセプタは100個までにしてください")};
   return {f.StringGrid2, f.DonorRows, f.ComboBox2, f.Edit1, f.Edit2, f.Button6, f.Button8,
-          &TForm1::AddDonor, &TForm1::DeleteDonor, kDonorTitles, QStringLiteral("ドナー"),
+          &MainWindow::AddDonor, &MainWindow::DeleteDonor, kDonorTitles, QStringLiteral("ドナー"),
           QStringLiteral("ドナーは100個までにしてください")};
 }
 
 // The grid as the clear command leaves it: blank, title row included.
-void BlankAsClearDoes(TStringGrid* grid) {
+void BlankAsClearDoes(TextGrid* grid) {
   for (int i = 0; i < 5; ++i) grid->ClearRowAndColumn(i);
 }
 
@@ -54,7 +54,7 @@ class ImpurityListTest : public QObject {
   Q_OBJECT
 
   test::TFormFixture fx_;
-  TForm1& F() { return *fx_.Form; }
+  MainWindow& F() { return *fx_.Form; }
 
   void Add(const TList& list, const QString& species, const QString& density,
            const QString& level) {
@@ -128,7 +128,7 @@ class ImpurityListTest : public QObject {
       QCOMPARE(Row(list.Grid, 1), kBlankRow);
       QCOMPARE(list.Rows, 0);
       QCOMPARE(fx_.Dialogs->Texts(), QStringList{kEmptyMessage});
-      QCOMPARE(fx_.Dialogs->Messages[0].Kind, TMsgKind::Plain);
+      QCOMPARE(fx_.Dialogs->Messages[0].Kind, MessageKind::Plain);
       QCOMPARE(F().DefaultsPressCount, 0);  // the refusal runs a delete
     }
   }

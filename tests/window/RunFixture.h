@@ -22,7 +22,7 @@ namespace olvasti::test {
 
 enum class TPattern { Idle, Running, Paused, Other };
 
-inline TPattern ButtonPattern(const TForm1& f) {
+inline TPattern ButtonPattern(const MainWindow& f) {
   const std::array<bool, 5> on{f.Button1->isEnabled(), f.Button2->isEnabled(),
                                f.Button3->isEnabled(), f.Button4->isEnabled(),
                                f.Button5->isEnabled()};
@@ -42,7 +42,7 @@ inline QString PatternName(TPattern p) {
   return QStringLiteral("Other");
 }
 
-inline void WriteListRow(TStringGrid* grid, int row, const QString& name, const QString& density,
+inline void WriteListRow(TextGrid* grid, int row, const QString& name, const QString& density,
                          const QString& level) {
   if (grid->RowCount() <= row) grid->SetRowCount(row + 1);
   grid->SetCells(0, row, name);
@@ -50,7 +50,7 @@ inline void WriteListRow(TStringGrid* grid, int row, const QString& name, const 
   grid->SetCells(2, row, level);
 }
 
-inline void SetRange(TForm1& f, const QString& start, const QString& end, const QString& step) {
+inline void SetRange(MainWindow& f, const QString& start, const QString& end, const QString& step) {
   f.Edit5->setText(start);
   f.Edit6->setText(end);
   f.Edit7->setText(step);
@@ -58,7 +58,7 @@ inline void SetRange(TForm1& f, const QString& start, const QString& end, const 
 
 // Silicon with one antimony donor of 1e16 and one boron acceptor of 1e10,
 // the lists as the add operations leave them.
-inline void SetUpWorkedCase(TForm1& f) {
+inline void SetUpWorkedCase(MainWindow& f) {
   f.ComboBox1->SetItemIndex(mkSi);
   f.ComboBox1Change();
   WriteListRow(f.StringGrid2, 1, QStringLiteral("Sb"), QStringLiteral("1e16"), QStringLiteral("39"));
@@ -67,12 +67,12 @@ inline void SetUpWorkedCase(TForm1& f) {
   f.AcceptorRows = 1;
 }
 
-inline const std::vector<TImpurity> kWorkedDonors{{1e16, 39}};
-inline const std::vector<TImpurity> kWorkedAcceptors{{1e10, 45}};
+inline const std::vector<Impurity> kWorkedDonors{{1e16, 39}};
+inline const std::vector<Impurity> kWorkedAcceptors{{1e10, 45}};
 
 // The start request as the button runs it: an escaping error goes to the
 // error box.
-inline void Start(TForm1& f) {
+inline void Start(MainWindow& f) {
   Guarded([&f] { f.Button1Click(); });
 }
 
@@ -88,24 +88,24 @@ struct TShot {
   TPattern Pattern = TPattern::Other;
 };
 
-inline TShot Shoot(const TForm1& f) {
+inline TShot Shoot(const MainWindow& f) {
   return {f.Chart1->PointCount(), f.Label73->text(), f.StatusBar1->PanelText(),
           f.ProgressBar1->value(), f.ProgressBar1->maximum(), f.Edit8->text(), f.Edit19->text(),
           ButtonPattern(f)};
 }
 
 struct TRunFixture {
-  std::unique_ptr<TScriptedDialogs> Dialogs;
-  std::unique_ptr<TForm1> Form;
+  std::unique_ptr<ScriptedDialogs> Dialogs;
+  std::unique_ptr<MainWindow> Form;
   std::vector<TShot> Shots;
   // Runs inside the hand-over of point `Shots.size()` (1 for the first), after
   // its shot was taken.
   std::function<void(int)> AtPoint;
 
   void Open() {
-    Dialogs = std::make_unique<TScriptedDialogs>();
+    Dialogs = std::make_unique<ScriptedDialogs>();
     SetDialogService(Dialogs.get());
-    Form = std::make_unique<TForm1>();
+    Form = std::make_unique<MainWindow>();
     Form->show();
     Shots.clear();
     AtPoint = nullptr;

@@ -20,7 +20,7 @@ constexpr int kWindowLife = 25;
 constexpr unsigned kSeed = 20240611;
 
 // Empty when the buttons, PauseFlag and the worker agree.
-QString StateProblem(const TForm1& f) {
+QString StateProblem(const MainWindow& f) {
   const TPattern pattern = ButtonPattern(f);
   const bool live = f.RunInProgress() && !f.CurrentWorker->Terminated();
   const QString seen = PatternName(pattern) + QStringLiteral(" with PauseFlag ") +
@@ -78,7 +78,7 @@ class RunStressTest : public QObject {
 
   // What a user can do: buttons only while enabled, the menu always.
   void Act(TAction action) {
-    TForm1& f = *f_.Form;
+    MainWindow& f = *f_.Form;
     auto press = [](QPushButton* button, auto handler) {
       if (button->isEnabled()) Guarded(handler);
     };
@@ -126,7 +126,7 @@ class RunStressTest : public QObject {
         OpenWindow();
         continue;
       }
-      TForm1& f = *f_.Form;
+      MainWindow& f = *f_.Form;
       if (f.PauseFlag == 1) {
         QVERIFY2(f.Button5->isEnabled(), qPrintable(trail));
         f.Button5Click();

@@ -15,7 +15,7 @@
 using namespace olvasti;
 using namespace olvasti::test;
 
-Q_DECLARE_METATYPE(olvasti::TMsgResult)
+Q_DECLARE_METATYPE(olvasti::MessageResult)
 
 namespace {
 
@@ -26,23 +26,23 @@ const QString kComplete = QStringLiteral("完 了");
 QString Percent(const char* number) { return QString::fromUtf8(number) + QStringLiteral(" %　"); }
 
 // The cells of a table row as the display writes them for a point.
-QStringList RowTexts(const TCarrierPoint& p) {
+QStringList RowTexts(const CarrierPoint& p) {
   QStringList row;
   for (const std::string& cell : ResultRowTexts(p)) row << QString::fromStdString(cell);
   return row;
 }
 
-QStringList TableRow(const TStringGrid* grid, int row) {
+QStringList TableRow(const TextGrid* grid, int row) {
   QStringList cells;
   for (int c = 0; c < kResultColumns; ++c) cells << grid->Cells(c, row);
   return cells;
 }
 
 // "kind|caption|text" of each message, in order.
-QStringList MessageLog(const TScriptedDialogs& d) {
+QStringList MessageLog(const ScriptedDialogs& d) {
   QStringList log;
   for (const auto& m : d.Messages) {
-    const char* kind = m.Kind == TMsgKind::Plain ? "plain" : m.Kind == TMsgKind::Box ? "box" : "error";
+    const char* kind = m.Kind == MessageKind::Plain ? "plain" : m.Kind == MessageKind::Box ? "box" : "error";
     log << QString::fromLatin1(kind) + u'|' + m.Caption + u'|' + m.Text;
   }
   return log;
@@ -62,12 +62,12 @@ class RunTest : public QObject {
   Q_OBJECT
 
   TRunFixture f_;
-  TForm1& form() { return *f_.Form; }
+  MainWindow& form() { return *f_.Form; }
 
   // Puts something into the table, the charts and Edit8 that a start must
   // empty and a refused start must leave.
   void ShowEarlierResults() {
-    Thred earlier(form());
+    SweepWorker earlier(form());
     earlier.Point = SolveFermiLevel(300, MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors);
     form().AppendPoint(earlier);
     form().Edit8->setText(QStringLiteral("earlier"));
@@ -106,7 +106,7 @@ class RunTest : public QObject {
     QCOMPARE(PatternName(ButtonPattern(form())), QStringLiteral("Idle"));
     QCOMPARE(form().PauseFlag, 0);
 
-    const TStringGrid* table = form().StringGrid1;
+    const TextGrid* table = form().StringGrid1;
     QCOMPARE(table->RowCount(), 101);
     QCOMPARE(table->ColCount(), 5);
     QCOMPARE(table->ColWidth(0), 50);
@@ -117,7 +117,7 @@ class RunTest : public QObject {
       QCOMPARE(TableRow(table, row),
                RowTexts(SolveFermiLevel(T, MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors)));
     }
-    for (TChart* chart : {form().Chart1, form().Chart2, form().Chart3, form().Chart4})
+    for (SeriesChart* chart : {form().Chart1, form().Chart2, form().Chart3, form().Chart4})
       QCOMPARE(chart->PointCount(), 100);
     QCOMPARE(form().Edit8->text(), QStringLiteral("n形半導体"));
     QCOMPARE(form().Edit19->text(), QStringLiteral("電子"));
@@ -199,34 +199,34 @@ class RunTest : public QObject {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("step");
-    QTest::addColumn<TMsgResult>("answer");
+    QTest::addColumn<MessageResult>("answer");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("starts");
     const QString endNotAbove = PlainMessage("終了値を開始値より大きくしてください");
     const QString aboveLimit = PlainMessage("開始値または終了値を1000より大きくしないでください");
-    QTest::newRow("step 0.5, Cancel") << "10" << "1000" << "0.5" << TMsgResult::Cancel
+    QTest::newRow("step 0.5, Cancel") << "10" << "1000" << "0.5" << MessageResult::Cancel
                                       << QStringList{kQuestion} << false;
-    QTest::newRow("step 1 asks nothing") << "10" << "20" << "1" << TMsgResult::Ok << QStringList{}
+    QTest::newRow("step 1 asks nothing") << "10" << "20" << "1" << MessageResult::Ok << QStringList{}
                                          << true;
-    QTest::newRow("start equals end") << "100" << "100" << "10" << TMsgResult::Ok
+    QTest::newRow("start equals end") << "100" << "100" << "10" << MessageResult::Ok
                                       << QStringList{endNotAbove} << false;
-    QTest::newRow("100 to 50 step 0.5") << "100" << "50" << "0.5" << TMsgResult::Ok
+    QTest::newRow("100 to 50 step 0.5") << "100" << "50" << "0.5" << MessageResult::Ok
                                         << QStringList{kQuestion, endNotAbove} << false;
-    QTest::newRow("1200 to 900") << "1200" << "900" << "10" << TMsgResult::Ok
+    QTest::newRow("1200 to 900") << "1200" << "900" << "10" << MessageResult::Ok
                                  << QStringList{endNotAbove} << false;
-    QTest::newRow("10 to 1200") << "10" << "1200" << "10" << TMsgResult::Ok
+    QTest::newRow("10 to 1200") << "10" << "1200" << "10" << MessageResult::Ok
                                 << QStringList{aboveLimit} << false;
-    QTest::newRow("end 1000 accepted") << "990" << "1000" << "10" << TMsgResult::Ok << QStringList{}
+    QTest::newRow("end 1000 accepted") << "990" << "1000" << "10" << MessageResult::Ok << QStringList{}
                                        << true;
-    QTest::newRow("step 0") << "10" << "100" << "0" << TMsgResult::Ok
+    QTest::newRow("step 0") << "10" << "100" << "0" << MessageResult::Ok
                             << QStringList{kQuestion, PlainMessage("増加幅を0より大きくしてください")}
                             << false;
-    QTest::newRow("step below 0") << "10" << "100" << "-1" << TMsgResult::Ok
+    QTest::newRow("step below 0") << "10" << "100" << "-1" << MessageResult::Ok
                                   << QStringList{kQuestion, PlainMessage("増加幅を0より大きくしてください")}
                                   << false;
-    QTest::newRow("start 0") << "0" << "100" << "10" << TMsgResult::Ok
+    QTest::newRow("start 0") << "0" << "100" << "10" << MessageResult::Ok
                              << QStringList{PlainMessage("開始値を0より大きくしてください")} << false;
-    QTest::newRow("start below 0") << "-5" << "100" << "10" << TMsgResult::Ok
+    QTest::newRow("start below 0") << "-5" << "100" << "10" << MessageResult::Ok
                                    << QStringList{PlainMessage("開始値を0より大きくしてください")} << false;
   }
 
@@ -234,7 +234,7 @@ class RunTest : public QObject {
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(QString, step);
-    QFETCH(TMsgResult, answer);
+    QFETCH(MessageResult, answer);
     QFETCH(QStringList, messages);
     QFETCH(bool, starts);
     SetUpWorkedCase(form());
@@ -287,7 +287,7 @@ class RunTest : public QObject {
     };
     Start(form());
     QTRY_COMPARE_WITH_TIMEOUT(form().PauseFlag, 1, 60000);
-    Thred* paused = form().CurrentWorker;
+    SweepWorker* paused = form().CurrentWorker;
     form().Edit6->setText(QStringLiteral("1200"));
     Start(form());
     QCOMPARE(f_.Dialogs->Messages.size(), size_t{1});
@@ -412,7 +412,7 @@ class RunTest : public QObject {
     SetRange(form(), "300", "310", "10");
     Start(form());
     OLVASTI_WAIT_RUN_END(f_.Form);
-    const TSampleParams sample{0.75, 4.8, 240, 0.2, 0.3, 4};
+    const SampleParams sample{0.75, 4.8, 240, 0.2, 0.3, 4};
     QCOMPARE(TableRow(form().StringGrid1, 1),
              RowTexts(SolveFermiLevel(300, sample, kWorkedDonors, kWorkedAcceptors)));
   }
@@ -538,11 +538,11 @@ class RunTest : public QObject {
     form().Button2Click();
     for (QLineEdit* e : {form().Edit1, form().Edit2, form().Edit3, form().Edit4})
       QCOMPARE(e->text(), QString());
-    for (TStringGrid* grid : {form().StringGrid1, form().StringGrid2, form().StringGrid3})
+    for (TextGrid* grid : {form().StringGrid1, form().StringGrid2, form().StringGrid3})
       for (int row = 0; row <= 4; ++row)
         for (int col = 0; col <= 4; ++col) QCOMPARE(grid->Cells(col, row), QString());
     QCOMPARE(form().StringGrid1->RowCount(), 11);  // counts stay
-    for (TChart* chart : {form().Chart1, form().Chart2, form().Chart3, form().Chart4})
+    for (SeriesChart* chart : {form().Chart1, form().Chart2, form().Chart3, form().Chart4})
       QCOMPARE(chart->PointCount(), 0);
     QCOMPARE(form().DonorRows, 0);
     QCOMPARE(form().AcceptorRows, 0);
@@ -610,7 +610,7 @@ class RunTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(form().PauseFlag, 1, 60000);
     else
       QTRY_VERIFY_WITH_TIMEOUT(f_.Shots.size() >= 5, 60000);
-    QPointer<Thred> earlier = form().CurrentWorker;
+    QPointer<SweepWorker> earlier = form().CurrentWorker;
     f_.AtPoint = nullptr;
     SetRange(form(), "500", "600", "10");
     Start(form());
@@ -652,7 +652,7 @@ class RunTest : public QObject {
     QFETCH(QString, cellN);
     QFETCH(QString, cellEF);
     QFETCH(double, x);
-    Thred worker(form());
+    SweepWorker worker(form());
     worker.Point.T = T;
     worker.Point.n = n;
     worker.Point.p = 1e10;
@@ -669,7 +669,7 @@ class RunTest : public QObject {
     QCOMPARE(form().StringGrid1->Cells(2, 1), QStringLiteral("1.0000000E+4"));
     QCOMPARE(form().StringGrid1->Cells(3, 1), cellEF);
     QCOMPARE(form().StringGrid1->Cells(4, 1), QStringLiteral("1.1235955"));
-    for (TChart* chart : {form().Chart1, form().Chart2, form().Chart3, form().Chart4}) {
+    for (SeriesChart* chart : {form().Chart1, form().Chart2, form().Chart3, form().Chart4}) {
       QCOMPARE(chart->PointCount(), 1);
       QVERIFY(test::SameToFigures(chart->XValue(0), x, 15));
     }
@@ -707,7 +707,7 @@ class RunTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(form().PauseFlag, 1, 60000);
     else
       QTRY_VERIFY_WITH_TIMEOUT(f_.Shots.size() >= 5, 60000);
-    QPointer<Thred> worker = form().CurrentWorker;
+    QPointer<SweepWorker> worker = form().CurrentWorker;
     QVERIFY(worker);
     if (byClose) {
       QVERIFY(form().close());

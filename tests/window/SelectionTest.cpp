@@ -17,7 +17,7 @@ using olvasti::test::Choose;
 
 namespace {
 
-constexpr TSampleParams kSentinel{9, 8, 7, 6, 5, 4};  // no table row looks like this
+constexpr SampleParams kSentinel{9, 8, 7, 6, 5, 4};  // no table row looks like this
 const QString kPrevious = QStringLiteral("prev");
 
 const QStringList kSiDetails{"1.17", "4.73", "636", "0.33", "0.55", "6"};
@@ -30,7 +30,7 @@ class SelectionTest : public QObject {
   Q_OBJECT
 
   test::TFormFixture fx_;
-  TForm1& F() { return *fx_.Form; }
+  MainWindow& F() { return *fx_.Form; }
 
   QStringList Details() {
     return {F().Edit9->text(),  F().Edit10->text(), F().Edit11->text(),
@@ -45,7 +45,7 @@ class SelectionTest : public QObject {
     QCOMPARE(F().RadioGroup1->ItemIndex(), mode);
   }
   // Sets a list's index the way other commands do, without its handler.
-  static void SetIndex(TComboBox* combo, int index) {
+  static void SetIndex(EditableCombo* combo, int index) {
     if (index >= 0) combo->SetItemIndex(index);
   }
   void RunHandler(const QString& handler) {
@@ -149,7 +149,7 @@ class SelectionTest : public QObject {
     QFETCH(QList<int>, modes);
     QFETCH(bool, acceptor);
     for (int mode : modes) ClickMode(mode);
-    TComboBox* list = acceptor ? F().ComboBox3 : F().ComboBox2;
+    EditableCombo* list = acceptor ? F().ComboBox3 : F().ComboBox2;
     QVERIFY(list->isEnabled());
     F().Edit2->setText(kPrevious);
     F().Edit4->setText(kPrevious);
@@ -248,7 +248,7 @@ class SelectionTest : public QObject {
         }
         case 2:
         case 3: {
-          TComboBox* list = random.bounded(2) ? F().ComboBox3 : F().ComboBox2;
+          EditableCombo* list = random.bounded(2) ? F().ComboBox3 : F().ComboBox2;
           const int species = random.bounded(-1, 5);
           what = QStringLiteral("%1 %2").arg(list->objectName()).arg(species);
           if (!list->isEnabled()) continue;  // the user cannot reach it
@@ -390,7 +390,7 @@ class SelectionTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(bool, donors);
     QFETCH(bool, acceptors);
-    TForm1& f = F();
+    MainWindow& f = F();
     const std::initializer_list<QWidget*> entry{f.Label1, f.Label2, f.Label3, f.Label4,
                                                 f.Label5, f.Label6, f.Label7, f.Label8,
                                                 f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4};

@@ -31,7 +31,7 @@ namespace {
 // Runs `press` once a modal dialog of type D is up, then `exec` returns. A
 // dialog that does not close is closed after a while and reported.
 template <class D>
-struct TModalDriver {
+struct ModalDriver {
   bool Seen = false;
   bool StillOpen = false;
   QString Caption;
@@ -68,7 +68,7 @@ int RunProgram(const std::function<void()>& action) {
 }
 
 // Everything a user can see or change in the window, as text.
-QStringList Snapshot(const TForm1& form) {
+QStringList Snapshot(const MainWindow& form) {
   QStringList state;
   for (QWidget* w : form.findChildren<QWidget*>()) {
     const QString id = w->objectName() + QLatin1Char(':');
@@ -76,9 +76,9 @@ QStringList Snapshot(const TForm1& form) {
     if (auto* l = qobject_cast<QLabel*>(w)) state << id + l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w))
       state << id + b->text() + QString::number(b->isChecked()) + QString::number(b->isEnabled());
-    if (auto* c = qobject_cast<TComboBox*>(w))
+    if (auto* c = qobject_cast<EditableCombo*>(w))
       state << id + c->Text() + QString::number(c->ItemIndex()) + QString::number(c->isEnabled());
-    if (auto* g = qobject_cast<TStringGrid*>(w)) {
+    if (auto* g = qobject_cast<TextGrid*>(w)) {
       state << id + QString::number(g->RowCount()) + QLatin1Char('x') + QString::number(g->ColCount());
       for (int r = 0; r < g->RowCount(); ++r)
         for (int c = 0; c < g->ColCount(); ++c) state << g->Cells(c, r);
@@ -117,8 +117,8 @@ const QStringList kHelpLines{
 class ShellTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TScriptedDialogs> dialogs_;
+  std::unique_ptr<MainWindow> form_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
 
   QWidget* Control(const QString& name) const {
     return form_->findChild<QWidget*>(name);
@@ -126,9 +126,9 @@ class ShellTest : public QObject {
 
  private slots:
   void init() {
-    dialogs_ = std::make_unique<TScriptedDialogs>();
+    dialogs_ = std::make_unique<ScriptedDialogs>();
     SetDialogService(dialogs_.get());
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -235,7 +235,7 @@ class ShellTest : public QObject {
   }
 
   void startUpWindow() {
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     QCOMPARE(f.windowTitle(), QStringLiteral("Olvastiのプログラム"));
     QCOMPARE(f.centralWidget()->size(), QSize(689, 508));
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet6);
@@ -248,7 +248,7 @@ class ShellTest : public QObject {
     QCOMPARE(f.ComboBox1->ItemIndex(), -1);
     QCOMPARE(f.ComboBox2->ItemIndex(), -1);
     QCOMPARE(f.ComboBox3->ItemIndex(), -1);
-    QCOMPARE(f.CurrentSample, TSampleParams{});
+    QCOMPARE(f.CurrentSample, SampleParams{});
     QCOMPARE(f.DonorRows, 0);
     QCOMPARE(f.AcceptorRows, 0);
     QCOMPARE(f.DefaultsPressCount, 0);
@@ -267,7 +267,7 @@ class ShellTest : public QObject {
   void startUpChoiceLists() {
     QFETCH(QString, control);
     QFETCH(QStringList, items);
-    auto* combo = qobject_cast<TComboBox*>(Control(control));
+    auto* combo = qobject_cast<EditableCombo*>(Control(control));
     QVERIFY(combo);
     QStringList actual;
     for (int i = 0; i < combo->count(); ++i) actual << combo->itemText(i);
@@ -304,7 +304,7 @@ class ShellTest : public QObject {
     QFETCH(QString, grid);
     QFETCH(QStringList, titles);
     QFETCH(bool, editable);
-    auto* g = qobject_cast<TStringGrid*>(Control(grid));
+    auto* g = qobject_cast<TextGrid*>(Control(grid));
     QVERIFY(g);
     QCOMPARE(g->ColCount(), 3);
     QCOMPARE(g->RowCount(), 10);
@@ -318,7 +318,7 @@ class ShellTest : public QObject {
   }
 
   void startUpResultTable() {
-    TStringGrid* g = form_->StringGrid1;
+    TextGrid* g = form_->StringGrid1;
     QCOMPARE(g->ColCount(), 4);
     QCOMPARE(g->RowCount(), 5);
     QCOMPARE(g->ColWidth(0), 100);
@@ -353,8 +353,8 @@ class ShellTest : public QObject {
     QFETCH(bool, logarithmic);
     QFETCH(QString, format);
     QFETCH(QColor, line);
-    TChart* charts[] = {form_->Chart1, form_->Chart2, form_->Chart3, form_->Chart4};
-    TChart* chart = charts[index];
+    SeriesChart* charts[] = {form_->Chart1, form_->Chart2, form_->Chart3, form_->Chart4};
+    SeriesChart* chart = charts[index];
     QCOMPARE(chart->parentWidget(), form_->PageControl1->widget(index));
     QCOMPARE(chart->size(), QSize(385, 345));
     QCOMPARE(chart->Title(), title);
@@ -400,7 +400,7 @@ class ShellTest : public QObject {
   void startUpTabOrder() {
     // The focus chain as the tables give it: the page control and its pages
     // first, then the left column; GroupBox1 runs Edit2, Edit3, Edit4, Edit1.
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     const QList<QWidget*> expected{
         f.PageControl1->tabBar(), f.StringGrid1, f.Edit8, f.Edit19, f.Button6, f.Button8,
         f.StringGrid2, f.Button7, f.Button9, f.StringGrid3, f.RadioGroup1->Button(0),
@@ -477,10 +477,10 @@ class ShellTest : public QObject {
 
   void versionDialog() {
     QFETCH(bool, byEnter);
-    TModalDriver<TAboutBox> driver;
+    ModalDriver<AboutDialog> driver;
     QString version, product, date;
     QSize size;
-    driver.Arm([&](TAboutBox* box) {
+    driver.Arm([&](AboutDialog* box) {
       version = box->Version->text();
       product = box->ProductName->text();
       date = box->Label1->text();
@@ -513,10 +513,10 @@ class ShellTest : public QObject {
 
   void usageDialog() {
     QFETCH(int, how);
-    TModalDriver<TPagesDlg> driver;
+    ModalDriver<UsageDialog> driver;
     QString text;
     QSize size;
-    driver.Arm([&](TPagesDlg* dlg) {
+    driver.Arm([&](UsageDialog* dlg) {
       text = dlg->Memo1->toPlainText();
       size = dlg->size();
       switch (how) {
@@ -535,11 +535,11 @@ class ShellTest : public QObject {
   }
 
   void dialogsKeepTheirStateBetweenShowings() {
-    TModalDriver<TPagesDlg> first, second;
-    TPagesDlg* shown[2] = {nullptr, nullptr};
-    first.Arm([&](TPagesDlg* d) { shown[0] = d; d->OKBtn->click(); });
+    ModalDriver<UsageDialog> first, second;
+    UsageDialog* shown[2] = {nullptr, nullptr};
+    first.Arm([&](UsageDialog* d) { shown[0] = d; d->OKBtn->click(); });
     form_->Tutorial1Click();
-    second.Arm([&](TPagesDlg* d) { shown[1] = d; d->OKBtn->click(); });
+    second.Arm([&](UsageDialog* d) { shown[1] = d; d->OKBtn->click(); });
     form_->Tutorial1Click();
     QVERIFY(shown[0] && shown[0] == shown[1]);
   }
@@ -549,21 +549,21 @@ class ShellTest : public QObject {
   void exitQuestion_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("No keeps the window") << int(TMsgResult::No) << false;
-    QTest::newRow("Yes closes it") << int(TMsgResult::Yes) << true;
+    QTest::newRow("No keeps the window") << int(MessageResult::No) << false;
+    QTest::newRow("Yes closes it") << int(MessageResult::Yes) << true;
   }
 
   void exitQuestion() {
     QFETCH(int, answer);
     QFETCH(bool, closes);
-    dialogs_->Answers.push_back(static_cast<TMsgResult>(answer));
+    dialogs_->Answers.push_back(static_cast<MessageResult>(answer));
     const int exitCode = RunProgram([this] { form_->Exit1->trigger(); });
     QCOMPARE(dialogs_->Messages.size(), size_t{1});
     const auto& m = dialogs_->Messages.front();
-    QCOMPARE(int(m.Kind), int(TMsgKind::Box));
+    QCOMPARE(int(m.Kind), int(MessageKind::Box));
     QCOMPARE(m.Text, QStringLiteral("終了してよろしいですか"));
     QCOMPARE(m.Caption, QStringLiteral("終了"));
-    QCOMPARE(int(m.Buttons), int(TMsgButtons::YesNo));
+    QCOMPARE(int(m.Buttons), int(MessageButtons::YesNo));
     QCOMPARE(form_->isVisible(), !closes);
     QCOMPARE(exitCode, closes ? 0 : kStillRunning);
   }
@@ -636,12 +636,12 @@ class ShellTest : public QObject {
     });
     QTest::mouseClick(form_->Button2, Qt::LeftButton);
     QCOMPARE(dialogs_->Messages.size(), size_t{1});
-    QCOMPARE(int(dialogs_->Messages[0].Kind), int(TMsgKind::Error));
+    QCOMPARE(int(dialogs_->Messages[0].Kind), int(MessageKind::Error));
     QCOMPARE(dialogs_->Messages[0].Text, shown);
     QCOMPARE(dialogs_->Messages[0].Caption, QStringLiteral("Olvastiのプログラム"));
     // The window goes on: it is still open and its menu still answers.
     QVERIFY(form_->isVisible());
-    dialogs_->Answers.push_back(TMsgResult::No);
+    dialogs_->Answers.push_back(MessageResult::No);
     form_->Exit1->trigger();
     QCOMPARE(dialogs_->Messages.size(), size_t{2});
     QVERIFY(form_->isVisible());

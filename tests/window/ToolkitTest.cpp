@@ -27,19 +27,19 @@ using namespace olvasti;
 namespace {
 
 // A worker whose body is given by the test.
-class TTestThread : public TThread {
+class TestThread : public HandOverThread {
  public:
-  std::function<void(TTestThread&)> Body;
+  std::function<void(TestThread&)> Body;
   std::atomic<bool>* Destroyed = nullptr;
 
-  ~TTestThread() override {
+  ~TestThread() override {
     // The body uses members of this class: stop it before they go.
     Terminate();
     WaitFor();
     if (Destroyed) *Destroyed = true;
   }
-  using TThread::CheckPause;
-  using TThread::Synchronize;
+  using HandOverThread::CheckPause;
+  using HandOverThread::Synchronize;
 
  protected:
   void Execute() override {
@@ -49,7 +49,7 @@ class TTestThread : public TThread {
 
 // A worker that touches nothing but the base class, so that deleting it while
 // it runs exercises the base destructor's own stop-and-wait.
-class TLoopThread : public TThread {
+class LoopThread : public HandOverThread {
  protected:
   void Execute() override {
     while (!Terminated()) Synchronize([] {});
@@ -57,12 +57,12 @@ class TLoopThread : public TThread {
 };
 
 // Ends with an error, touching nothing but the base class.
-class TFailingThread : public TThread {
+class FailingThread : public HandOverThread {
  protected:
   void Execute() override { throw std::runtime_error("stopped"); }
 };
 
-QString GridText(const TStringGrid& grid, int col, int row) {
+QString GridText(const TextGrid& grid, int col, int row) {
   return grid.Model()->data(grid.Model()->index(row, col), Qt::DisplayRole).toString();
 }
 
@@ -94,11 +94,11 @@ class ToolkitTest : public QObject {
   Q_OBJECT
 
  private:
-  TScriptedDialogs dialogs_;
+  ScriptedDialogs dialogs_;
 
  private slots:
   void init() {
-    dialogs_ = TScriptedDialogs();
+    dialogs_ = ScriptedDialogs();
     SetDialogService(&dialogs_);
   }
   void cleanup() { SetDialogService(nullptr); }
@@ -106,7 +106,7 @@ class ToolkitTest : public QObject {
   // ---- string grid
 
   void gridKeepsCellsOutsideTheCounts() {
-    TStringGrid grid;
+    TextGrid grid;
     QAbstractItemModelTester tester(grid.Model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     grid.SetColCount(4);
@@ -137,7 +137,7 @@ class ToolkitTest : public QObject {
   }
 
   void gridNewColumnsTakeTheDefaultWidth() {
-    TStringGrid grid;
+    TextGrid grid;
     grid.SetDefaultColWidth(100);
     grid.SetColCount(4);
     grid.SetColCount(5);
@@ -157,7 +157,7 @@ class ToolkitTest : public QObject {
   }
   void gridClearRowAndColumn() {
     QFETCH(int, index);
-    TStringGrid grid;
+    TextGrid grid;
     grid.SetColCount(6);
     grid.SetRowCount(7);
     for (int r = 0; r < 10; ++r)
@@ -177,7 +177,7 @@ class ToolkitTest : public QObject {
   }
 
   void gridStartRequestEmptiesColumnsZeroToFour() {
-    TStringGrid grid;
+    TextGrid grid;
     grid.SetColCount(5);
     grid.SetRowCount(101);
     for (int r = 0; r < 101; ++r)
@@ -189,7 +189,7 @@ class ToolkitTest : public QObject {
   }
 
   void gridEditsOnlyWhenEditable() {
-    TStringGrid grid;
+    TextGrid grid;
     grid.SetColCount(3);
     grid.SetRowCount(3);
     grid.SetCells(1, 1, QStringLiteral("1e16"));
@@ -222,7 +222,7 @@ class ToolkitTest : public QObject {
   void gridAppendsManyRows() {
     // The result table of a long sweep: one row per point, row 0 rewritten
     // every time, the row count raised by one.
-    TStringGrid grid;
+    TextGrid grid;
     grid.resize(385, 313);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -246,7 +246,7 @@ class ToolkitTest : public QObject {
 
   void gridOnScreenShowsNewRowsOncePerFrame() {
     // Each new row would otherwise lay out and repaint the whole table.
-    TStringGrid grid;
+    TextGrid grid;
     QAbstractItemModelTester tester(grid.Model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     grid.SetColCount(5);
@@ -294,8 +294,8 @@ class ToolkitTest : public QObject {
     int runs = 0;
     bool allOnUiThread = true;
     const std::thread::id ui = std::this_thread::get_id();
-    TTestThread worker;
-    worker.Body = [&](TTestThread& self) {
+    TestThread worker;
+    worker.Body = [&](TestThread& self) {
       for (int i = 0; i < handOvers; ++i)
         self.Synchronize([&] {
           ++runs;
@@ -318,8 +318,8 @@ class ToolkitTest : public QObject {
     std::vector<int> seen;
     seen.reserve(kHandOvers);
     QEventLoop loop;
-    TTestThread worker;
-    worker.Body = [&](TTestThread& self) {
+    TestThread worker;
+    worker.Body = [&](TestThread& self) {
       for (int i = 0; i < kHandOvers; ++i)
         self.Synchronize([&seen, &loop, i] {
           seen.push_back(i);
@@ -335,8 +335,8 @@ class ToolkitTest : public QObject {
 
   void synchronizeRethrowsInTheWorker() {
     QString caught;
-    TTestThread worker;
-    worker.Body = [&](TTestThread& self) {
+    TestThread worker;
+    worker.Body = [&](TestThread& self) {
       try {
         self.Synchronize([] { throw std::runtime_error("display failed"); });
       } catch (const std::runtime_error& e) {
@@ -350,7 +350,7 @@ class ToolkitTest : public QObject {
   }
 
   void synchronizeOnTheUiThreadRunsAtOnce() {
-    TTestThread worker;  // never started
+    TestThread worker;  // never started
     int runs = 0;
     worker.Synchronize([&] { ++runs; });
     QCOMPARE(runs, 1);
@@ -360,8 +360,8 @@ class ToolkitTest : public QObject {
   void pauseHoldsTheWorkerAtItsCheckPoint() {
     std::atomic<int> points{0};
     std::atomic<bool> leftByTerminate{false};
-    TTestThread worker;
-    worker.Body = [&](TTestThread& self) {
+    TestThread worker;
+    worker.Body = [&](TestThread& self) {
       for (int i = 0; i < 1000000; ++i) {
         self.Synchronize([&] { ++points; });
         if (!self.CheckPause()) {
@@ -393,14 +393,14 @@ class ToolkitTest : public QObject {
 
   void freedOnTerminateAfterOnTerminate() {
     std::atomic<bool> destroyed{false};
-    auto* worker = new TTestThread;
-    QPointer<TTestThread> watch(worker);
-    TTestThread* current = worker;  // the owner's plain reference
+    auto* worker = new TestThread;
+    QPointer<TestThread> watch(worker);
+    TestThread* current = worker;  // the owner's plain reference
     bool terminateRan = false;
     bool aliveInOnTerminate = false;
     worker->Destroyed = &destroyed;
     worker->SetFreeOnTerminate(true);
-    worker->Body = [](TTestThread& self) {
+    worker->Body = [](TestThread& self) {
       for (int i = 0; i < 10; ++i) self.Synchronize([] {});
     };
     worker->OnTerminate = [&] {
@@ -420,10 +420,10 @@ class ToolkitTest : public QObject {
     // A start request that stops the old run waits for it: its OnTerminate
     // must have run by then and must not run again later.
     int terminateRuns = 0;
-    auto* worker = new TTestThread;
-    QPointer<TTestThread> watch(worker);
+    auto* worker = new TestThread;
+    QPointer<TestThread> watch(worker);
     worker->SetFreeOnTerminate(true);
-    worker->Body = [](TTestThread& self) {
+    worker->Body = [](TestThread& self) {
       while (self.CheckPause()) self.Synchronize([] {});
     };
     worker->OnTerminate = [&] { ++terminateRuns; };
@@ -438,16 +438,16 @@ class ToolkitTest : public QObject {
 
   void exceptionInExecuteIsShownInTheErrorBox() {
     bool terminateRan = false;
-    auto* worker = new TTestThread;
-    QPointer<TTestThread> watch(worker);
+    auto* worker = new TestThread;
+    QPointer<TestThread> watch(worker);
     worker->SetFreeOnTerminate(true);
-    worker->Body = [](TTestThread&) { throw EConvertError("abc"); };
+    worker->Body = [](TestThread&) { throw NotANumberError("abc"); };
     worker->OnTerminate = [&] { terminateRan = true; };
     worker->Resume();
     QTRY_VERIFY(watch.isNull());
     QVERIFY(terminateRan);
     QCOMPARE(dialogs_.Messages.size(), size_t(1));
-    QCOMPARE(int(dialogs_.Messages[0].Kind), int(TMsgKind::Error));
+    QCOMPARE(int(dialogs_.Messages[0].Kind), int(MessageKind::Error));
     QCOMPARE(dialogs_.Messages[0].Text, QStringLiteral("'abc' は浮動小数点数ではありません."));
     QCOMPARE(dialogs_.Messages[0].Caption, QString::fromUtf8(kApplicationTitle));
   }
@@ -456,7 +456,7 @@ class ToolkitTest : public QObject {
     // Deleted by its owner before the event loop has seen its end: the error
     // box and OnTerminate still come, once.
     int terminateRuns = 0;
-    auto* worker = new TFailingThread;
+    auto* worker = new FailingThread;
     worker->OnTerminate = [&] { ++terminateRuns; };
     worker->Resume();
     while (!worker->Finished()) std::this_thread::yield();
@@ -468,7 +468,7 @@ class ToolkitTest : public QObject {
   }
 
   void deletingARunningWorkerStopsIt() {
-    auto* worker = new TLoopThread;
+    auto* worker = new LoopThread;
     worker->Resume();
     QTest::qWait(20);
     delete worker;  // terminates, serves the waiting hand-over, joins
@@ -478,8 +478,8 @@ class ToolkitTest : public QObject {
     // Terminate before the first Resume: the body still runs and sees the flag.
     std::atomic<int> bodies{0};
     std::atomic<bool> sawTerminated{false};
-    TTestThread worker;
-    worker.Body = [&](TTestThread& self) {
+    TestThread worker;
+    worker.Body = [&](TestThread& self) {
       ++bodies;
       sawTerminated = self.Terminated();
     };
@@ -501,7 +501,7 @@ class ToolkitTest : public QObject {
   }
   void chartKeepsAscendingX() {
     QFETCH(QList<double>, xs);
-    TChart chart;
+    SeriesChart chart;
     for (double x : xs) chart.AddXY(x, x * 3);
     QCOMPARE(chart.PointCount(), int(xs.size()));
     QList<double> sorted = xs;
@@ -516,7 +516,7 @@ class ToolkitTest : public QObject {
 
   void chartLongRisingSweep() {
     // 1000/T for T = 0.01, 0.02, ... arrives in descending x.
-    TChart chart;
+    SeriesChart chart;
     constexpr int kPoints = 200000;
     for (int i = 1; i <= kPoints; ++i) chart.AddXY(1000.0 / (i * 0.01), i);
     QCOMPARE(chart.PointCount(), kPoints);
@@ -526,7 +526,7 @@ class ToolkitTest : public QObject {
   }
 
   void chartMergesRedraws() {
-    TChart chart;
+    SeriesChart chart;
     chart.resize(385, 345);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
@@ -544,7 +544,7 @@ class ToolkitTest : public QObject {
 
   void hiddenChartRedrawsWhenShown() {
     QWidget page;
-    auto* chart = new TChart(&page);
+    auto* chart = new SeriesChart(&page);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     chart->hide();
@@ -585,13 +585,13 @@ class ToolkitTest : public QObject {
     QFETCH(QString, pattern);
     QFETCH(double, value);
     QFETCH(QString, label);
-    TChart chart;
+    SeriesChart chart;
     chart.SetLeftAxisLabelFormat(pattern);
     QCOMPARE(chart.FormatLeftLabel(value), label);
   }
 
   void chartAxisLabelsUseTheFormat() {
-    TChart chart;
+    SeriesChart chart;
     chart.resize(385, 345);
     chart.SetLeftAxisLogarithmic(true);
     chart.SetLeftAxisLabelFormat(QStringLiteral("#.#e-##"));
@@ -610,7 +610,7 @@ class ToolkitTest : public QObject {
   }
 
   void chartSurvivesPointsALogAxisCannotShow() {
-    TChart chart;
+    SeriesChart chart;
     chart.resize(385, 345);
     chart.SetLeftAxisLogarithmic(true);
     chart.AddXY(1, 0);
@@ -628,7 +628,7 @@ class ToolkitTest : public QObject {
   }
 
   void chartLooks() {
-    TChart chart;
+    SeriesChart chart;
     chart.resize(385, 345);
     const QColor bottom(255, 202, 216);
     chart.SetGradient(Qt::white, bottom);
@@ -695,15 +695,15 @@ class ToolkitTest : public QObject {
 
   void scriptedDialogsAnswerAndRecord() {
     QCOMPARE(Dialogs().MessageBox(nullptr, QStringLiteral("q"), QStringLiteral("お知らせ"),
-                                  TMsgButtons::OkCancel),
-             TMsgResult::Ok);
+                                  MessageButtons::OkCancel),
+             MessageResult::Ok);
     QCOMPARE(Dialogs().MessageBox(nullptr, QStringLiteral("q"), QStringLiteral("終了"),
-                                  TMsgButtons::YesNo),
-             TMsgResult::Yes);
-    dialogs_.Answers = {TMsgResult::No};
+                                  MessageButtons::YesNo),
+             MessageResult::Yes);
+    dialogs_.Answers = {MessageResult::No};
     QCOMPARE(Dialogs().MessageBox(nullptr, QStringLiteral("終了してよろしいですか"),
-                                  QStringLiteral("終了"), TMsgButtons::YesNo),
-             TMsgResult::No);
+                                  QStringLiteral("終了"), MessageButtons::YesNo),
+             MessageResult::No);
     Dialogs().ShowMessage(QStringLiteral("値が入力されていません"));
     QCOMPARE(Dialogs().GetSaveFileName(nullptr, QStringLiteral("np(*.n_p)|*.n_p"), QString()),
              std::nullopt);
@@ -718,7 +718,7 @@ class ToolkitTest : public QObject {
                                             QStringLiteral("終了してよろしいですか"),
                                             QStringLiteral("値が入力されていません")}));
     QCOMPARE(dialogs_.Messages[3].Caption, QString::fromUtf8(kApplicationTitle));
-    QCOMPARE(int(dialogs_.Messages[3].Kind), int(TMsgKind::Plain));
+    QCOMPARE(int(dialogs_.Messages[3].Kind), int(MessageKind::Plain));
     QCOMPARE(dialogs_.Messages[2].Caption, QStringLiteral("終了"));
   }
 
@@ -734,33 +734,33 @@ class ToolkitTest : public QObject {
     const QString app = QString::fromUtf8(kApplicationTitle);
     const int none = QMessageBox::NoIcon;
     QTest::newRow("plain message")
-        << 0 << 0 << int(QMessageBox::Ok) << int(TMsgResult::Ok) << app
+        << 0 << 0 << int(QMessageBox::Ok) << int(MessageResult::Ok) << app
         << "値が入力されていません" << none << int(QMessageBox::Ok);
     QTest::newRow("question, OK")
-        << 1 << int(TMsgButtons::OkCancel) << int(QMessageBox::Ok) << int(TMsgResult::Ok)
+        << 1 << int(MessageButtons::OkCancel) << int(QMessageBox::Ok) << int(MessageResult::Ok)
         << "お知らせ" << "処理に時間がかかりますがよろしいですか" << none
         << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("question, Cancel")
-        << 1 << int(TMsgButtons::OkCancel) << int(QMessageBox::Cancel) << int(TMsgResult::Cancel)
+        << 1 << int(MessageButtons::OkCancel) << int(QMessageBox::Cancel) << int(MessageResult::Cancel)
         << "お知らせ" << "q" << none << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("question, Escape")
-        << 1 << int(TMsgButtons::OkCancel) << int(QMessageBox::NoButton)
-        << int(TMsgResult::Cancel) << "お知らせ" << "q" << none
+        << 1 << int(MessageButtons::OkCancel) << int(QMessageBox::NoButton)
+        << int(MessageResult::Cancel) << "お知らせ" << "q" << none
         << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("exit, No")
-        << 1 << int(TMsgButtons::YesNo) << int(QMessageBox::No) << int(TMsgResult::No) << "終了"
+        << 1 << int(MessageButtons::YesNo) << int(QMessageBox::No) << int(MessageResult::No) << "終了"
         << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("exit, Yes")
-        << 1 << int(TMsgButtons::YesNo) << int(QMessageBox::Yes) << int(TMsgResult::Yes)
+        << 1 << int(MessageButtons::YesNo) << int(QMessageBox::Yes) << int(MessageResult::Yes)
         << "終了" << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("exit, Escape")
-        << 1 << int(TMsgButtons::YesNo) << int(QMessageBox::NoButton) << int(TMsgResult::No)
+        << 1 << int(MessageButtons::YesNo) << int(QMessageBox::NoButton) << int(MessageResult::No)
         << "終了" << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("warning")
-        << 1 << int(TMsgButtons::Ok) << int(QMessageBox::Ok) << int(TMsgResult::Ok) << "警告"
+        << 1 << int(MessageButtons::Ok) << int(QMessageBox::Ok) << int(MessageResult::Ok) << "警告"
         << "保存しませんでした。" << none << int(QMessageBox::Ok);
     QTest::newRow("error box")
-        << 2 << 0 << int(QMessageBox::Ok) << int(TMsgResult::Ok) << app
+        << 2 << 0 << int(QMessageBox::Ok) << int(MessageResult::Ok) << app
         << "'abc' は浮動小数点数ではありません." << int(QMessageBox::Critical)
         << int(QMessageBox::Ok);
   }
@@ -792,9 +792,9 @@ class ToolkitTest : public QObject {
       else
         box->button(QMessageBox::StandardButton(press))->click();
     });
-    TMsgResult answer = TMsgResult::Ok;
+    MessageResult answer = MessageResult::Ok;
     if (call == 0) Dialogs().ShowMessage(text);
-    if (call == 1) answer = Dialogs().MessageBox(&owner, text, title, TMsgButtons(buttons));
+    if (call == 1) answer = Dialogs().MessageBox(&owner, text, title, MessageButtons(buttons));
     if (call == 2) Dialogs().ShowError(QStringLiteral("'abc' は浮動小数点数ではありません"));
     QCOMPARE(int(answer), result);
     QCOMPARE(seenTitle, title);
@@ -892,7 +892,7 @@ class ToolkitTest : public QObject {
     });
     QVERIFY(!after);
     QCOMPARE(dialogs_.Messages.size(), size_t(1));
-    QCOMPARE(int(dialogs_.Messages[0].Kind), int(TMsgKind::Error));
+    QCOMPARE(int(dialogs_.Messages[0].Kind), int(MessageKind::Error));
     QCOMPARE(dialogs_.Messages[0].Text, shown);
     QCOMPARE(dialogs_.Messages[0].Caption, QString::fromUtf8(kApplicationTitle));
     Guarded([&] { after = true; });
