@@ -8,6 +8,7 @@
 #include "ui/UsageDialog.h"
 #include "ui/MainWindow.h"
 #include "widgets/DialogService.h"
+#include "widgets/QtText.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
     // An error during start-up is shown like any other, and ends the program.
     olvasti::Dialogs().ShowError(QString::fromUtf8(e.what()));
   } catch (...) {
-    olvasti::Dialogs().ShowError(QStringLiteral("予期しないエラーが発生しました"));
+    olvasti::Dialogs().ShowError(olvasti::Q(olvasti::kUnexpectedErrorMessage));
   }
   return 1;
 }

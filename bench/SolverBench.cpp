@@ -21,7 +21,7 @@ void MakeLists(int total, std::vector<Impurity>& donors, std::vector<Impurity>& 
 void BM_SolveFermiLevel(benchmark::State& state) {
   std::vector<Impurity> donors, acceptors;
   MakeLists(static_cast<int>(state.range(0)), donors, acceptors);
-  const SampleParams si = MaterialTable[mkSi];
+  const SampleParams si = MaterialConstants(Material::Si);
   double T = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(SolveFermiLevel(T, si, donors, acceptors));

@@ -23,7 +23,7 @@ const std::vector<std::string> kAcceptorTexts = {"1.0E+15", "2.0E+14", "3.0E+14"
 
 // 1 to 1000 K in steps of 0.01 K by repeated addition: 99,901 points.
 void BM_BareSweepLoop(benchmark::State& state) {
-  const SampleParams si = MaterialTable[mkSi];
+  const SampleParams si = MaterialConstants(Material::Si);
   std::int64_t points = 0;
   for (auto _ : state) {
     for (double T = 1; T <= 1000; T += 0.01) {

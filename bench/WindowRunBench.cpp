@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
   MainWindow form;
   form.show();
-  form.ComboBox1->SetItemIndex(mkSi);
+  form.ComboBox1->SetItemIndex(int(Material::Si));
   form.ComboBox1Change();
   Fill(form.StringGrid2, kDonors);
   Fill(form.StringGrid3, kAcceptors);

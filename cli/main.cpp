@@ -43,7 +43,6 @@ constexpr std::string_view kUsage =
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n";
-constexpr std::string_view kCannotOpen = "ファイルが開けませんでした。";
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type";
 constexpr std::string_view kImagesUnavailable =
@@ -176,9 +175,9 @@ std::optional<std::string> ReadWholeFile(const char* path) {
 
 // The numbers and density texts of a list, as the window's worker reads them
 // from the list that Open filled.
-void ListInputs(const std::vector<OpenImpurityTexts>& rows, std::vector<Impurity>& values,
+void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values,
                 std::vector<std::string>& densityTexts) {
-  for (const OpenImpurityTexts& row : rows) {
+  for (const ImpurityTexts& row : rows) {
     values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
     densityTexts.push_back(row.Density);
   }
@@ -187,7 +186,7 @@ void ListInputs(const std::vector<OpenImpurityTexts>& rows, std::vector<Impurity
 int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
-    PrintError(kCannotOpen);
+    PrintError(kNotOpenedMessage);
     return kExitFailure;
   }
   const auto read = ReadNpFile(*bytes);
@@ -195,14 +194,15 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
     PrintError(error->Message());
     return kExitFailure;
   }
-  const OpenTexts texts = MakeOpenTexts(std::get<NpFile>(read));
+  const CalculationInputs texts = OpenedInputs(std::get<NpFile>(read));
 
   SweepInputs inputs;
   std::vector<std::string> donorTexts, acceptorTexts;
   try {
     // In the order of the run command and the worker: fields, checks, lists.
-    inputs.Range = {StrToFloat(texts.Range[0]), StrToFloat(texts.Range[1]), StrToFloat(texts.Range[2])};
-    const auto& s = texts.Sample;
+    const auto range = RangeFieldTexts(texts.Range);
+    inputs.Range = {StrToFloat(range[0]), StrToFloat(range[1]), StrToFloat(range[2])};
+    const auto s = SampleFieldTexts(texts.Sample);
     inputs.Sample = {StrToFloat(s[0]), StrToFloat(s[1]), StrToFloat(s[2]),
                      StrToFloat(s[3]), StrToFloat(s[4]), StrToFloat(s[5])};
     if (const RangeVerdict v = CheckRange(inputs.Range); v != RangeVerdict::Ok) {

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <exception>
 
+#include "core/text/FixedTexts.h"
+
 #include "widgets/DialogService.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -162,7 +164,7 @@ void HandOverThread::ThreadMain() {
     error = QString::fromUtf8(e.what());
     failed = true;
   } catch (...) {
-    error = QStringLiteral("予期しないエラーが発生しました");
+    error = QString::fromUtf8(kUnexpectedErrorMessage.data(), static_cast<qsizetype>(kUnexpectedErrorMessage.size()));
     failed = true;
   }
   {

@@ -4,7 +4,7 @@
 
 #include "ui/MainWindow.h"
 #include "core/materials/MaterialTables.h"
-#include "core/text/ImpurityListTexts.h"
+#include "core/text/FixedTexts.h"
 #include "widgets/QtText.h"
 
 namespace olvasti {
@@ -13,8 +13,8 @@ namespace {
 
 // The default case: silicon, antimony donor, boron acceptor.
 constexpr int kDefaultSpecies = 0;
-constexpr std::string_view kDefaultDonorLevel = DonorLevelTable[kDefaultSpecies][mkSi];
-constexpr std::string_view kDefaultAcceptorLevel = AcceptorLevelTable[kDefaultSpecies][mkSi];
+constexpr std::string_view kDefaultDonorLevel = DonorLevelTable[kDefaultSpecies][int(Material::Si)];
+constexpr std::string_view kDefaultAcceptorLevel = AcceptorLevelTable[kDefaultSpecies][int(Material::Si)];
 
 // A later press writes the one row of each list directly, title and row 1
 // column by column.
@@ -33,13 +33,13 @@ void MainWindow::N2Click(QObject*) {
   ComboBox2Change();
   ComboBox3Change();
   switch (RadioGroup1->ItemIndex()) {
-    case dmDonorsOnly:
+    case int(DopingMode::DonorsOnly):
       Edit1->setText(Q(DefaultDonorDensity));
       break;
-    case dmAcceptorsOnly:
+    case int(DopingMode::AcceptorsOnly):
       Edit3->setText(Q(DefaultAcceptorDensity));
       break;
-    case dmBoth:
+    case int(DopingMode::Both):
       Edit1->setText(Q(DefaultDonorDensity));
       Edit3->setText(Q(DefaultAcceptorDensity));
       break;
@@ -66,7 +66,7 @@ void MainWindow::N4Click(QObject*) {
   if (DefaultsPressCount == 1) {
     DonorRows = 0;
     AcceptorRows = 0;
-    ComboBox1->SetItemIndex(mkSi);
+    ComboBox1->SetItemIndex(int(Material::Si));
     ComboBox2->SetItemIndex(kDefaultSpecies);
     ComboBox3->SetItemIndex(kDefaultSpecies);
     ComboBox1Change();
@@ -79,7 +79,7 @@ void MainWindow::N4Click(QObject*) {
     AddDonor();
     Button1Click();
   } else {
-    ComboBox1->SetItemIndex(mkSi);
+    ComboBox1->SetItemIndex(int(Material::Si));
     ComboBox2->SetItemIndex(kDefaultSpecies);
     ComboBox3->SetItemIndex(kDefaultSpecies);
     ComboBox1Change();

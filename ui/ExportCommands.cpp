@@ -1,6 +1,6 @@
 // The results kept for export, the export commands, and the band picture's
 // switch.
-#include "core/text/ExportTexts.h"
+#include "core/text/FixedTexts.h"
 
 #include <QSaveFile>
 

@@ -20,9 +20,6 @@ namespace olvasti {
 
 namespace {
 
-constexpr std::string_view kWarningCaption = "警告";
-constexpr std::string_view kNotSavedMessage = "保存しませんでした。";
-constexpr std::string_view kNotOpenedMessage = "ファイルが開けませんでした。";
 
 std::string U8(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -42,7 +39,7 @@ void Warn(QWidget* owner, const QString& text) {
   Dialogs().MessageBox(owner, text, Q(kWarningCaption), MessageButtons::Ok);
 }
 
-std::vector<NpRowCells> ListRows(const TextGrid* grid) {
+std::vector<ImpurityTexts> ListRows(const TextGrid* grid) {
   return CollectListRows(grid->RowCount(),
                          [grid](int col, int row) { return U8(grid->Cells(col, row)); });
 }
@@ -68,7 +65,7 @@ void MainWindow::Save1Click(QObject*) {
   const QString name = WithDefaultExtension(*chosen);
   SaveDialog1FileName = name;
 
-  NpWriteRecord record;
+  CalculationInputs record;
   record.SampleName = U8(ComboBox1->Text());
   record.Donors = ListRows(StringGrid2);
   record.Acceptors = ListRows(StringGrid3);
@@ -128,7 +125,7 @@ void MainWindow::Open1Click(QObject*) {
     Dialogs().ShowMessage(Q(kTooManyAcceptorsMessage));
     return;
   }
-  const OpenTexts texts = MakeOpenTexts(file);
+  const CalculationInputs texts = OpenedInputs(file);
 
   // The running worker reads the lists that are about to be emptied.
   if (RunInProgress()) StopRun();
@@ -148,7 +145,7 @@ void MainWindow::Open1Click(QObject*) {
 
   // Each record goes in through the add operation, as if typed.
   DonorRows = 0;
-  for (const OpenImpurityTexts& d : texts.Donors) {
+  for (const ImpurityTexts& d : texts.Donors) {
     StringGrid2->SetCells(0, DonorRows + 1, Q(d.Name));
     ComboBox2->SetText(StringGrid2->Cells(0, DonorRows + 1));
     Edit1->setText(Q(d.Density));
@@ -156,7 +153,7 @@ void MainWindow::Open1Click(QObject*) {
     AddDonor();
   }
   AcceptorRows = 0;
-  for (const OpenImpurityTexts& a : texts.Acceptors) {
+  for (const ImpurityTexts& a : texts.Acceptors) {
     StringGrid3->SetCells(0, AcceptorRows + 1, Q(a.Name));
     ComboBox3->SetText(StringGrid3->Cells(0, AcceptorRows + 1));
     Edit3->setText(Q(a.Density));
@@ -166,9 +163,11 @@ void MainWindow::Open1Click(QObject*) {
 
   CurrentRange = file.Range;
   QLineEdit* const range[] = {Edit5, Edit6, Edit7};
-  for (std::size_t i = 0; i < texts.Range.size(); ++i) range[i]->setText(Q(texts.Range[i]));
+  const auto rangeTexts = RangeFieldTexts(file.Range);
+  for (std::size_t i = 0; i < rangeTexts.size(); ++i) range[i]->setText(Q(rangeTexts[i]));
   CurrentSample = file.Sample;
-  for (std::size_t i = 0; i < texts.Sample.size(); ++i) details[i]->setText(Q(texts.Sample[i]));
+  const auto sampleTexts = SampleFieldTexts(file.Sample);
+  for (std::size_t i = 0; i < sampleTexts.size(); ++i) details[i]->setText(Q(sampleTexts[i]));
 
   Button1Click();
 }

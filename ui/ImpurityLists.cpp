@@ -1,5 +1,5 @@
 // Adding and deleting rows of the donor and acceptor lists.
-#include "core/text/ImpurityListTexts.h"
+#include "core/text/FixedTexts.h"
 
 #include <algorithm>
 #include <string_view>

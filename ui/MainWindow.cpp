@@ -16,7 +16,7 @@
 #include "ui/UsageDialog.h"
 #include "core/sweep/Sweep.h"
 #include "core/materials/MaterialTables.h"
-#include "core/text/ImpurityListTexts.h"
+#include "core/text/FixedTexts.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/DialogService.h"
@@ -46,8 +46,6 @@ constexpr int kResultCols = 4;
 constexpr int kResultRows = 5;
 constexpr int kResultColWidth = 100;
 
-constexpr std::string_view kExitQuestion = "終了してよろしいですか";
-constexpr std::string_view kExitCaption = "終了";
 
 // Every control carries its form name as its object name.
 template <class W>
@@ -212,7 +210,7 @@ void WriteTitles(TextGrid* grid,
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  setWindowTitle(Q(kApplicationTitle));
   setWindowIcon(ProgramPicture());
   setFont(GothicFont(kFormFontPixels));
 
@@ -292,7 +290,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                                       client),
                       "RadioGroup1");
   RadioGroup1->setGeometry(8, 8, 145, 73);
-  RadioGroup1->SetItemIndex(dmBoth);
+  RadioGroup1->SetItemIndex(int(DopingMode::Both));
 
   // ---- GroupBox1, the impurity entry
   GroupBox1 = AddGroup(client, "GroupBox1", "ドナー,アクセプタ", 16, 168, 241, 145);

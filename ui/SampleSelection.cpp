@@ -32,7 +32,7 @@ constexpr RowTops kSecondPair{96, 128, 88, 120};
 
 void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
 
-bool IsMaterial(int kind) { return kind == mkSi || kind == mkGe; }
+bool IsMaterial(int kind) { return kind == int(Material::Si) || kind == int(Material::Ge); }
 
 }  // namespace
 
@@ -52,15 +52,15 @@ void MainWindow::ShowSampleDetails() {
 
 void MainWindow::ApplyModeEnabling() {
   switch (RadioGroup1->ItemIndex()) {
-    case dmDonorsOnly:
+    case int(DopingMode::DonorsOnly):
       ComboBox2->setEnabled(true);
       Label71->setText(Q(kDonorLabel));
       break;
-    case dmAcceptorsOnly:
+    case int(DopingMode::AcceptorsOnly):
       ComboBox3->setEnabled(true);
       Label72->setText(Q(kAcceptorLabel));
       break;
-    case dmBoth:
+    case int(DopingMode::Both):
       ComboBox2->setEnabled(true);
       ComboBox3->setEnabled(true);
       Label72->setEnabled(true);
@@ -79,8 +79,8 @@ void MainWindow::ComboBox1Change(QObject*) {
   ShowSampleDetails();
   // The mode's enabling, and the list of the excluded kind switched off.
   ApplyModeEnabling();
-  if (RadioGroup1->ItemIndex() == dmDonorsOnly) ComboBox3->setEnabled(false);
-  if (RadioGroup1->ItemIndex() == dmAcceptorsOnly) ComboBox2->setEnabled(false);
+  if (RadioGroup1->ItemIndex() == int(DopingMode::DonorsOnly)) ComboBox3->setEnabled(false);
+  if (RadioGroup1->ItemIndex() == int(DopingMode::AcceptorsOnly)) ComboBox2->setEnabled(false);
   ComboBox2Change(ComboBox1);
   ComboBox3Change(ComboBox1);
   Label71->setText(Q(kDonorLabel));
@@ -127,9 +127,9 @@ void MainWindow::RadioGroup1Click(QObject*) {
   ComboBox3Change(RadioGroup1);
 
   const int mode = RadioGroup1->ItemIndex();
-  if (mode == dmDonorsOnly || mode == dmAcceptorsOnly || mode == dmBoth) {
-    const bool donors = mode != dmAcceptorsOnly;
-    const bool acceptors = mode != dmDonorsOnly;
+  if (mode == int(DopingMode::DonorsOnly) || mode == int(DopingMode::AcceptorsOnly) || mode == int(DopingMode::Both)) {
+    const bool donors = mode != int(DopingMode::AcceptorsOnly);
+    const bool acceptors = mode != int(DopingMode::DonorsOnly);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label5, Label6, Edit1, Edit2})
       w->setVisible(donors);
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Label7, Label8, Edit3, Edit4})

@@ -1,5 +1,7 @@
 #include "widgets/DialogService.h"
 
+#include "widgets/QtText.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,7 +10,7 @@ namespace olvasti {
 
 namespace {
 
-QString ApplicationTitle() { return QString::fromUtf8(kApplicationTitle); }
+QString ApplicationTitle() { return Q(kApplicationTitle); }
 
 // The suffix of the first pattern when it is of the form "*.ext".
 QString DefaultSuffix(const QString& filter) {

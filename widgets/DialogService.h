@@ -10,9 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/text/FixedTexts.h"
+
 namespace olvasti {
 
-inline const char* const kApplicationTitle = "Olvastiのプログラム";
 
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageResult { Ok, Cancel, Yes, No };

@@ -1,6 +1,8 @@
 #pragma once
 #include <exception>
 
+#include "widgets/QtText.h"
+
 namespace olvasti {
 
 template <class F>
@@ -10,7 +12,7 @@ void Guarded(F&& handler) noexcept {
   } catch (const std::exception& e) {
     Dialogs().ShowError(QString::fromUtf8(e.what()));
   } catch (...) {
-    Dialogs().ShowError(QStringLiteral("予期しないエラーが発生しました"));
+    Dialogs().ShowError(Q(kUnexpectedErrorMessage));
   }
 }
 

@@ -3,7 +3,7 @@
 namespace olvasti {
 
 namespace {
-bool ValidKind(int kind) { return kind == mkSi || kind == mkGe; }
+bool ValidKind(int kind) { return kind == int(Material::Si) || kind == int(Material::Ge); }
 bool ValidSpecies(int species) { return species >= 0 && species < kSpeciesCount; }
 
 std::optional<std::string_view> Lookup(const std::string_view (&table)[kSpeciesCount][kMaterialCount],

@@ -11,16 +11,16 @@
 namespace olvasti {
 
 // Item index of the sample list; any other index means no material.
-enum TMaterialKind : int { mkSi = 0, mkGe = 1 };
+enum class Material : int { Si = 0, Ge = 1 };
 // Item index of the doping-mode group.
-enum TDopingMode : int { dmDonorsOnly = 0, dmAcceptorsOnly = 1, dmBoth = 2 };
+enum class DopingMode : int { DonorsOnly = 0, AcceptorsOnly = 1, Both = 2 };
 
 inline constexpr int kMaterialCount = 2;
 inline constexpr int kSpeciesCount = 5;
 
 inline constexpr std::array<SampleParams, kMaterialCount> MaterialTable{{
-    {1.17, 4.73, 636, 0.33, 0.55, 6},      // mkSi
-    {0.7437, 4.774, 235, 0.22, 0.29, 4},   // mkGe
+    {1.17, 4.73, 636, 0.33, 0.55, 6},      // Material::Si
+    {0.7437, 4.774, 235, 0.22, 0.29, 4},   // Material::Ge
 }};
 
 inline constexpr std::array<std::string_view, kMaterialCount> MaterialNames{"Si", "Ge"};
@@ -37,6 +37,10 @@ inline constexpr std::string_view DefaultDonorDensity = "1e16";     // cm^-3
 inline constexpr std::string_view DefaultAcceptorDensity = "1e10";  // cm^-3
 // What a doping mode writes into the fields of the kind it excludes.
 inline constexpr std::string_view ExcludedFieldText = "0";
+
+constexpr const SampleParams& MaterialConstants(Material m) {
+  return MaterialTable[static_cast<std::size_t>(m)];
+}
 
 std::optional<SampleParams> LookupMaterial(int kind);
 std::optional<std::string_view> LookupDonorLevel(int kind, int species);

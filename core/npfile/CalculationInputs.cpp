@@ -19,21 +19,13 @@ std::string DensityText(double density) {
   return text;
 }
 
-OpenImpurityTexts MakeOpenImpurityTexts(const NpImpurity& impurity) {
-  return {impurity.Name, DensityText(impurity.Density), FormatGeneral15(impurity.Level)};
+std::array<std::string, 3> RangeFieldTexts(const SweepRange& r) {
+  return {FormatGeneral15(r.Start), FormatGeneral15(r.End), FormatGeneral15(r.Step)};
 }
 
-OpenTexts MakeOpenTexts(const NpFile& file) {
-  OpenTexts t;
-  t.SampleName = file.SampleName;
-  for (const NpImpurity& d : file.Donors) t.Donors.push_back(MakeOpenImpurityTexts(d));
-  for (const NpImpurity& a : file.Acceptors) t.Acceptors.push_back(MakeOpenImpurityTexts(a));
-  const SweepRange& r = file.Range;
-  t.Range = {FormatGeneral15(r.Start), FormatGeneral15(r.End), FormatGeneral15(r.Step)};
-  const SampleParams& s = file.Sample;
-  t.Sample = {FormatGeneral15(s.Eg0),     FormatGeneral15(s.Alpha),   FormatGeneral15(s.Beta),
-              FormatGeneral15(s.MeRatio), FormatGeneral15(s.MhRatio), FormatGeneral15(s.Mc)};
-  return t;
+std::array<std::string, 6> SampleFieldTexts(const SampleParams& s) {
+  return {FormatGeneral15(s.Eg0),     FormatGeneral15(s.Alpha),   FormatGeneral15(s.Beta),
+          FormatGeneral15(s.MeRatio), FormatGeneral15(s.MhRatio), FormatGeneral15(s.Mc)};
 }
 
 }  // namespace olvasti

@@ -54,8 +54,8 @@ struct Writer {
     Raw(text);
   }
 
-  void Rows(const std::vector<NpRowCells>& rows) {
-    for (const NpRowCells& row : rows) {
+  void Rows(const std::vector<ImpurityTexts>& rows) {
+    for (const ImpurityTexts& row : rows) {
       Text(row.Name, true);
       Text(row.Density, true);
       Text(row.Level, true);
@@ -157,11 +157,11 @@ bool ReadValues(LineReader& in, std::initializer_list<double*> fields, NpSection
 
 }  // namespace
 
-std::vector<NpRowCells> CollectListRows(int rowCount,
-                                         const std::function<std::string(int col, int row)>& cell) {
-  std::vector<NpRowCells> rows;
+std::vector<ImpurityTexts> CollectListRows(int rowCount,
+                                           const std::function<std::string(int col, int row)>& cell) {
+  std::vector<ImpurityTexts> rows;
   for (int r = 1; r < rowCount; ++r) {
-    NpRowCells row{cell(0, r), cell(1, r), cell(2, r)};
+    ImpurityTexts row{cell(0, r), cell(1, r), cell(2, r)};
     if (row.Density.empty() && row.Level.empty()) break;
     rows.push_back(std::move(row));
   }
@@ -175,7 +175,7 @@ std::string NpWriteError::Message() const {
   return "'" + Text + std::string(what);
 }
 
-std::variant<std::string, NpWriteError> WriteNpFile(const NpWriteRecord& record) {
+std::variant<std::string, NpWriteError> WriteNpFile(const CalculationInputs& record) {
   Writer w;
   w.Raw(kSampleMarker);
   w.Text(record.SampleName, false);
@@ -212,6 +212,22 @@ std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes) {
                   NpSection::SampleDetails, file, error))
     return error;
   return file;
+}
+
+namespace {
+ImpurityTexts OpenedImpurityTexts(const NpImpurity& impurity) {
+  return {impurity.Name, DensityText(impurity.Density), FormatGeneral15(impurity.Level)};
+}
+}  // namespace
+
+CalculationInputs OpenedInputs(const NpFile& file) {
+  CalculationInputs inputs;
+  inputs.SampleName = file.SampleName;
+  for (const NpImpurity& d : file.Donors) inputs.Donors.push_back(OpenedImpurityTexts(d));
+  for (const NpImpurity& a : file.Acceptors) inputs.Acceptors.push_back(OpenedImpurityTexts(a));
+  inputs.Range = file.Range;
+  inputs.Sample = file.Sample;
+  return inputs;
 }
 
 }  // namespace olvasti

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/npfile/CalculationInputs.h"
 #include "core/physics/Model.h"
 
 namespace olvasti {
@@ -28,28 +29,11 @@ inline constexpr std::string_view kDetailsMarker =
 // older files are all far shorter; the writer refuses longer ones.
 inline constexpr std::size_t kNpLineLimit = 4096;
 
-// One list row as the list shows it: cell texts, unchanged.
-struct NpRowCells {
-  std::string Name;
-  std::string Density;  // cm^-3
-  std::string Level;    // meV
-  friend bool operator==(const NpRowCells&, const NpRowCells&) = default;
-};
-
-// What Save writes. Texts are UTF-8.
-struct NpWriteRecord {
-  std::string SampleName;
-  std::vector<NpRowCells> Donors;
-  std::vector<NpRowCells> Acceptors;
-  SweepRange Range;
-  SampleParams Sample;
-};
-
 // The rows of a list from row 1 on, up to the first row whose density
 // (column 1) and level (column 2) cells are both empty. cell(col, row) gives
 // a cell's text; rows at and beyond rowCount count as empty.
-std::vector<NpRowCells> CollectListRows(int rowCount,
-                                         const std::function<std::string(int col, int row)>& cell);
+std::vector<ImpurityTexts> CollectListRows(int rowCount,
+                                           const std::function<std::string(int col, int row)>& cell);
 
 // A text the file cannot hold so that it reads back the same: a character
 // without a Shift-JIS code, a line break or end-of-file byte, or a line
@@ -64,7 +48,7 @@ struct NpWriteError {
 };
 
 // The file's bytes, or the first text that cannot be written.
-std::variant<std::string, NpWriteError> WriteNpFile(const NpWriteRecord& record);
+std::variant<std::string, NpWriteError> WriteNpFile(const CalculationInputs& inputs);
 
 // One donor or acceptor as read back.
 struct NpImpurity {
@@ -107,5 +91,9 @@ struct NpReadError {
 // the end of the file, or after a line over kNpLineLimit, every line reads as
 // an empty text, which no number accepts.
 std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes);
+
+// What opening a file restores: the list rows as Open writes them into the
+// lists (DensityText, FormatGeneral15), the range and sample as read.
+CalculationInputs OpenedInputs(const NpFile& file);
 
 }  // namespace olvasti

@@ -26,21 +26,4 @@ ConductionType JudgeConductionType(double n, double p, const Texts& donorDensity
   return ConductionType::Undecided;
 }
 
-struct JudgementFieldTexts {
-  std::string_view PnType;         // into Edit8
-  std::string_view MajorityCarrier;  // into Edit19
-};
-
-// The field texts of an outcome; Undecided leaves both fields unchanged and
-// has no texts (both empty).
-constexpr JudgementFieldTexts JudgementTexts(ConductionType t) {
-  switch (t) {
-    case ConductionType::Intrinsic: return {"真性半導体", "電子？正孔？"};
-    case ConductionType::NType: return {"n形半導体", "電子"};
-    case ConductionType::PType: return {"p形半導体", "正孔"};
-    case ConductionType::Undecided: break;
-  }
-  return {};
-}
-
 }  // namespace olvasti

@@ -10,7 +10,6 @@ namespace olvasti {
 
 inline constexpr int kMaxSolverEvaluations = 34;
 inline constexpr double kSolverTolerance = 1e-16;  // cm^-3
-inline constexpr int kMaxImpurities = 100;         // per list, in a run
 
 // Allocates nothing. At T <= 0 (or T not a number) there are no free
 // carriers: n = p = 0, EF at mid-gap, Eg the 0 K gap.

@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "core/physics/Model.h"
+#include "core/text/FixedTexts.h"
 
 namespace olvasti {
 
 inline constexpr double kMaxTemperature = 1000;
 
-inline constexpr std::string_view kLongRunQuestion = "処理に時間がかかりますがよろしいですか";
-inline constexpr std::string_view kLongRunCaption = "お知らせ";
 
 enum class RangeVerdict { Ok, EndNotAboveStart, AboveLimit, StepNotPositive, StartNotPositive };
 
@@ -30,10 +29,10 @@ constexpr RangeVerdict CheckRange(const SweepRange& r) {
 
 constexpr std::string_view RangeMessage(RangeVerdict v) {
   switch (v) {
-    case RangeVerdict::EndNotAboveStart: return "終了値を開始値より大きくしてください";
-    case RangeVerdict::AboveLimit: return "開始値または終了値を1000より大きくしないでください";
-    case RangeVerdict::StepNotPositive: return "増加幅を0より大きくしてください";
-    case RangeVerdict::StartNotPositive: return "開始値を0より大きくしてください";
+    case RangeVerdict::EndNotAboveStart: return kEndNotAboveStartMessage;
+    case RangeVerdict::AboveLimit: return kAboveLimitMessage;
+    case RangeVerdict::StepNotPositive: return kStepNotPositiveMessage;
+    case RangeVerdict::StartNotPositive: return kStartNotPositiveMessage;
     case RangeVerdict::Ok: break;
   }
   return {};

@@ -11,13 +11,10 @@
 #include "core/physics/ConductionType.h"
 #include "core/physics/Model.h"
 #include "core/physics/Solver.h"
+#include "core/text/FixedTexts.h"
 
 namespace olvasti {
 
-inline constexpr std::string_view kStatusRunning = "計算中";
-inline constexpr std::string_view kStatusIdle = "待機中";
-inline constexpr std::string_view kCompleteLabel = "完 了";
-inline constexpr std::string_view kPercentSuffix = " %　";  // ends in U+3000
 inline constexpr double kCompletePercent = 99.95;
 
 // Progress after one point.
@@ -56,10 +53,6 @@ class SweepCursor {
   bool stalled_ = false;
 };
 
-// A run takes at most kMaxImpurities entries of each list.
-static_assert(kMaxImpurities == 100, "the messages below name the limit");
-inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
-inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";
 
 // The inputs of one run, in the units of the lists (cm^-3, meV).
 struct SweepInputs {

@@ -98,7 +98,7 @@ const Impurity kB{1e10, 45};
 CarrierPoint WorkedPoint(double T) {
   const Impurity donors[] = {kSb};
   const Impurity acceptors[] = {kB};
-  return SolveFermiLevel(T, MaterialTable[mkSi], donors, acceptors);
+  return SolveFermiLevel(T, MaterialConstants(Material::Si), donors, acceptors);
 }
 
 TEST(SweepCommand, CsvOfTheWorkedExample) {
@@ -192,12 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"}));
 
 TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
-  NpWriteRecord r;
+  CalculationInputs r;
   r.SampleName = "Si";
   r.Donors.assign(kMaxImpurities, {"Sb", "1e16", "39"});
   r.Acceptors.assign(kMaxImpurities + 1, {"B", "1e10", "45"});
   r.Range = {10, 1000, 10};
-  r.Sample = MaterialTable[mkSi];
+  r.Sample = MaterialConstants(Material::Si);
   const fs::path file = fs::temp_directory_path() / ("olvasti-many-" + std::to_string(getpid()) + ".n_p");
   std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
   Outcome o = RunCommand({file.string()});

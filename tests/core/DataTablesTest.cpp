@@ -14,13 +14,13 @@ namespace {
 // Material rows.
 
 TEST(LookupMaterial, SiliconRow) {
-  const auto row = LookupMaterial(mkSi);
+  const auto row = LookupMaterial(int(Material::Si));
   ASSERT_TRUE(row);
   EXPECT_EQ(*row, (SampleParams{1.17, 4.73, 636, 0.33, 0.55, 6}));
 }
 
 TEST(LookupMaterial, GermaniumRow) {
-  const auto row = LookupMaterial(mkGe);
+  const auto row = LookupMaterial(int(Material::Ge));
   ASSERT_TRUE(row);
   EXPECT_EQ(*row, (SampleParams{0.7437, 4.774, 235, 0.22, 0.29, 4}));
 }
@@ -44,13 +44,13 @@ TEST(MaterialTable, RowsShowAsTyped) {
     return FormatGeneral15(s.Eg0) + " " + FormatGeneral15(s.Alpha) + " " + FormatGeneral15(s.Beta) + " " +
            FormatGeneral15(s.MeRatio) + " " + FormatGeneral15(s.MhRatio) + " " + FormatGeneral15(s.Mc);
   };
-  EXPECT_EQ(show(MaterialTable[mkSi]), "1.17 4.73 636 0.33 0.55 6");
-  EXPECT_EQ(show(MaterialTable[mkGe]), "0.7437 4.774 235 0.22 0.29 4");
+  EXPECT_EQ(show(MaterialConstants(Material::Si)), "1.17 4.73 636 0.33 0.55 6");
+  EXPECT_EQ(show(MaterialConstants(Material::Ge)), "0.7437 4.774 235 0.22 0.29 4");
 }
 
 TEST(MaterialTable, ListItems) {
-  EXPECT_EQ(MaterialNames[mkSi], "Si");
-  EXPECT_EQ(MaterialNames[mkGe], "Ge");
+  EXPECT_EQ(MaterialNames[int(Material::Si)], "Si");
+  EXPECT_EQ(MaterialNames[int(Material::Ge)], "Ge");
 }
 
 // ---------------------------------------------------------------------------
@@ -85,23 +85,23 @@ constexpr std::nullopt_t kNothing = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Donors, LevelLookup,
-    ::testing::Values(LevelCase{D, mkSi, 0, "39"}, LevelCase{D, mkSi, 1, "33"}, LevelCase{D, mkSi, 2, "45"},
-                      LevelCase{D, mkSi, 3, "54"}, LevelCase{D, mkSi, 4, "69"}, LevelCase{D, mkGe, 0, "9.6"},
-                      LevelCase{D, mkGe, 1, "9.3"}, LevelCase{D, mkGe, 2, "12"}, LevelCase{D, mkGe, 3, "13"},
+    ::testing::Values(LevelCase{D, int(Material::Si), 0, "39"}, LevelCase{D, int(Material::Si), 1, "33"}, LevelCase{D, int(Material::Si), 2, "45"},
+                      LevelCase{D, int(Material::Si), 3, "54"}, LevelCase{D, int(Material::Si), 4, "69"}, LevelCase{D, int(Material::Ge), 0, "9.6"},
+                      LevelCase{D, int(Material::Ge), 1, "9.3"}, LevelCase{D, int(Material::Ge), 2, "12"}, LevelCase{D, int(Material::Ge), 3, "13"},
                       // Bi in germanium has no level.
-                      LevelCase{D, mkGe, 4, kNothing}, LevelCase{D, mkSi, -1, kNothing},
-                      LevelCase{D, mkSi, 5, kNothing}, LevelCase{D, mkGe, -1, kNothing},
-                      LevelCase{D, mkGe, 5, kNothing}));
+                      LevelCase{D, int(Material::Ge), 4, kNothing}, LevelCase{D, int(Material::Si), -1, kNothing},
+                      LevelCase{D, int(Material::Si), 5, kNothing}, LevelCase{D, int(Material::Ge), -1, kNothing},
+                      LevelCase{D, int(Material::Ge), 5, kNothing}));
 
 INSTANTIATE_TEST_SUITE_P(
     Acceptors, LevelLookup,
-    ::testing::Values(LevelCase{A, mkSi, 0, "45"}, LevelCase{A, mkSi, 1, "67"}, LevelCase{A, mkSi, 2, "72"},
+    ::testing::Values(LevelCase{A, int(Material::Si), 0, "45"}, LevelCase{A, int(Material::Si), 1, "67"}, LevelCase{A, int(Material::Si), 2, "72"},
                       // In silicon: indium 300 meV, thallium 160 meV, in that order.
-                      LevelCase{A, mkSi, 3, "300"}, LevelCase{A, mkSi, 4, "160"},
-                      LevelCase{A, mkGe, 0, "10"}, LevelCase{A, mkGe, 1, "10"}, LevelCase{A, mkGe, 2, "11"},
-                      LevelCase{A, mkGe, 3, "10"}, LevelCase{A, mkGe, 4, "11"},
-                      LevelCase{A, mkSi, -1, kNothing}, LevelCase{A, mkSi, 5, kNothing},
-                      LevelCase{A, mkGe, -1, kNothing}, LevelCase{A, mkGe, 5, kNothing}));
+                      LevelCase{A, int(Material::Si), 3, "300"}, LevelCase{A, int(Material::Si), 4, "160"},
+                      LevelCase{A, int(Material::Ge), 0, "10"}, LevelCase{A, int(Material::Ge), 1, "10"}, LevelCase{A, int(Material::Ge), 2, "11"},
+                      LevelCase{A, int(Material::Ge), 3, "10"}, LevelCase{A, int(Material::Ge), 4, "11"},
+                      LevelCase{A, int(Material::Si), -1, kNothing}, LevelCase{A, int(Material::Si), 5, kNothing},
+                      LevelCase{A, int(Material::Ge), -1, kNothing}, LevelCase{A, int(Material::Ge), 5, kNothing}));
 
 TEST(SpeciesLists, ItemsInListOrder) {
   EXPECT_EQ(DonorSpecies, (std::array<std::string_view, kSpeciesCount>{"Sb", "Li", "P", "As", "Bi"}));
@@ -111,7 +111,7 @@ TEST(SpeciesLists, ItemsInListOrder) {
 // Open writes levels back in the 15-digit general form; every built-in level
 // text must survive that unchanged.
 TEST(LevelTables, EveryLevelTextIsANumberInGeneralForm) {
-  for (int material : {mkSi, mkGe})
+  for (int material : {int(Material::Si), int(Material::Ge)})
     for (int species = 0; species < kSpeciesCount; ++species)
       for (const auto level : {LookupDonorLevel(material, species), LookupAcceptorLevel(material, species)})
         if (level) {

@@ -11,7 +11,7 @@ namespace {
 
 using test::SameToFigures;
 
-const SampleParams kSi = MaterialTable[mkSi];
+const SampleParams kSi = MaterialConstants(Material::Si);
 constexpr double kToEV = phys::JouleToEV;
 constexpr double kToCm3 = phys::PerM3ToPerCm3;
 

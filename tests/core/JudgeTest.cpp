@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/physics/ConductionType.h"
+#include "core/text/FixedTexts.h"
 #include "core/physics/Solver.h"
 #include "core/materials/MaterialTables.h"
 
@@ -76,7 +77,7 @@ class SiliconRows : public ::testing::TestWithParam<double> {};
 TEST_P(SiliconRows, DonorDopedSiliconIsNType) {
   const std::vector<Impurity> donors{{1e16, 45}};
   const std::vector<Impurity> acceptors{{1e10, 45}};
-  const CarrierPoint pt = SolveFermiLevel(GetParam(), MaterialTable[mkSi], donors, acceptors);
+  const CarrierPoint pt = SolveFermiLevel(GetParam(), MaterialConstants(Material::Si), donors, acceptors);
   const ConductionType t = JudgeConductionType(pt.n, pt.p, Texts{"1e16"}, Texts{"1e10"});
   EXPECT_EQ(t, TT::NType);
   EXPECT_EQ(JudgementTexts(t).PnType, "n形半導体");

@@ -34,13 +34,13 @@ constexpr std::string_view kTemperature = "----------温度設定-----------";
 constexpr std::string_view kDetails = "----------試料詳細-----------";
 
 // The worked example: Si, donor Sb 1e16 39, acceptor B 1e10 45, 10..1000 step 10.
-NpWriteRecord WorkedRecord() {
-  NpWriteRecord r;
+CalculationInputs WorkedRecord() {
+  CalculationInputs r;
   r.SampleName = "Si";
   r.Donors = {{"Sb", "1e16", "39"}};
   r.Acceptors = {{"B", "1e10", "45"}};
   r.Range = {10, 1000, 10};
-  r.Sample = MaterialTable[mkSi];
+  r.Sample = MaterialConstants(Material::Si);
   return r;
 }
 
@@ -51,7 +51,7 @@ const std::string& WorkedBytes() {
   return bytes;
 }
 
-std::string Written(const NpWriteRecord& r) {
+std::string Written(const CalculationInputs& r) {
   auto result = WriteNpFile(r);
   if (auto* e = std::get_if<NpWriteError>(&result)) {
     ADD_FAILURE() << e->Message();
@@ -98,13 +98,13 @@ TEST(NpRead, WorkedExample) {
   EXPECT_EQ(f.Donors, (std::vector<NpImpurity>{{"Sb", 1e16, 39}}));
   EXPECT_EQ(f.Acceptors, (std::vector<NpImpurity>{{"B", 1e10, 45}}));
   EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
-  EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
+  EXPECT_EQ(f.Sample, MaterialConstants(Material::Si));
 }
 
 // Writer cases: a change to the worked record and the lines it must give.
 struct WriteCase {
   const char* name;
-  void (*change)(NpWriteRecord&);
+  void (*change)(CalculationInputs&);
   std::vector<std::string> lines;  // UTF-8, without line ends
 };
 
@@ -114,7 +114,7 @@ class NpWriteTable : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(NpWriteTable, Lines) {
   const WriteCase& c = GetParam();
-  NpWriteRecord r = WorkedRecord();
+  CalculationInputs r = WorkedRecord();
   c.change(r);
   std::string expected;
   for (const std::string& line : c.lines) expected += SjisLines({line});
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     Np, NpWriteTable,
     ::testing::Values(
         WriteCase{"BothListsEmpty",
-                  [](NpWriteRecord& r) {
+                  [](CalculationInputs& r) {
                     r.Donors.clear();
                     r.Acceptors.clear();
                   },
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(kTemperature), "10 ", "1000 ", "10 ", std::string(kDetails), "1.17",
                    "4.73", "636", "0.33", "0.55", "6"}},
         WriteCase{"EmptySampleNameEmptyDensityAndSixDigits",
-                  [](NpWriteRecord& r) {
+                  [](CalculationInputs& r) {
                     r.SampleName.clear();
                     r.Donors = {{"Sb", "", "39"}};
                     r.Acceptors.clear();
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(kAcceptors), std::string(kTemperature), "0.123457 ", "1.23457e+06 ",
                    "0.0001 ", std::string(kDetails), "1e-05", "123456", "273.15", "0", "1.17", "6"}},
         WriteCase{"CellsWrittenAsTheyStand",
-                  [](NpWriteRecord& r) {
+                  [](CalculationInputs& r) {
                     r.Donors = {{"", " 1e16", "39.0"}, {"P", "5E15", ""}};
                     r.Acceptors = {{"ホウ素", "1e10", "45"}};
                   },
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Texts that would read back differently are refused, naming the text.
 struct RefusedCase {
   const char* name;
-  void (*change)(NpWriteRecord&);
+  void (*change)(CalculationInputs&);
   NpWriteFault fault;
   std::string text;
 };
@@ -167,7 +167,7 @@ class NpWriteRefused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(NpWriteRefused, NamesTheText) {
   const RefusedCase& c = GetParam();
-  NpWriteRecord r = WorkedRecord();
+  CalculationInputs r = WorkedRecord();
   c.change(r);
   const auto result = WriteNpFile(r);
   ASSERT_TRUE(std::holds_alternative<NpWriteError>(result));
@@ -180,23 +180,23 @@ TEST_P(NpWriteRefused, NamesTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Np, NpWriteRefused,
     ::testing::Values(
-        RefusedCase{"NoShiftJisCode", [](NpWriteRecord& r) { r.SampleName = "Si\U0001F600"; },
+        RefusedCase{"NoShiftJisCode", [](CalculationInputs& r) { r.SampleName = "Si\U0001F600"; },
                     NpWriteFault::Unencodable, "Si\U0001F600"},
-        RefusedCase{"InvalidUtf8", [](NpWriteRecord& r) { r.Donors[0].Name = "S\xFF"; },
+        RefusedCase{"InvalidUtf8", [](CalculationInputs& r) { r.Donors[0].Name = "S\xFF"; },
                     NpWriteFault::Unencodable, "S\xFF"},
-        RefusedCase{"LineBreakInName", [](NpWriteRecord& r) { r.Acceptors[0].Name = "B\nAl"; },
+        RefusedCase{"LineBreakInName", [](CalculationInputs& r) { r.Acceptors[0].Name = "B\nAl"; },
                     NpWriteFault::ControlCharacter, "B\nAl"},
-        RefusedCase{"CarriageReturnInCell", [](NpWriteRecord& r) { r.Donors[0].Level = "39\r"; },
+        RefusedCase{"CarriageReturnInCell", [](CalculationInputs& r) { r.Donors[0].Level = "39\r"; },
                     NpWriteFault::ControlCharacter, "39\r"},
-        RefusedCase{"EndOfFileByte", [](NpWriteRecord& r) { r.SampleName = "Si\x1A"; },
+        RefusedCase{"EndOfFileByte", [](CalculationInputs& r) { r.SampleName = "Si\x1A"; },
                     NpWriteFault::ControlCharacter, "Si\x1A"},
         // With the blank behind it the line would exceed the read limit.
         RefusedCase{"NameOverTheLineLimit",
-                    [](NpWriteRecord& r) { r.Donors[0].Name = std::string(kNpLineLimit, 'x'); },
+                    [](CalculationInputs& r) { r.Donors[0].Name = std::string(kNpLineLimit, 'x'); },
                     NpWriteFault::TooLong, std::string(kNpLineLimit, 'x')}));
 
 TEST(NpWrite, LongestNameThatFitsReadsBack) {
-  NpWriteRecord r = WorkedRecord();
+  CalculationInputs r = WorkedRecord();
   r.Donors[0].Name = std::string(kNpLineLimit - 1, 'x');
   r.SampleName = std::string(kNpLineLimit, 's');
   const NpFile f = ReadOk(Written(r));
@@ -206,7 +206,7 @@ TEST(NpWrite, LongestNameThatFitsReadsBack) {
 }
 
 TEST(NpRoundTrip, JapaneseSampleNameInShiftJis) {
-  NpWriteRecord r = WorkedRecord();
+  CalculationInputs r = WorkedRecord();
   r.SampleName = "試料Ａ";
   r.Donors[0].Name = "アンチモン";
   const std::string bytes = Written(r);
@@ -220,7 +220,7 @@ TEST(NpRoundTrip, JapaneseSampleNameInShiftJis) {
 // Species names kept their writer's blank on every open, so each save and
 // open made them one blank longer.
 TEST(NpRoundTrip, NamesDoNotGrowOverWriteReadCycles) {
-  NpWriteRecord r = WorkedRecord();
+  CalculationInputs r = WorkedRecord();
   r.Donors = {{"Sb", "1e16", "39"}, {"P ", "2e15", "45"}};
   const std::string first = Written(r);
   std::string bytes = first;
@@ -230,7 +230,7 @@ TEST(NpRoundTrip, NamesDoNotGrowOverWriteReadCycles) {
     EXPECT_EQ(f.Donors[0].Name, "Sb");
     EXPECT_EQ(f.Donors[1].Name, "P ");
     EXPECT_EQ(f.Acceptors[0].Name, "B");
-    NpWriteRecord again = r;
+    CalculationInputs again = r;
     again.SampleName = f.SampleName;
     for (std::size_t i = 0; i < f.Donors.size(); ++i) again.Donors[i].Name = f.Donors[i].Name;
     again.Acceptors[0].Name = f.Acceptors[0].Name;
@@ -255,7 +255,7 @@ TEST_P(NpReadsAsWorkedExample, SameRecord) {
   EXPECT_EQ(f.Donors, (std::vector<NpImpurity>{{"Sb", 1e16, 39}}));
   EXPECT_EQ(f.Acceptors, (std::vector<NpImpurity>{{"B", 1e10, 45}}));
   EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
-  EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
+  EXPECT_EQ(f.Sample, MaterialConstants(Material::Si));
 }
 
 std::string WithoutCR(std::string s) {
@@ -286,7 +286,7 @@ TEST(NpRead, BothListsEmptyAndEmptyName) {
   EXPECT_TRUE(f.Donors.empty());
   EXPECT_TRUE(f.Acceptors.empty());
   EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
-  EXPECT_EQ(f.Sample, MaterialTable[mkSi]);
+  EXPECT_EQ(f.Sample, MaterialConstants(Material::Si));
 }
 
 TEST(NpRead, SixDigitValuesAndBlanksAroundNumbers) {
@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NpSection::SampleDetails},
         DamagedCase{"EmptyDensityCellWrittenAsABlank",
                     std::get<std::string>(WriteNpFile([] {
-                      NpWriteRecord r = WorkedRecord();
+                      CalculationInputs r = WorkedRecord();
                       r.Donors[0].Density.clear();
                       return r;
                     }())),
@@ -425,7 +425,7 @@ TEST(CollectListRows, StopsAtTheFirstRowWithoutDensityAndLevel) {
   const auto rows = CollectListRows(static_cast<int>(grid.size()), [&](int col, int row) {
     return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   });
-  EXPECT_EQ(rows, (std::vector<NpRowCells>{{"Sb", "1e16", "39"}, {"P", "", "45"}}));
+  EXPECT_EQ(rows, (std::vector<ImpurityTexts>{{"Sb", "1e16", "39"}, {"P", "", "45"}}));
   EXPECT_TRUE(CollectListRows(1, [](int, int) { return std::string("x"); }).empty());
 }
 
@@ -450,10 +450,10 @@ INSTANTIATE_TEST_SUITE_P(Open, DensityTextTable,
                                            DensityCase{1.2345678e17, "1.2345678E+17"},
                                            DensityCase{0.1 + 0.2, "3.0000000000000004E-1"}));
 
-TEST(OpenTexts, FieldTextsOfTheWorkedExample) {
+TEST(CalculationInputs, FieldTextsOfTheWorkedExample) {
   NpFile f = ReadOk(WorkedBytes());
   f.Donors.push_back({"P", 1.25e16, 9.60});
-  const OpenTexts t = MakeOpenTexts(f);
+  const CalculationInputs t = OpenedInputs(f);
   EXPECT_EQ(t.SampleName, "Si");
   ASSERT_EQ(t.Donors.size(), 2u);
   EXPECT_EQ(t.Donors[0].Name, "Sb");
@@ -462,8 +462,8 @@ TEST(OpenTexts, FieldTextsOfTheWorkedExample) {
   EXPECT_EQ(t.Donors[1].Density, "1.25E+16");
   EXPECT_EQ(t.Donors[1].Level, "9.6");
   EXPECT_EQ(t.Acceptors.at(0).Density, "1.0E+10");
-  EXPECT_EQ(t.Range, (std::array<std::string, 3>{"10", "1000", "10"}));
-  EXPECT_EQ(t.Sample, (std::array<std::string, 6>{"1.17", "4.73", "636", "0.33", "0.55", "6"}));
+  EXPECT_EQ(RangeFieldTexts(t.Range), (std::array<std::string, 3>{"10", "1000", "10"}));
+  EXPECT_EQ(SampleFieldTexts(t.Sample), (std::array<std::string, 6>{"1.17", "4.73", "636", "0.33", "0.55", "6"}));
 }
 
 }  // namespace

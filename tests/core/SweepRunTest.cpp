@@ -38,7 +38,7 @@ struct RecordingHost {
 SweepInputs WorkedInputs() {
   SweepInputs in;
   in.Range = {10, 1000, 10};
-  in.Sample = MaterialTable[mkSi];
+  in.Sample = MaterialConstants(Material::Si);
   in.Donors = {{1e16, 39}};
   in.Acceptors = {{1e10, 45}};
   return in;
@@ -71,13 +71,13 @@ TEST(RunSweep, MaterialRowTakesEffectFromTheNextPoint) {
   SweepInputs in = WorkedInputs();
   in.Range = {100, 400, 100};
   RecordingHost host;
-  host.rowFrom = MaterialTable[mkGe];
+  host.rowFrom = MaterialConstants(Material::Ge);
   host.rowFromPoint = 2;
   RunSweep(in, host);
   ASSERT_EQ(host.points.size(), 4u);
-  EXPECT_EQ(host.points[1].Point.n, SolveFermiLevel(200, MaterialTable[mkSi], in.Donors, in.Acceptors).n);
-  EXPECT_EQ(host.points[2].Point.n, SolveFermiLevel(300, MaterialTable[mkGe], in.Donors, in.Acceptors).n);
-  EXPECT_EQ(host.points[3].Point.Eg, SolveFermiLevel(400, MaterialTable[mkGe], in.Donors, in.Acceptors).Eg);
+  EXPECT_EQ(host.points[1].Point.n, SolveFermiLevel(200, MaterialConstants(Material::Si), in.Donors, in.Acceptors).n);
+  EXPECT_EQ(host.points[2].Point.n, SolveFermiLevel(300, MaterialConstants(Material::Ge), in.Donors, in.Acceptors).n);
+  EXPECT_EQ(host.points[3].Point.Eg, SolveFermiLevel(400, MaterialConstants(Material::Ge), in.Donors, in.Acceptors).Eg);
 }
 
 TEST(RunSweep, AbortAtHandOverEndsWithoutThatPointsProgress) {

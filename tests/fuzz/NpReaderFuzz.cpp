@@ -16,12 +16,6 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-std::vector<olvasti::NpRowCells> Rows(const std::vector<olvasti::OpenImpurityTexts>& list) {
-  std::vector<olvasti::NpRowCells> rows;
-  for (const auto& t : list) rows.push_back({t.Name, t.Density, t.Level});
-  return rows;
-}
-
 void SameNamesAndDensities(const std::vector<olvasti::NpImpurity>& a,
                            const std::vector<olvasti::NpImpurity>& b) {
   Check(a.size() == b.size());
@@ -42,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const NpFile& file = std::get<NpFile>(result);
-  const OpenTexts texts = MakeOpenTexts(file);
+  const CalculationInputs texts = OpenedInputs(file);
   // Restored densities compute with the number in the file.
   for (std::size_t i = 0; i < file.Donors.size(); ++i)
     Check(StrToFloat(texts.Donors[i].Density) == file.Donors[i].Density);
@@ -54,15 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // level near the double limit came back in 15 digits beyond it.
   double level = 0;
   for (const auto* list : {&texts.Donors, &texts.Acceptors})
-    for (const OpenImpurityTexts& t : *list)
+    for (const ImpurityTexts& t : *list)
       if (!TryStrToFloat(t.Level, level)) return 0;
-  NpWriteRecord again;
-  again.SampleName = texts.SampleName;
-  again.Donors = Rows(texts.Donors);
-  again.Acceptors = Rows(texts.Acceptors);
-  again.Range = file.Range;
-  again.Sample = file.Sample;
-  const auto written = WriteNpFile(again);
+  const auto written = WriteNpFile(texts);
   if (const auto* saved = std::get_if<std::string>(&written)) {
     const auto reread = ReadNpFile(*saved);
     Check(std::holds_alternative<NpFile>(reread));

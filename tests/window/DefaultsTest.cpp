@@ -42,7 +42,7 @@ class DefaultsTest : public QObject {
     QCOMPARE(ListRow(form().StringGrid3, 2), (QStringList{"", "", ""}));
     QCOMPARE(form().DonorRows, 1);
     QCOMPARE(form().AcceptorRows, 1);
-    QCOMPARE(form().ComboBox1->ItemIndex(), int(mkSi));
+    QCOMPARE(form().ComboBox1->ItemIndex(), int(Material::Si));
     QCOMPARE(form().ComboBox2->ItemIndex(), 0);
     QCOMPARE(form().ComboBox3->ItemIndex(), 0);
   }
@@ -126,10 +126,10 @@ class DefaultsTest : public QObject {
 
   // The mode is left alone; the acceptor list still gets its row.
   void donorsOnlyModeStillGetsTheBoronRow() {
-    form().RadioGroup1->SetItemIndex(dmDonorsOnly);
+    form().RadioGroup1->SetItemIndex(int(DopingMode::DonorsOnly));
     form().RadioGroup1Click();
     PressDefaults();
-    QCOMPARE(form().RadioGroup1->ItemIndex(), int(dmDonorsOnly));
+    QCOMPARE(form().RadioGroup1->ItemIndex(), int(DopingMode::DonorsOnly));
     VerifyDefaultLists();
     VerifyDefaultRun();
   }
@@ -188,9 +188,9 @@ class DefaultsTest : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("edit1");
     QTest::addColumn<QString>("edit3");
-    QTest::newRow("donors only") << int(dmDonorsOnly) << "1e16" << "typed3";
-    QTest::newRow("acceptors only") << int(dmAcceptorsOnly) << "typed1" << "1e10";
-    QTest::newRow("both") << int(dmBoth) << "1e16" << "1e10";
+    QTest::newRow("donors only") << int(DopingMode::DonorsOnly) << "1e16" << "typed3";
+    QTest::newRow("acceptors only") << int(DopingMode::AcceptorsOnly) << "typed1" << "1e10";
+    QTest::newRow("both") << int(DopingMode::Both) << "1e16" << "1e10";
   }
 
   void defaultValuesByMode() {
@@ -199,7 +199,7 @@ class DefaultsTest : public QObject {
     QFETCH(QString, edit3);
     form().RadioGroup1->SetItemIndex(mode);
     form().RadioGroup1Click();
-    form().ComboBox1->SetItemIndex(mkGe);
+    form().ComboBox1->SetItemIndex(int(Material::Ge));
     form().ComboBox2->SetItemIndex(2);  // P
     form().ComboBox3->SetItemIndex(3);  // In
     form().Edit1->setText("typed1");
@@ -218,7 +218,7 @@ class DefaultsTest : public QObject {
     QCOMPARE(ListRow(form().StringGrid2, 1), (QStringList{"As", "5e15", "54"}));
     QCOMPARE(form().DonorRows, 1);
     QCOMPARE(form().RadioGroup1->ItemIndex(), mode);
-    QCOMPARE(form().ComboBox1->ItemIndex(), int(mkGe));
+    QCOMPARE(form().ComboBox1->ItemIndex(), int(Material::Ge));
     QCOMPARE(form().DefaultsPressCount, 0);
     QCOMPARE(PatternName(ButtonPattern(form())), QStringLiteral("Idle"));
   }

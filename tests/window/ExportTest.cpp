@@ -15,7 +15,7 @@
 #include "Tolerance.h"
 #include "core/physics/Solver.h"
 #include "widgets/ChartStyles.h"
-#include "core/text/ExportTexts.h"
+#include "core/text/FixedTexts.h"
 #include "core/text/ResultFormat.h"
 #include "widgets/BandLinesOverlay.h"
 #include "core/text/NumberText.h"
@@ -90,7 +90,7 @@ class ExportTest : public QObject {
     QCOMPARE(lines[0], QByteArray("T [K],n [cm^-3],p [cm^-3],EF [eV],Eg [eV],type"));
     for (int i = 0; i < 3; ++i) {
       const ShownPoint want =
-          ShownUnits(SolveFermiLevel(kTemperatures[i], MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors));
+          ShownUnits(SolveFermiLevel(kTemperatures[i], MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors));
       const QList<QByteArray> cells = lines[i + 1].split(',');
       QCOMPARE(cells.size(), 6);
       // Each number reads back to the very double the display was given.
@@ -115,7 +115,7 @@ class ExportTest : public QObject {
     QFETCH(QString, donor);
     QFETCH(QString, acceptor);
     QFETCH(QByteArray, type);
-    form().ComboBox1->SetItemIndex(mkSi);
+    form().ComboBox1->SetItemIndex(int(Material::Si));
     form().ComboBox1Change();
     if (!donor.isEmpty()) WriteListRow(form().StringGrid2, 1, "Sb", donor, "39");
     if (!acceptor.isEmpty()) WriteListRow(form().StringGrid3, 1, "B", acceptor, "45");

@@ -5,7 +5,7 @@
 #include "FormFixture.h"
 #include "ui/MainWindow.h"
 #include "core/physics/Solver.h"
-#include "core/text/ImpurityListTexts.h"
+#include "core/text/FixedTexts.h"
 
 using namespace olvasti;
 using olvasti::test::Row;

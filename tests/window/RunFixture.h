@@ -59,7 +59,7 @@ inline void SetRange(MainWindow& f, const QString& start, const QString& end, co
 // Silicon with one antimony donor of 1e16 and one boron acceptor of 1e10,
 // the lists as the add operations leave them.
 inline void SetUpWorkedCase(MainWindow& f) {
-  f.ComboBox1->SetItemIndex(mkSi);
+  f.ComboBox1->SetItemIndex(int(Material::Si));
   f.ComboBox1Change();
   WriteListRow(f.StringGrid2, 1, QStringLiteral("Sb"), QStringLiteral("1e16"), QStringLiteral("39"));
   WriteListRow(f.StringGrid3, 1, QStringLiteral("B"), QStringLiteral("1e10"), QStringLiteral("45"));

@@ -49,10 +49,10 @@ QStringList MessageLog(const ScriptedDialogs& d) {
 }
 
 QString PlainMessage(std::string_view text) {
-  return QStringLiteral("plain|") + QString::fromUtf8(kApplicationTitle) + u'|' + Q(text);
+  return QStringLiteral("plain|") + Q(kApplicationTitle) + u'|' + Q(text);
 }
 QString ErrorMessage(const QString& text) {
-  return QStringLiteral("error|") + QString::fromUtf8(kApplicationTitle) + u'|' + ErrorBoxText(text);
+  return QStringLiteral("error|") + Q(kApplicationTitle) + u'|' + ErrorBoxText(text);
 }
 const QString kQuestion = QStringLiteral("box|お知らせ|処理に時間がかかりますがよろしいですか");
 
@@ -68,7 +68,7 @@ class RunTest : public QObject {
   // empty and a refused start must leave.
   void ShowEarlierResults() {
     SweepWorker earlier(form());
-    earlier.Point = SolveFermiLevel(300, MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors);
+    earlier.Point = SolveFermiLevel(300, MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors);
     form().AppendPoint(earlier);
     form().Edit8->setText(QStringLiteral("earlier"));
     f_.Shots.clear();
@@ -115,7 +115,7 @@ class RunTest : public QObject {
     for (int row : {1, 2, 51, 100}) {
       const double T = 10.0 * row;
       QCOMPARE(TableRow(table, row),
-               RowTexts(SolveFermiLevel(T, MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors)));
+               RowTexts(SolveFermiLevel(T, MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors)));
     }
     for (SeriesChart* chart : {form().Chart1, form().Chart2, form().Chart3, form().Chart4})
       QCOMPARE(chart->PointCount(), 100);
@@ -379,7 +379,7 @@ class RunTest : public QObject {
     QCOMPARE(f_.Shots[3].Carrier, QStringLiteral("電子？正孔？"));
     // The solve keeps the numbers read at the start.
     QCOMPARE(TableRow(form().StringGrid1, 4),
-             RowTexts(SolveFermiLevel(400, MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors)));
+             RowTexts(SolveFermiLevel(400, MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors)));
   }
 
   // ---- the material in force
@@ -388,17 +388,17 @@ class RunTest : public QObject {
     SetUpWorkedCase(form());
     SetRange(form(), "100", "600", "100");
     f_.AtPoint = [this](int point) {
-      if (point == 3) form().ComboBox1->SetItemIndex(mkGe);
+      if (point == 3) form().ComboBox1->SetItemIndex(int(Material::Ge));
     };
     Start(form());
     OLVASTI_WAIT_RUN_END(f_.Form);
     QCOMPARE(f_.Shots.size(), size_t{6});
     QCOMPARE(TableRow(form().StringGrid1, 3),
-             RowTexts(SolveFermiLevel(300, MaterialTable[mkSi], kWorkedDonors, kWorkedAcceptors)));
+             RowTexts(SolveFermiLevel(300, MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors)));
     QCOMPARE(TableRow(form().StringGrid1, 4),
-             RowTexts(SolveFermiLevel(400, MaterialTable[mkGe], kWorkedDonors, kWorkedAcceptors)));
+             RowTexts(SolveFermiLevel(400, MaterialConstants(Material::Ge), kWorkedDonors, kWorkedAcceptors)));
     QCOMPARE(TableRow(form().StringGrid1, 6),
-             RowTexts(SolveFermiLevel(600, MaterialTable[mkGe], kWorkedDonors, kWorkedAcceptors)));
+             RowTexts(SolveFermiLevel(600, MaterialConstants(Material::Ge), kWorkedDonors, kWorkedAcceptors)));
   }
 
   // With nothing selected, the detail fields are used as typed.

@@ -69,12 +69,12 @@ class SelectionTest : public QObject {
     QTest::addColumn<int>("acceptor");
     QTest::addColumn<QString>("edit2");
     QTest::addColumn<QString>("edit4");
-    QTest::newRow("Si Sb B") << int(mkSi) << 0 << 0 << "39" << "45";
-    QTest::newRow("Si As In") << int(mkSi) << 3 << 3 << "54" << "300";
-    QTest::newRow("Si Bi Tl") << int(mkSi) << 4 << 4 << "69" << "160";
-    QTest::newRow("Ge Sb B") << int(mkGe) << 0 << 0 << "9.6" << "10";
-    QTest::newRow("Ge Bi Tl: no donor level") << int(mkGe) << 4 << 4 << kPrevious << "11";
-    QTest::newRow("Si, no species chosen") << int(mkSi) << -1 << -1 << kPrevious << kPrevious;
+    QTest::newRow("Si Sb B") << int(Material::Si) << 0 << 0 << "39" << "45";
+    QTest::newRow("Si As In") << int(Material::Si) << 3 << 3 << "54" << "300";
+    QTest::newRow("Si Bi Tl") << int(Material::Si) << 4 << 4 << "69" << "160";
+    QTest::newRow("Ge Sb B") << int(Material::Ge) << 0 << 0 << "9.6" << "10";
+    QTest::newRow("Ge Bi Tl: no donor level") << int(Material::Ge) << 4 << 4 << kPrevious << "11";
+    QTest::newRow("Si, no species chosen") << int(Material::Si) << -1 << -1 << kPrevious << kPrevious;
   }
 
   void levelFields() {
@@ -97,12 +97,12 @@ class SelectionTest : public QObject {
   }
 
   void geThenBiKeepsTheDonorLevel() {
-    Choose(F().ComboBox1, mkGe);
+    Choose(F().ComboBox1, int(Material::Ge));
     Choose(F().ComboBox2, 0);  // Sb
     QCOMPARE(F().Edit2->text(), QStringLiteral("9.6"));
     Choose(F().ComboBox2, 4);  // Bi: no level in germanium
     QCOMPARE(F().Edit2->text(), QStringLiteral("9.6"));
-    Choose(F().ComboBox1, mkSi);  // the sample change reruns the donor handler
+    Choose(F().ComboBox1, int(Material::Si));  // the sample change reruns the donor handler
     QCOMPARE(F().Edit2->text(), QStringLiteral("69"));
   }
 
@@ -112,10 +112,10 @@ class SelectionTest : public QObject {
     QTest::addColumn<int>("first");     // sample chosen first, -1 none
     QTest::addColumn<bool>("typed");    // then text typed into the list
     QTest::addColumn<QStringList>("details");
-    QTest::newRow("Si") << int(mkSi) << false << kSiDetails;
-    QTest::newRow("Ge") << int(mkGe) << false << kGeDetails;
+    QTest::newRow("Si") << int(Material::Si) << false << kSiDetails;
+    QTest::newRow("Ge") << int(Material::Ge) << false << kGeDetails;
     QTest::newRow("nothing ever chosen") << -1 << false << kZeroDetails;
-    QTest::newRow("text typed after Ge") << int(mkGe) << true << kGeDetails;
+    QTest::newRow("text typed after Ge") << int(Material::Ge) << true << kGeDetails;
   }
 
   void detailFields() {
@@ -139,10 +139,10 @@ class SelectionTest : public QObject {
   void noSampleWritesNoLevel_data() {
     QTest::addColumn<QList<int>>("modes");
     QTest::addColumn<bool>("acceptor");
-    QTest::newRow("donor, donors only") << QList<int>{dmDonorsOnly} << false;
-    QTest::newRow("donor, both") << QList<int>{dmDonorsOnly, dmBoth} << false;
-    QTest::newRow("acceptor, acceptors only") << QList<int>{dmAcceptorsOnly} << true;
-    QTest::newRow("acceptor, both") << QList<int>{dmAcceptorsOnly, dmBoth} << true;
+    QTest::newRow("donor, donors only") << QList<int>{int(DopingMode::DonorsOnly)} << false;
+    QTest::newRow("donor, both") << QList<int>{int(DopingMode::DonorsOnly), int(DopingMode::Both)} << false;
+    QTest::newRow("acceptor, acceptors only") << QList<int>{int(DopingMode::AcceptorsOnly)} << true;
+    QTest::newRow("acceptor, both") << QList<int>{int(DopingMode::AcceptorsOnly), int(DopingMode::Both)} << true;
   }
 
   void noSampleWritesNoLevel() {
@@ -165,23 +165,23 @@ class SelectionTest : public QObject {
   void linkBox_data() {
     QTest::addColumn<QString>("handler");
     QTest::addColumn<int>("mode");
-    QTest::newRow("sample change") << "sample" << int(dmBoth);
-    QTest::newRow("donor species") << "donor" << int(dmBoth);
-    QTest::newRow("acceptor species") << "acceptor" << int(dmBoth);
-    QTest::newRow("acceptor species, acceptors only") << "acceptor" << int(dmAcceptorsOnly);
+    QTest::newRow("sample change") << "sample" << int(DopingMode::Both);
+    QTest::newRow("donor species") << "donor" << int(DopingMode::Both);
+    QTest::newRow("acceptor species") << "acceptor" << int(DopingMode::Both);
+    QTest::newRow("acceptor species, acceptors only") << "acceptor" << int(DopingMode::AcceptorsOnly);
   }
 
   void linkBox() {
     QFETCH(QString, handler);
     QFETCH(int, mode);
-    if (mode != dmBoth) ClickMode(mode);
-    Choose(F().ComboBox1, mkSi);
+    if (mode != int(DopingMode::Both)) ClickMode(mode);
+    Choose(F().ComboBox1, int(Material::Si));
     F().CheckBox2->setChecked(true);
     F().CurrentSample = kSentinel;
     F().Edit2->setText(kPrevious);
     F().Edit4->setText(kPrevious);
     F().Edit9->setText(kPrevious);
-    F().ComboBox1->SetItemIndex(mkGe);
+    F().ComboBox1->SetItemIndex(int(Material::Ge));
     F().ComboBox2->SetItemIndex(4);  // Bi: 69 in silicon
     F().ComboBox3->SetItemIndex(3);  // In: 300 in silicon
     RunHandler(handler);
@@ -189,14 +189,14 @@ class SelectionTest : public QObject {
     QCOMPARE(F().Edit4->text(), kPrevious);
     if (handler == "sample") {
       // The sample change applies its material and shows it all the same.
-      QCOMPARE(F().CurrentSample, MaterialTable[mkGe]);
+      QCOMPARE(F().CurrentSample, MaterialConstants(Material::Ge));
       QCOMPARE(Details(), kGeDetails);
     } else {
       QCOMPARE(F().CurrentSample, kSentinel);
       QCOMPARE(F().Edit9->text(), kPrevious);
     }
     // Linked, the acceptor handler borrows the donor handler's enabling.
-    QCOMPARE(F().ComboBox2->isEnabled(), mode != dmAcceptorsOnly);
+    QCOMPARE(F().ComboBox2->isEnabled(), mode != int(DopingMode::AcceptorsOnly));
     QVERIFY(F().ComboBox3->isEnabled());
   }
 
@@ -206,17 +206,17 @@ class SelectionTest : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("donors");
     QTest::addColumn<bool>("acceptors");
-    QTest::newRow("donors only") << int(dmDonorsOnly) << true << false;
-    QTest::newRow("acceptors only") << int(dmAcceptorsOnly) << false << true;
-    QTest::newRow("both") << int(dmBoth) << true << true;
+    QTest::newRow("donors only") << int(DopingMode::DonorsOnly) << true << false;
+    QTest::newRow("acceptors only") << int(DopingMode::AcceptorsOnly) << false << true;
+    QTest::newRow("both") << int(DopingMode::Both) << true << true;
   }
 
   void sampleChangeKeepsTheModesEnabling() {
     QFETCH(int, mode);
     QFETCH(bool, donors);
     QFETCH(bool, acceptors);
-    if (mode != dmBoth) ClickMode(mode);
-    for (int sample : {int(mkSi), int(mkGe)}) {
+    if (mode != int(DopingMode::Both)) ClickMode(mode);
+    for (int sample : {int(Material::Si), int(Material::Ge)}) {
       Choose(F().ComboBox1, sample);
       QCOMPARE(F().ComboBox2->isEnabled(), donors);
       QCOMPARE(F().Label71->isEnabled(), donors);
@@ -229,7 +229,7 @@ class SelectionTest : public QObject {
   // labels enabled exactly as the mode says.
   void enablingInvariantOverAWalk() {
     QRandomGenerator random(20021014);
-    Choose(F().ComboBox1, mkSi);  // the lists open with the first sample change
+    Choose(F().ComboBox1, int(Material::Si));  // the lists open with the first sample change
     for (int step = 0; step < 400; ++step) {
       QString what;
       switch (random.bounded(7)) {
@@ -267,10 +267,10 @@ class SelectionTest : public QObject {
       }
       const int mode = F().RadioGroup1->ItemIndex();
       const QByteArray where = QStringLiteral("step %1, %2").arg(step).arg(what).toUtf8();
-      QVERIFY2(F().ComboBox2->isEnabled() == (mode != dmAcceptorsOnly), where);
-      QVERIFY2(F().Label71->isEnabled() == (mode != dmAcceptorsOnly), where);
-      QVERIFY2(F().ComboBox3->isEnabled() == (mode != dmDonorsOnly), where);
-      QVERIFY2(F().Label72->isEnabled() == (mode != dmDonorsOnly), where);
+      QVERIFY2(F().ComboBox2->isEnabled() == (mode != int(DopingMode::AcceptorsOnly)), where);
+      QVERIFY2(F().Label71->isEnabled() == (mode != int(DopingMode::AcceptorsOnly)), where);
+      QVERIFY2(F().ComboBox3->isEnabled() == (mode != int(DopingMode::DonorsOnly)), where);
+      QVERIFY2(F().Label72->isEnabled() == (mode != int(DopingMode::DonorsOnly)), where);
       QVERIFY2(F().Label71->text() == QStringLiteral("ドナー1"), where);
     }
   }
@@ -323,8 +323,8 @@ class SelectionTest : public QObject {
   void detailPanelRestoresTheTable_data() {
     QTest::addColumn<int>("sample");
     QTest::addColumn<QString>("alpha");
-    QTest::newRow("Si") << int(mkSi) << "4.73";
-    QTest::newRow("Ge") << int(mkGe) << "4.774";
+    QTest::newRow("Si") << int(Material::Si) << "4.73";
+    QTest::newRow("Ge") << int(Material::Ge) << "4.774";
     QTest::newRow("no sample: the unchanged record") << -1 << "0";
   }
 
@@ -348,17 +348,17 @@ class SelectionTest : public QObject {
   // ---- doping mode
 
   void modeRoundTrip() {
-    Choose(F().ComboBox1, mkSi);
+    Choose(F().ComboBox1, int(Material::Si));
     Choose(F().ComboBox2, 0);  // Sb, 39
     Choose(F().ComboBox3, 0);  // B, 45
     struct {
       int Mode;
       QStringList Entry;
     } const steps[] = {
-        {dmDonorsOnly, {"1e16", "39", "0", "0"}},
-        {dmAcceptorsOnly, {"0", "0", "1e10", "45"}},
-        {dmDonorsOnly, {"1e16", "39", "0", "0"}},
-        {dmBoth, {"1e16", "39", "1e10", "45"}},
+        {int(DopingMode::DonorsOnly), {"1e16", "39", "0", "0"}},
+        {int(DopingMode::AcceptorsOnly), {"0", "0", "1e10", "45"}},
+        {int(DopingMode::DonorsOnly), {"1e16", "39", "0", "0"}},
+        {int(DopingMode::Both), {"1e16", "39", "1e10", "45"}},
     };
     for (const auto& step : steps) {
       F().Edit1->setText(QStringLiteral("5e15"));  // typed densities give way
@@ -436,7 +436,7 @@ class SelectionTest : public QObject {
   // ---- the handlers run on the user's edits of the lists' text
 
   void typingRunsTheHandlers() {
-    Choose(F().ComboBox1, mkSi);
+    Choose(F().ComboBox1, int(Material::Si));
     Choose(F().ComboBox2, 0);
     // Typed text is no material: the unchanged record is shown again.
     F().Edit9->setText(kPrevious);
@@ -445,16 +445,16 @@ class SelectionTest : public QObject {
     QCOMPARE(F().Edit9->text(), QStringLiteral("1.17"));
     QCOMPARE(F().Edit2->text(), QStringLiteral("39"));
 
-    Choose(F().ComboBox1, mkSi);
+    Choose(F().ComboBox1, int(Material::Si));
     F().CurrentSample = kSentinel;
     QTest::keyClicks(F().ComboBox2->lineEdit(), "b");
     QCOMPARE(F().ComboBox2->ItemIndex(), -1);
-    QCOMPARE(F().CurrentSample, MaterialTable[mkSi]);
+    QCOMPARE(F().CurrentSample, MaterialConstants(Material::Si));
     QCOMPARE(F().Edit2->text(), QStringLiteral("39"));  // no species, no level
 
     F().CurrentSample = kSentinel;
     QTest::keyClicks(F().ComboBox3->lineEdit(), "a");
-    QCOMPARE(F().CurrentSample, MaterialTable[mkSi]);
+    QCOMPARE(F().CurrentSample, MaterialConstants(Material::Si));
   }
 };
 

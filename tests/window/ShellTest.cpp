@@ -240,7 +240,7 @@ class ShellTest : public QObject {
     QCOMPARE(f.centralWidget()->size(), QSize(689, 508));
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet6);
     QCOMPARE(f.PageControl1->tabText(f.PageControl1->currentIndex()), QStringLiteral("値入れ"));
-    QCOMPARE(f.RadioGroup1->ItemIndex(), static_cast<int>(dmBoth));
+    QCOMPARE(f.RadioGroup1->ItemIndex(), static_cast<int>(int(DopingMode::Both)));
     QCOMPARE(f.StatusBar1->PanelText(), QStringLiteral("待機中"));
     QCOMPARE(f.StatusBar1->geometry(), QRect(0, 484, 689, 24));
     QVERIFY(f.StatusBar1->parentWidget() == f.centralWidget());

@@ -18,6 +18,7 @@
 
 #include "widgets/SeriesChart.h"
 #include "widgets/DialogService.h"
+#include "widgets/QtText.h"
 #include "core/text/NumberText.h"
 #include "widgets/TextGrid.h"
 #include "runner/HandOverThread.h"
@@ -449,7 +450,7 @@ class ToolkitTest : public QObject {
     QCOMPARE(dialogs_.Messages.size(), size_t(1));
     QCOMPARE(int(dialogs_.Messages[0].Kind), int(MessageKind::Error));
     QCOMPARE(dialogs_.Messages[0].Text, QStringLiteral("'abc' は浮動小数点数ではありません."));
-    QCOMPARE(dialogs_.Messages[0].Caption, QString::fromUtf8(kApplicationTitle));
+    QCOMPARE(dialogs_.Messages[0].Caption, Q(kApplicationTitle));
   }
 
   void deletingAFinishedWorkerStillEndsIt() {
@@ -717,7 +718,7 @@ class ToolkitTest : public QObject {
     QCOMPARE(dialogs_.Texts(), (QStringList{QStringLiteral("q"), QStringLiteral("q"),
                                             QStringLiteral("終了してよろしいですか"),
                                             QStringLiteral("値が入力されていません")}));
-    QCOMPARE(dialogs_.Messages[3].Caption, QString::fromUtf8(kApplicationTitle));
+    QCOMPARE(dialogs_.Messages[3].Caption, Q(kApplicationTitle));
     QCOMPARE(int(dialogs_.Messages[3].Kind), int(MessageKind::Plain));
     QCOMPARE(dialogs_.Messages[2].Caption, QStringLiteral("終了"));
   }
@@ -731,7 +732,7 @@ class ToolkitTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("offered");
-    const QString app = QString::fromUtf8(kApplicationTitle);
+    const QString app = Q(kApplicationTitle);
     const int none = QMessageBox::NoIcon;
     QTest::newRow("plain message")
         << 0 << 0 << int(QMessageBox::Ok) << int(MessageResult::Ok) << app
@@ -894,7 +895,7 @@ class ToolkitTest : public QObject {
     QCOMPARE(dialogs_.Messages.size(), size_t(1));
     QCOMPARE(int(dialogs_.Messages[0].Kind), int(MessageKind::Error));
     QCOMPARE(dialogs_.Messages[0].Text, shown);
-    QCOMPARE(dialogs_.Messages[0].Caption, QString::fromUtf8(kApplicationTitle));
+    QCOMPARE(dialogs_.Messages[0].Caption, Q(kApplicationTitle));
     Guarded([&] { after = true; });
     QVERIFY(after);
     QCOMPARE(dialogs_.Messages.size(), size_t(1));

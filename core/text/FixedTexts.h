@@ -1,0 +1,86 @@
+#pragma once
+// Every fixed message, caption and status text that more than one place of
+// the program shows, in UTF-8. Widget captions live where the window lays
+// its controls out; the chart titles with the chart styles.
+
+#include <array>
+#include <string_view>
+
+#include "core/materials/ImpurityLimits.h"
+#include "core/physics/ConductionType.h"
+
+namespace olvasti {
+
+// ---- the application
+inline constexpr std::string_view kApplicationTitle = "Olvastiのプログラム";
+// Shown for an error that carries no text of its own.
+inline constexpr std::string_view kUnexpectedErrorMessage = "予期しないエラーが発生しました";
+
+// ---- status bar and percentage label during a run
+inline constexpr std::string_view kStatusRunning = "計算中";
+inline constexpr std::string_view kStatusIdle = "待機中";
+inline constexpr std::string_view kCompleteLabel = "完 了";
+inline constexpr std::string_view kPercentSuffix = " %　";  // ends in U+3000
+
+// ---- the start request
+inline constexpr std::string_view kLongRunQuestion = "処理に時間がかかりますがよろしいですか";
+inline constexpr std::string_view kLongRunCaption = "お知らせ";
+inline constexpr std::string_view kEndNotAboveStartMessage = "終了値を開始値より大きくしてください";
+inline constexpr std::string_view kAboveLimitMessage =
+    "開始値または終了値を1000より大きくしないでください";
+inline constexpr std::string_view kStepNotPositiveMessage = "増加幅を0より大きくしてください";
+inline constexpr std::string_view kStartNotPositiveMessage = "開始値を0より大きくしてください";
+
+static_assert(kMaxImpurities == 100, "the messages below name the limit");
+inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
+inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";
+
+// ---- the judgement fields
+struct JudgementFieldTexts {
+  std::string_view PnType;           // conduction type field
+  std::string_view MajorityCarrier;  // majority carrier field
+};
+
+// The field texts of an outcome; Undecided leaves both fields unchanged and
+// has no texts (both empty).
+constexpr JudgementFieldTexts JudgementTexts(ConductionType t) {
+  switch (t) {
+    case ConductionType::Intrinsic: return {"真性半導体", "電子？正孔？"};
+    case ConductionType::NType: return {"n形半導体", "電子"};
+    case ConductionType::PType: return {"p形半導体", "正孔"};
+    case ConductionType::Undecided: break;
+  }
+  return {};
+}
+
+// ---- the impurity lists
+inline constexpr int kImpurityListColumns = 3;
+inline constexpr std::array<std::string_view, kImpurityListColumns> kDonorListTitles{
+    "ドナー", "ドナー密度ND", "ドナー準位ΔED"};
+inline constexpr std::array<std::string_view, kImpurityListColumns> kAcceptorListTitles{
+    "アクセプタ", "アクセプタ密度NA", "アクセプタ準位ΔEA"};
+// An add whose density or level field is empty is refused with this.
+inline constexpr std::string_view kEmptyFieldMessage = "値が入力されていません";
+
+// ---- files
+inline constexpr std::string_view kWarningCaption = "警告";
+inline constexpr std::string_view kNotSavedMessage = "保存しませんでした。";
+inline constexpr std::string_view kNotOpenedMessage = "ファイルが開けませんでした。";
+
+// ---- leaving the program
+inline constexpr std::string_view kExitQuestion = "終了してよろしいですか";
+inline constexpr std::string_view kExitCaption = "終了";
+
+// ---- exports
+inline constexpr std::string_view kCsvFilter = "CSV(*.csv)|*.csv";
+inline constexpr std::string_view kImageFilter =
+    "PNG(*.png)|*.png|SVG(*.svg)|*.svg|PDF(*.pdf)|*.pdf";
+inline constexpr std::string_view kNoResultsMessage = "出力する結果がありません";
+inline constexpr std::string_view kCsvWriteFailedMessage = "CSVを保存できませんでした。";
+inline constexpr std::string_view kImageWriteFailedMessage = "画像を保存できませんでした。";
+inline constexpr std::string_view kNotAChartTabMessage =
+    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ）を開いてから保存してください";
+inline constexpr std::string_view kUnknownImageTypeMessage =
+    "画像の形式はファイル名の拡張子で選んでください: .png, .svg, .pdf";
+
+}  // namespace olvasti
