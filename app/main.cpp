@@ -1,11 +1,9 @@
-// Start-up: the main window, then the two dialogs, then the event loop.
+// Start-up: the main window, then the event loop.
 #include <QApplication>
 
 #include <exception>
 #include <memory>
 
-#include "ui/AboutDialog.h"
-#include "ui/UsageDialog.h"
 #include "ui/MainWindow.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
@@ -13,11 +11,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   try {
-    auto Form1 = std::make_unique<olvasti::MainWindow>();
-    // The dialogs belong to the window and live as long as it does.
-    Form1->AboutBox = new olvasti::AboutDialog(Form1.get());
-    Form1->PagesDlg = new olvasti::UsageDialog(Form1.get());
-    Form1->show();
+    auto window = std::make_unique<olvasti::MainWindow>();
+    window->show();
     app.exec();
     return 0;
   } catch (const std::exception& e) {

@@ -17,10 +17,18 @@
 #include <fstream>
 #include <string>
 
-#include "ui/MainWindow.h"
-#include "runner/SweepWorker.h"
+#include <QLineEdit>
+#include <QTabWidget>
+
 #include "core/materials/MaterialTables.h"
+#include "ui/ImpurityLists.h"
+#include "ui/MainWindow.h"
+#include "ui/RunCommands.h"
+#include "ui/SampleSelection.h"
+#include "widgets/Controls.h"
 #include "widgets/DialogService.h"
+#include "widgets/SeriesChart.h"
+#include "widgets/TextGrid.h"
 
 using namespace olvasti;
 
@@ -28,24 +36,32 @@ namespace {
 
 constexpr int kTickMs = 5;
 
-struct TRow {
+struct ListRow {
   const char* Name;
   const char* Density;
   const char* Level;
 };
-constexpr TRow kDonors[] = {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3e15", "45"},
-                            {"As", "4e15", "54"}, {"Bi", "5e15", "69"}};
-constexpr TRow kAcceptors[] = {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"},
-                               {"In", "4e14", "300"}, {"Tl", "5e14", "160"}};
+constexpr ListRow kDonors[] = {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3e15", "45"},
+                               {"As", "4e15", "54"}, {"Bi", "5e15", "69"}};
+constexpr ListRow kAcceptors[] = {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"},
+                                  {"In", "4e14", "300"}, {"Tl", "5e14", "160"}};
 
-void Fill(TextGrid* grid, const TRow (&rows)[5]) {
+void Fill(TextGrid* grid, const ListRow (&rows)[5]) {
   int r = 1;
-  for (const TRow& row : rows) {
+  for (const ListRow& row : rows) {
     grid->SetCells(0, r, QString::fromUtf8(row.Name));
     grid->SetCells(1, r, QString::fromUtf8(row.Density));
     grid->SetCells(2, r, QString::fromUtf8(row.Level));
     ++r;
   }
+}
+
+// A control of the window by its role (object name).
+template <class W = QWidget>
+W* Control(const MainWindow& window, const char* name) {
+  W* w = window.findChild<W*>(QLatin1String(name));
+  if (!w) qFatal("no control named %s", name);
+  return w;
 }
 
 // Peak resident set size in MB (VmHWM).
@@ -69,21 +85,22 @@ int main(int argc, char** argv) {
   ScriptedDialogs dialogs;
   SetDialogService(&dialogs);
 
-  MainWindow form;
-  form.show();
-  form.ComboBox1->SetItemIndex(int(Material::Si));
-  form.ComboBox1Change();
-  Fill(form.StringGrid2, kDonors);
-  Fill(form.StringGrid3, kAcceptors);
-  form.DonorRows = 5;
-  form.AcceptorRows = 5;
-  form.Edit5->setText("1");
-  form.Edit6->setText("1000");
-  form.Edit7->setText("0.01");
+  MainWindow window;
+  window.show();
+  Control<EditableCombo>(window, "sampleCombo")->SetItemIndex(int(Material::Si));
+  window.Selection().OnSampleChosen();
+  Fill(Control<TextGrid>(window, "donorList"), kDonors);
+  Fill(Control<TextGrid>(window, "acceptorList"), kAcceptors);
+  window.Lists().SetRowCounts(5, 5);
+  Control<QLineEdit>(window, "startTemperatureEdit")->setText("1");
+  Control<QLineEdit>(window, "endTemperatureEdit")->setText("1000");
+  Control<QLineEdit>(window, "temperatureStepEdit")->setText("0.01");
+  auto* tabs = Control<QTabWidget>(window, "resultTabs");
   if (std::strcmp(tab, "table") == 0)
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
+    tabs->setCurrentWidget(Control(window, "resultTablePage"));
   else if (std::strcmp(tab, "chart") == 0)
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    tabs->setCurrentWidget(Control(window, "electronDensityPage"));
+  const SeriesChart* electronChart = Control<SeriesChart>(window, "electronDensityChart");
 
   QElapsedTimer wall;
   QElapsedTimer sinceTick;
@@ -99,24 +116,24 @@ int main(int argc, char** argv) {
     }
     sinceTick.restart();
     ++ticks;
-    if (form.CurrentWorker == nullptr) app.quit();
+    if (window.Runs().Controller().Worker() == nullptr) app.quit();
   });
 
   QTimer::singleShot(0, [&] {
     wall.start();
     sinceTick.start();
     ticker.start();
-    form.Button1Click();
+    window.Runs().RequestRun();
   });
   app.exec();
   const double seconds = wall.nsecsElapsed() / 1e9;
 
   std::printf("tab shown:              %s\n", tab);
-  std::printf("points:                 %d\n", form.Chart1->PointCount());
+  std::printf("points:                 %d\n", electronChart->PointCount());
   std::printf("window run:             %.0f ms wall\n", seconds * 1000);
   std::printf("longest UI stall:       %.1f ms, ending %.0f ms into the run (timer ticks: %lld)\n",
               longestGap / 1e6, longestGapAt / 1e6, static_cast<long long>(ticks));
   std::printf("peak memory (VmHWM):    %.0f MB\n", PeakRssMb());
   SetDialogService(nullptr);
-  return form.Chart1->PointCount() > 0 ? 0 : 1;
+  return electronChart->PointCount() > 0 ? 0 : 1;
 }

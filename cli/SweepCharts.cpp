@@ -41,10 +41,10 @@ SweepCharts::~SweepCharts() = default;
 void SweepCharts::Add(const ShownPoint& point) {
   const double x = 1000 / point.T;
   auto& c = impl_->Charts;
-  c[0].AddXY(x, point.n);
-  c[1].AddXY(x, point.p);
-  c[2].AddXY(x, point.EF);
-  c[3].AddXY(x, point.Eg);
+  c[0].Append(x, point.n);
+  c[1].Append(x, point.p);
+  c[2].Append(x, point.EF);
+  c[3].Append(x, point.Eg);
   impl_->Band->AddPoint(x, point.Eg);
 }
 

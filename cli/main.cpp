@@ -209,12 +209,9 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
       PrintError(RangeMessage(v));
       return kExitFailure;
     }
-    if (texts.Donors.size() > static_cast<std::size_t>(kMaxImpurities)) {
-      PrintError(kTooManyDonorsMessage);
-      return kExitFailure;
-    }
-    if (texts.Acceptors.size() > static_cast<std::size_t>(kMaxImpurities)) {
-      PrintError(kTooManyAcceptorsMessage);
+    if (const std::string_view tooMany = TooManyImpuritiesMessage(texts.Donors.size(), texts.Acceptors.size());
+        !tooMany.empty()) {
+      PrintError(tooMany);
       return kExitFailure;
     }
     ListInputs(texts.Donors, inputs.Donors, donorTexts);

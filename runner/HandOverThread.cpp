@@ -8,7 +8,6 @@
 
 #include "core/text/FixedTexts.h"
 
-#include "widgets/DialogService.h"
 
 #if defined(__SANITIZE_THREAD__)
 #define OLVASTI_TSAN 1
@@ -59,20 +58,21 @@ HandOverThread::HandOverThread() : uiThread_(std::this_thread::get_id()) {}
 
 HandOverThread::~HandOverThread() {
   // A body still running here would outlive the derived object it belongs
-  // to; owners of a running worker call Terminate and WaitFor first.
+  // to; owners of a running worker call RequestStop and Join first.
   if (started_) {
-    if (!Finished()) Terminate();
-    WaitFor();  // also the end steps, if the finished event has not come yet
+    if (!BodyReturned()) RequestStop();
+    Join();  // also the end signals, if the finished event has not come yet
   }
   if (thread_.joinable()) thread_.join();
 }
 
+void HandOverThread::Start() {
+  if (started_) return;
+  started_ = true;
+  thread_ = std::thread(&HandOverThread::ThreadMain, this);
+}
+
 void HandOverThread::Resume() {
-  if (!started_) {
-    started_ = true;
-    thread_ = std::thread(&HandOverThread::ThreadMain, this);
-    return;
-  }
   std::lock_guard<std::mutex> lock(mutex_);
   paused_ = false;
   cv_.notify_all();
@@ -83,19 +83,19 @@ void HandOverThread::Pause() {
   paused_ = true;
 }
 
-void HandOverThread::Terminate() {
-  terminated_.store(true, std::memory_order_release);
+void HandOverThread::RequestStop() {
+  stopRequested_.store(true, std::memory_order_release);
   std::lock_guard<std::mutex> lock(mutex_);
   cv_.notify_all();
 }
 
-bool HandOverThread::CheckPause() {
+bool HandOverThread::WaitWhilePaused() {
   std::unique_lock<std::mutex> lock(mutex_);
-  cv_.wait(lock, [this] { return !paused_ || Terminated(); });
-  return !Terminated();
+  cv_.wait(lock, [this] { return !paused_ || StopRequested(); });
+  return !StopRequested();
 }
 
-void HandOverThread::Synchronize(const std::function<void()>& fn) {
+void HandOverThread::RunOnUiThread(const std::function<void()>& fn) {
   if (std::this_thread::get_id() == uiThread_) {
     fn();
     return;
@@ -105,7 +105,7 @@ void HandOverThread::Synchronize(const std::function<void()>& fn) {
   pendingDone_ = false;
   handOverDone_.store(false, std::memory_order_relaxed);
   pendingError_ = nullptr;
-  cv_.notify_all();  // a UI thread blocked in WaitFor takes it from here
+  cv_.notify_all();  // a UI thread blocked in Join takes it from here
   lock.unlock();
   PostFromWorker(this, kHandOverEvent);
   // A display update takes some microseconds: watching for its end a little
@@ -122,7 +122,7 @@ void HandOverThread::Synchronize(const std::function<void()>& fn) {
 }
 
 // UI thread, with the lock held. Takes the waiting hand-over (so that neither
-// the posted event nor WaitFor can run it a second time), runs it unlocked
+// the posted event nor Join can run it a second time), runs it unlocked
 // and reports completion to the worker.
 bool HandOverThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
   const std::function<void()>* fn = std::exchange(pending_, nullptr);
@@ -142,13 +142,13 @@ bool HandOverThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
   return true;
 }
 
-void HandOverThread::WaitFor() {
+void HandOverThread::Join() {
   if (!started_) return;
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!Finished()) {
+    while (!BodyReturned()) {
       if (RunPendingLocked(lock)) continue;
-      cv_.wait(lock, [this] { return pending_ != nullptr || Finished(); });
+      cv_.wait(lock, [this] { return pending_ != nullptr || BodyReturned(); });
     }
   }
   if (thread_.joinable()) thread_.join();
@@ -159,7 +159,7 @@ void HandOverThread::ThreadMain() {
   QString error;
   bool failed = false;
   try {
-    Execute();
+    Body();
   } catch (const std::exception& e) {
     error = QString::fromUtf8(e.what());
     failed = true;
@@ -171,23 +171,23 @@ void HandOverThread::ThreadMain() {
     std::lock_guard<std::mutex> lock(mutex_);
     fatalError_ = error;
     hasFatalError_ = failed;
-    finished_.store(true, std::memory_order_release);
+    bodyReturned_.store(true, std::memory_order_release);
     cv_.notify_all();
   }
   PostFromWorker(this, kFinishedEvent);
 }
 
 void HandOverThread::EndOnUiThread() {
-  if (terminateHandled_) return;
-  terminateHandled_ = true;
-  if (hasFatalError_) Dialogs().ShowError(fatalError_);
-  if (OnTerminate) Guarded(OnTerminate);
+  if (endSignalled_) return;
+  endSignalled_ = true;
+  if (hasFatalError_) emit Failed(fatalError_);
+  emit Finished();
 }
 
 void HandOverThread::OnFinishedOnUiThread() {
   if (thread_.joinable()) thread_.join();
   EndOnUiThread();
-  if (freeOnTerminate_) deleteLater();
+  if (deleteWhenFinished_) deleteLater();
 }
 
 bool HandOverThread::event(QEvent* e) {

@@ -1,9 +1,11 @@
 #pragma once
-// A worker thread with the lifecycle the run controller expects: created
-// suspended, optionally freed when its body returns, Resume, Terminate, and a
-// blocking Synchronize that runs a function on the UI thread while the worker
-// waits. The UI thread may wait for a worker (WaitFor) even while that worker
-// is blocked in Synchronize: WaitFor runs the pending hand-over itself.
+// A worker thread for one run: created idle, started once, optionally deleted
+// when its body has returned, with pause, resume and stop requests, and a
+// blocking hand-over (RunOnUiThread) that runs a function on the UI thread
+// while the worker waits. The UI thread may wait for a worker (Join) even
+// while that worker is blocked in a hand-over: Join runs the hand-over itself.
+// Qt Core only: what the UI shows of an error or of the end is up to whoever
+// listens to Failed and Finished.
 
 #include <QObject>
 #include <QString>
@@ -19,51 +21,53 @@ namespace olvasti {
 class HandOverThread : public QObject {
   Q_OBJECT
  public:
-  // Must be created on the UI thread. Always created suspended.
+  // Must be created on the UI thread. Created idle: Start runs the body.
   HandOverThread();
-  // UI thread only; terminates and waits if still running. A subclass whose
-  // body uses its own members stops the body (Terminate, WaitFor) in its own
-  // destructor: they are gone by the time this one runs.
+  // UI thread only; requests a stop and joins if still running. A subclass
+  // whose body uses its own members stops the body (RequestStop, Join) in its
+  // own destructor: they are gone by the time this one runs.
   ~HandOverThread() override;
 
   // When set, the object deletes itself on the UI thread after its body has
-  // returned and OnTerminate has run (from the event loop: deleteLater).
-  void SetFreeOnTerminate(bool value) { freeOnTerminate_ = value; }
-  // Runs once on the UI thread after the body has returned, before any
-  // self-delete. An exception that escaped the body is shown in the error box
-  // first.
-  std::function<void()> OnTerminate;
+  // returned and Finished has been emitted (from the event loop: deleteLater).
+  void SetDeleteWhenFinished(bool value) { deleteWhenFinished_ = value; }
 
-  void Resume();     // starts the body the first time; releases a pause after that
-  void Terminate();  // sets the stop flag and releases a pause
-  bool Terminated() const { return terminated_.load(std::memory_order_acquire); }
-  bool Finished() const { return finished_.load(std::memory_order_acquire); }
-
-  // Pause requests; the body honours them only where it calls CheckPause().
-  void Pause();
+  void Start();        // runs the body on its own thread; once
+  void Pause();        // the body honours it only where it calls WaitWhilePaused
+  void Resume();       // releases a pause
+  void RequestStop();  // sets the stop flag and releases a pause
+  bool StopRequested() const { return stopRequested_.load(std::memory_order_acquire); }
+  bool BodyReturned() const { return bodyReturned_.load(std::memory_order_acquire); }
 
   // UI thread: blocks until the body has returned, running any hand-over the
-  // worker is waiting in, then runs the end steps (error box, OnTerminate)
-  // unless they have run already; so nothing of this worker reaches the
-  // window afterwards. A free-on-terminate object still deletes itself later
-  // from the event loop. Returns at once if the body was never started. Not
-  // from inside one of this worker's own hand-overs (the worker waits there).
-  void WaitFor();
+  // worker is waiting in, then emits the end signals (Failed, Finished)
+  // unless they have been emitted already; so nothing of this worker reaches
+  // the window afterwards. An object deleted when finished still deletes
+  // itself later from the event loop. Returns at once if the body was never
+  // started. Not from inside one of this worker's own hand-overs (the worker
+  // waits there).
+  void Join();
+
+ signals:
+  // On the UI thread, once, after the body has returned: Failed first when
+  // an exception escaped the body (its message), then Finished.
+  void Failed(const QString& message);
+  void Finished();
 
  protected:
-  virtual void Execute() = 0;
+  virtual void Body() = 0;
   // Worker thread: runs fn on the UI thread and waits until it has returned.
   // An exception thrown by fn is rethrown here.
-  void Synchronize(const std::function<void()>& fn);
-  // Worker thread: waits while a pause is in force. Returns false when the
-  // run has been terminated (before or during the wait).
-  bool CheckPause();
+  void RunOnUiThread(const std::function<void()>& fn);
+  // Worker thread: waits while a pause is in force. Returns false when a
+  // stop has been requested (before or during the wait).
+  bool WaitWhilePaused();
 
  private:
   void ThreadMain();
   bool RunPendingLocked(std::unique_lock<std::mutex>& lock);
   void OnFinishedOnUiThread();
-  void EndOnUiThread();  // error box and OnTerminate, once
+  void EndOnUiThread();  // Failed and Finished, once
   bool event(QEvent* e) override;
 
   std::thread thread_;
@@ -74,13 +78,13 @@ class HandOverThread : public QObject {
   bool pendingDone_ = false;
   bool paused_ = false;
   bool started_ = false;
-  bool freeOnTerminate_ = false;
-  bool terminateHandled_ = false;
-  QString fatalError_;          // what escaped Execute; written before finished_
+  bool deleteWhenFinished_ = false;
+  bool endSignalled_ = false;
+  QString fatalError_;          // what escaped Body; written before bodyReturned_
   bool hasFatalError_ = false;
   const std::thread::id uiThread_;
-  std::atomic<bool> terminated_{false};
-  std::atomic<bool> finished_{false};
+  std::atomic<bool> stopRequested_{false};
+  std::atomic<bool> bodyReturned_{false};
   std::atomic<bool> handOverDone_{false};  // pendingDone_, for a look without the lock
 };
 

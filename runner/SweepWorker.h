@@ -1,62 +1,57 @@
 #pragma once
-// The sweep worker of one run. It reads its inputs from the window, runs the
-// shared sweep loop, and visits the UI thread once per point (Synchronize):
-// the due progress of the previous point, the judgement, AppendPoint, and the
-// material index for the next temperature. The check point for abort and
-// pause follows each visit.
+// The worker of one run. It computes the shared sweep loop on its own thread
+// from a copy of its inputs and visits the UI thread once per point: the due
+// progress of the previous point, the point itself, and the sample index for
+// the next temperature. Its check point for abort and pause follows each
+// visit, so a pause holds the view at the point just shown.
 
-#include <QString>
-
-#include <array>
 #include <optional>
-#include <vector>
 
-#include "core/physics/Model.h"
 #include "core/sweep/Sweep.h"
 #include "runner/HandOverThread.h"
 
 namespace olvasti {
 
-class MainWindow;
+class SweepView;
+
+// The inputs of one run, copied to the worker when it is made.
+struct SweepRequest {
+  SweepInputs Inputs;
+  int MaterialIndex = -1;  // the sample list's index when the run starts
+};
 
 class SweepWorker : public HandOverThread {
   Q_OBJECT
  public:
-  // Created on the UI thread, suspended; the run controller resumes it.
-  explicit SweepWorker(MainWindow& form);
+  // Made on the UI thread, idle; the view must outlive the run.
+  SweepWorker(SweepRequest request, SweepView& view);
+  ~SweepWorker() override;
 
-  // Read by the display during a hand-over, while the worker waits.
-  SweepRange Range{};
-  SampleParams Sample{};
-  std::vector<Impurity> Donors;     // at most kMaxImpurities
-  int DonorCount = 0;
-  std::vector<Impurity> Acceptors;  // at most kMaxImpurities
-  int AcceptorCount = 0;
-  CarrierPoint Point{};
-  int RowCounter = 0;  // points shown so far; raised by AppendPoint
-  int StepCount = 0;
+  const SweepRequest& Request() const { return request_; }
+
+ signals:
+  // Emitted inside the last hand-over, after the last progress: the run has
+  // ended (completed, aborted or failed).
+  void Ended();
 
  protected:
-  void Execute() override;
+  void Body() override;
 
  private:
   class Host;
 
-  // UI thread only, each inside a Synchronize.
-  void ReadInputs();
+  // UI thread only, each inside a hand-over.
   void HandOverPoint(SweepPoint& point);
   void ShowDueProgress();
   void EndSteps();
 
-  MainWindow& form_;
-  // ComboBox1's item index as read at the last visit, for the next point.
-  int materialIndex_ = -1;
+  const SweepRequest request_;
+  SweepView& view_;
+  // The sample index as read at the last visit, for the next point.
+  int materialIndex_;
   // Progress of the point handed over last, once the worker has passed its
   // check point for it; shown at the next visit or in the end steps.
   std::optional<SweepProgress> dueProgress_;
-  // Density texts of the judgement, reused from point to point.
-  std::vector<QString> donorTexts_;
-  std::vector<QString> acceptorTexts_;
 };
 
 }  // namespace olvasti

@@ -61,36 +61,48 @@ AboutDialog::AboutDialog(QWidget* parent)
   setFont(GothicFont(12));
   setFixedSize(kClientWidth, kClientHeight);
 
-  Panel1 = new QFrame(this);
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);  // lowered outside, raised inside
-  Panel1->setGeometry(8, 8, 281, 137);
+  infoPanel_ = new QFrame(this);
 
-  ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setScaledContents(true);
-  ProgramIcon->setPixmap(ProgramPicture());
-  ProgramIcon->setGeometry(8, 8, kPictureWidth, kPictureHeight);
+  infoPanel_->setObjectName(QStringLiteral("infoPanel"));
+  infoPanel_->setFrameStyle(QFrame::Box | QFrame::Sunken);  // lowered outside, raised inside
+  infoPanel_->setGeometry(8, 8, 281, 137);
 
-  ProductName = new QLabel(QStringLiteral("Olvasti"), Panel1);
+  programIcon_ = new QLabel(infoPanel_);
+
+  programIcon_->setObjectName(QStringLiteral("programIcon"));
+  programIcon_->setScaledContents(true);
+  programIcon_->setPixmap(ProgramPicture());
+  programIcon_->setGeometry(8, 8, kPictureWidth, kPictureHeight);
+
+  productNameLabel_ = new QLabel(QStringLiteral("Olvasti"), infoPanel_);
+
+  productNameLabel_->setObjectName(QStringLiteral("productNameLabel"));
   QFont productFont = GothicFont(16, false, true);
-  ProductName->setFont(productFont);
-  QPalette pal = ProductName->palette();
+  productNameLabel_->setFont(productFont);
+  QPalette pal = productNameLabel_->palette();
   pal.setColor(QPalette::WindowText, kTeal);
-  ProductName->setPalette(pal);
-  // The design height is that of the letters; keep room for the descenders.
-  ProductName->setGeometry(88, 16, 184, std::max(16, QFontMetrics(productFont).height()));
+  productNameLabel_->setPalette(pal);
+  // The laid-out height is that of the letters; keep room for the descenders.
+  productNameLabel_->setGeometry(88, 16, 184, std::max(16, QFontMetrics(productFont).height()));
 
-  Version = new QLabel(QStringLiteral("バージョン2.1"), Panel1);
-  Version->move(176, 48);
-  Version->adjustSize();
+  versionLabel_ = new QLabel(QStringLiteral("バージョン2.1"), infoPanel_);
 
-  Label1 = new QLabel(QStringLiteral("2002 , 10/14"), Panel1);
-  Label1->move(88, 80);
-  Label1->adjustSize();
+  versionLabel_->setObjectName(QStringLiteral("versionLabel"));
+  versionLabel_->move(176, 48);
+  versionLabel_->adjustSize();
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setGeometry(191, 148, 75, 25);
-  OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  dateLabel_ = new QLabel(QStringLiteral("2002 , 10/14"), infoPanel_);
+
+  dateLabel_->setObjectName(QStringLiteral("dateLabel"));
+  dateLabel_->move(88, 80);
+  dateLabel_->adjustSize();
+
+  okButton_ = new QPushButton(QStringLiteral("OK"), this);
+
+  okButton_->setObjectName(QStringLiteral("okButton"));
+  okButton_->setGeometry(191, 148, 75, 25);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   CentreOnScreen(this);
 }

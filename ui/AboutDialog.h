@@ -18,12 +18,13 @@ class AboutDialog : public QDialog {
  public:
   explicit AboutDialog(QWidget* parent = nullptr);
 
-  QFrame* Panel1 = nullptr;
-  QLabel* ProgramIcon = nullptr;
-  QLabel* ProductName = nullptr;
-  QLabel* Version = nullptr;
-  QLabel* Label1 = nullptr;
-  QPushButton* OKButton = nullptr;
+ private:
+  QFrame* infoPanel_ = nullptr;
+  QLabel* programIcon_ = nullptr;
+  QLabel* productNameLabel_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 // Centres a dialog of fixed size on the screen it belongs to.

@@ -1,12 +1,15 @@
-// Adding and deleting rows of the donor and acceptor lists.
-#include "core/text/FixedTexts.h"
+#include "ui/ImpurityLists.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
-#include "ui/MainWindow.h"
-#include "core/physics/Solver.h"
-#include "core/sweep/Sweep.h"
+#include "core/materials/ImpurityLimits.h"
+#include "core/npfile/NpFormat.h"
+#include "core/text/FixedTexts.h"
+#include "core/text/NumberText.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
 
@@ -16,91 +19,171 @@ namespace {
 
 using ListTitles = std::array<std::string_view, kImpurityListColumns>;
 
+constexpr int kNameColumn = 0;
+constexpr int kDensityColumn = 1;
+constexpr int kLevelColumn = 2;
+constexpr int kFirstColumnWidth = 70;
+constexpr int kClearedLines = 5;  // the clear command's rows and columns
+
 void WriteTitles(TextGrid* grid, const ListTitles& titles) {
   for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, 0, Q(titles[c]));
 }
 
-// One list with the entry fields that feed it.
-struct ListEntry {
+void EmptyList(TextGrid* grid) {
+  // Clearing row and column c for every column empties every stored cell of
+  // the list's columns, however many rows it grew to.
+  const int cols = std::max(grid->ColCount(), kImpurityListColumns);
+  for (int c = 0; c < cols; ++c) grid->ClearRowAndColumn(c);
+  grid->SetRowCount(kImpurityListRows);
+}
+
+}  // namespace
+
+// One list with what feeds it.
+struct ImpurityLists::List {
   TextGrid* Grid;
   int& Rows;
   const ListTitles& Titles;
-  const EditableCombo* Species;
+  EditableCombo* Species;
   QLineEdit* Density;
   QLineEdit* Level;
   std::string_view TooMany;
 };
 
-// Appends the entry as row Rows + 1; `deleteLast` takes a refused row away.
-template <class DeleteLast>
-void AddRow(const ListEntry& list, DeleteLast deleteLast) {
+ImpurityLists::ImpurityLists(const ImpurityListWidgets& widgets, QObject* parent)
+    : QObject(parent), w_(widgets) {}
+
+ImpurityLists::List ImpurityLists::ListOf(ImpurityKind kind) {
+  if (kind == ImpurityKind::Donor)
+    return {w_.donorList, donorRows_, kDonorListTitles, w_.donorSpeciesCombo,
+            w_.entry.donorDensityEdit, w_.entry.donorLevelEdit, kTooManyDonorsMessage};
+  return {w_.acceptorList, acceptorRows_, kAcceptorListTitles, w_.acceptorSpeciesCombo,
+          w_.entry.acceptorDensityEdit, w_.entry.acceptorLevelEdit, kTooManyAcceptorsMessage};
+}
+
+const TextGrid* ImpurityLists::GridOf(ImpurityKind kind) const {
+  return kind == ImpurityKind::Donor ? w_.donorList : w_.acceptorList;
+}
+
+void ImpurityLists::SetUpEmptyLists() {
+  for (ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
+    const List list = ListOf(kind);
+    list.Grid->SetColCount(kImpurityListColumns);
+    list.Grid->SetColWidth(0, kFirstColumnWidth);
+    WriteTitles(list.Grid, list.Titles);
+  }
+}
+
+void ImpurityLists::AddDonor() { AddRow(ImpurityKind::Donor); }
+void ImpurityLists::AddAcceptor() { AddRow(ImpurityKind::Acceptor); }
+void ImpurityLists::DeleteDonor() { DeleteRow(ImpurityKind::Donor); }
+void ImpurityLists::DeleteAcceptor() { DeleteRow(ImpurityKind::Acceptor); }
+
+// Appends the entry as row Rows + 1.
+void ImpurityLists::AddRow(ImpurityKind kind) {
+  const List list = ListOf(kind);
   if (list.Rows >= kMaxImpurities) {
     // A run could not take the row: refuse it before anything is written.
     Dialogs().ShowMessage(Q(list.TooMany));
   } else {
     const int r = ++list.Rows;
     if (r >= list.Grid->RowCount()) list.Grid->SetRowCount(r + 1);
-    list.Grid->SetCells(0, 0, Q(list.Titles[0]));
-    list.Grid->SetCells(0, r, list.Species->Text());
-    list.Grid->SetCells(1, 0, Q(list.Titles[1]));
-    list.Grid->SetCells(1, r, list.Density->text());
-    list.Grid->SetCells(2, 0, Q(list.Titles[2]));
-    list.Grid->SetCells(2, r, list.Level->text());
+    list.Grid->SetCells(kNameColumn, 0, Q(list.Titles[kNameColumn]));
+    list.Grid->SetCells(kNameColumn, r, list.Species->Text());
+    list.Grid->SetCells(kDensityColumn, 0, Q(list.Titles[kDensityColumn]));
+    list.Grid->SetCells(kDensityColumn, r, list.Density->text());
+    list.Grid->SetCells(kLevelColumn, 0, Q(list.Titles[kLevelColumn]));
+    list.Grid->SetCells(kLevelColumn, r, list.Level->text());
     // Only emptiness is refused; the numbers are checked by their readers.
-    if (list.Grid->Cells(2, r).isEmpty() || list.Grid->Cells(1, r).isEmpty()) {
+    if (list.Grid->Cells(kLevelColumn, r).isEmpty() || list.Grid->Cells(kDensityColumn, r).isEmpty()) {
       Dialogs().ShowMessage(Q(kEmptyFieldMessage));
-      deleteLast();
+      DeleteRow(kind);
     }
   }
   list.Density->clear();
   list.Level->clear();
 }
 
-void DeleteRow(TextGrid* grid, int& rows, const ListTitles& titles, int& defaultsPressCount) {
+void ImpurityLists::DeleteRow(ImpurityKind kind) {
+  const List list = ListOf(kind);
+  int& rows = list.Rows;
+  TextGrid* grid = list.Grid;
   --rows;
   for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, rows + 1, QString());
-  defaultsPressCount = 0;
+  emit RowDeleted();
   // Empty again: when the count is used up, or when row 1 is blank. A row 1
   // that still holds a density or level is a row of the list even without a
   // species name, so the count stays and the next add cannot overwrite it.
-  const bool firstRowBlank =
-      grid->Cells(0, 1).isEmpty() && grid->Cells(1, 1).isEmpty() && grid->Cells(2, 1).isEmpty();
+  const bool firstRowBlank = grid->Cells(kNameColumn, 1).isEmpty() &&
+                             grid->Cells(kDensityColumn, 1).isEmpty() &&
+                             grid->Cells(kLevelColumn, 1).isEmpty();
   if (rows <= 0 || firstRowBlank) {
     rows = 0;
-    WriteTitles(grid, titles);
+    WriteTitles(grid, list.Titles);
   }
   // Rows added beyond the starting count go with their entries.
-  if (grid->RowCount() > kImpurityListRows)
-    grid->SetRowCount(std::max(kImpurityListRows, rows + 1));
+  if (grid->RowCount() > kImpurityListRows) grid->SetRowCount(std::max(kImpurityListRows, rows + 1));
 }
 
-}  // namespace
-
-void MainWindow::AddDonor() {
-  AddRow({StringGrid2, DonorRows, kDonorListTitles, ComboBox2, Edit1, Edit2, kTooManyDonorsMessage},
-         [this] { DeleteDonor(); });
+void ImpurityLists::EmptyBothLists() {
+  EmptyList(w_.donorList);
+  EmptyList(w_.acceptorList);
 }
 
-void MainWindow::AddAcceptor() {
-  AddRow({StringGrid3, AcceptorRows, kAcceptorListTitles, ComboBox3, Edit3, Edit4,
-          kTooManyAcceptorsMessage},
-         [this] { DeleteAcceptor(); });
+void ImpurityLists::ClearShownCells() {
+  for (int i = 0; i < kClearedLines; ++i) {
+    w_.donorList->ClearRowAndColumn(i);
+    w_.acceptorList->ClearRowAndColumn(i);
+  }
+  donorRows_ = 0;
+  acceptorRows_ = 0;
 }
 
-void MainWindow::DeleteDonor() {
-  DeleteRow(StringGrid2, DonorRows, kDonorListTitles, DefaultsPressCount);
+void ImpurityLists::AddRestored(ImpurityKind kind, const ImpurityTexts& row) {
+  const List list = ListOf(kind);
+  list.Grid->SetCells(kNameColumn, list.Rows + 1, Q(row.Name));
+  // The species list shows the name as the list cell holds it.
+  list.Species->SetText(list.Grid->Cells(kNameColumn, list.Rows + 1));
+  list.Density->setText(Q(row.Density));
+  list.Level->setText(Q(row.Level));
+  AddRow(kind);
 }
 
-void MainWindow::DeleteAcceptor() {
-  DeleteRow(StringGrid3, AcceptorRows, kAcceptorListTitles, DefaultsPressCount);
+void ImpurityLists::WriteSingleRow(ImpurityKind kind, const ImpurityTexts& row) {
+  const List list = ListOf(kind);
+  const std::string_view cells[] = {row.Name, row.Density, row.Level};
+  for (int c = 0; c < kImpurityListColumns; ++c) {
+    list.Grid->SetCells(c, 0, Q(list.Titles[c]));
+    list.Grid->SetCells(c, 1, Q(cells[c]));
+  }
 }
 
-void MainWindow::ClearImpurityList(TextGrid* grid) {
-  // Clearing row and column c for every column empties every stored cell of
-  // the list's columns, however many rows it grew to.
-  const int cols = std::max(grid->ColCount(), kImpurityListColumns);
-  for (int c = 0; c < cols; ++c) grid->ClearRowAndColumn(c);
-  grid->SetRowCount(kImpurityListRows);
+std::vector<Impurity> ImpurityLists::ReadForRun(ImpurityKind kind) const {
+  const TextGrid* grid = GridOf(kind);
+  const std::string_view tooMany =
+      kind == ImpurityKind::Donor ? kTooManyDonorsMessage : kTooManyAcceptorsMessage;
+  std::vector<Impurity> list;
+  for (int row = 1;; ++row) {
+    const QString density = grid->Cells(kDensityColumn, row);
+    const QString level = grid->Cells(kLevelColumn, row);
+    if (density.isEmpty() && level.isEmpty()) break;
+    if (static_cast<int>(list.size()) == kMaxImpurities) throw std::runtime_error(std::string(tooMany));
+    list.push_back({StrToFloat(density.toStdString()), StrToFloat(level.toStdString())});
+  }
+  return list;
+}
+
+void ImpurityLists::DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const {
+  const TextGrid* grid = GridOf(kind);
+  texts.clear();
+  for (int row = 1; row <= rows; ++row) texts.push_back(grid->Cells(kDensityColumn, row));
+}
+
+std::vector<ImpurityTexts> ImpurityLists::RowsForSave(ImpurityKind kind) const {
+  const TextGrid* grid = GridOf(kind);
+  return CollectListRows(grid->RowCount(), [grid](int col, int row) {
+    return grid->Cells(col, row).toUtf8().toStdString();
+  });
 }
 
 }  // namespace olvasti

@@ -1,26 +1,44 @@
-// The main window: construction and layout, exit, the two dialogs, file drop.
+// The main window: its controls at their fixed places, the menu, the tab
+// order, and the parts that the controls' signals reach.
 #include "ui/MainWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QUrl>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <initializer_list>
 #include <string_view>
 
-#include "ui/AboutDialog.h"
-#include "widgets/Fonts.h"
-#include "ui/UsageDialog.h"
-#include "core/sweep/Sweep.h"
+#include "core/materials/ImpurityLimits.h"
 #include "core/materials/MaterialTables.h"
 #include "core/text/FixedTexts.h"
-#include "widgets/ChartStyles.h"
+#include "ui/AboutDialog.h"
+#include "ui/DefaultCommands.h"
+#include "ui/ExportCommands.h"
+#include "ui/FileCommands.h"
+#include "ui/HelpCommands.h"
+#include "ui/ImpurityLists.h"
+#include "ui/ResultView.h"
+#include "ui/RunCommands.h"
+#include "ui/SampleSelection.h"
 #include "widgets/BandLinesOverlay.h"
+#include "widgets/ChartStyles.h"
+#include "widgets/Controls.h"
 #include "widgets/DialogService.h"
+#include "widgets/Fonts.h"
 #include "widgets/QtText.h"
+#include "widgets/SeriesChart.h"
+#include "widgets/TextGrid.h"
 
 namespace olvasti {
 
@@ -31,7 +49,7 @@ constexpr int kWindowTop = 106;
 // The area under the menu bar that the controls are placed in.
 constexpr int kClientWidth = 689;
 constexpr int kClientHeight = 508;
-constexpr int kFormFontPixels = 12;
+constexpr int kWindowFontPixels = 12;
 
 constexpr int kStatusPanelWidth = 50;
 
@@ -41,20 +59,18 @@ constexpr std::string_view kEndTemperatureText = "1000";
 constexpr std::string_view kStepTemperatureText = "10";
 
 constexpr int kListDefaultColWidth = 105;
-constexpr int kListFirstColWidth = 70;
 constexpr int kResultCols = 4;
 constexpr int kResultRows = 5;
 constexpr int kResultColWidth = 100;
 
-
-// Every control carries its form name as its object name.
+// Every control carries its role as its object name.
 template <class W>
 W* Named(W* widget, const char* name) {
   widget->setObjectName(QLatin1String(name));
   return widget;
 }
 
-// Labels size themselves to their text, as the design's labels do.
+// Labels size themselves to their text.
 QLabel* AddLabel(QWidget* parent, const char* name, std::string_view text, int x, int y) {
   auto* label = Named(new QLabel(Q(text), parent), name);
   label->move(x, y);
@@ -105,82 +121,82 @@ void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
   }
 }
 
-// ---- the sample-detail panel: the band-gap formula and the constants,
-// typeset from labels.
-enum class TType { Plain, Small, Colon, ColonBold, BigM, BigMassM, HugeMassM };
+// ---- the sample details: the band-gap formula and the constants, typeset
+// from labels.
+enum class Typeface { Plain, Small, Colon, ColonBold, BigM, BigMassM, HugeMassM };
 
 struct TypesetLabel {
   const char* Name;
   std::string_view Text;
   int X, Y;
-  TType Type;
+  Typeface Face;
 };
 
 constexpr TypesetLabel kDetailLabels[] = {
-    // formula
-    {"Label21", "Eg(T)=Eg(0)-", 8, 32, TType::Plain},
-    {"Label24", "αT", 96, 24, TType::Plain},
-    {"Label25", "2", 120, 16, TType::Small},
-    {"Label22", "￣￣￣￣", 80, 40, TType::Plain},
-    {"Label23", "（T＋β）", 88, 48, TType::Plain},
-    {"Label26", "[eV]", 144, 40, TType::Plain},
-    // constants
-    {"Label16", "Eg(0)=", 32, 72, TType::Plain},
-    {"Label17", "[eV]", 144, 80, TType::Plain},
-    {"Label18", "α×10＾-4=", 8, 104, TType::Plain},
-    {"Label20", "[eV/K]", 136, 112, TType::Plain},
-    {"Label19", "β=", 48, 136, TType::Plain},
-    {"Label37", "[K]", 144, 144, TType::Plain},
-    // me*/m0
-    {"Label28", "m", 16, 160, TType::BigMassM},
-    {"Label29", "*", 32, 160, TType::Plain},
-    {"Label27", "e", 33, 176, TType::Plain},
-    {"Label32", "￣￣￣", 8, 192, TType::Plain},
-    {"Label31", "m", 16, 200, TType::HugeMassM},
-    {"Label33", "0", 32, 216, TType::Small},
-    {"Label30", "=", 56, 184, TType::Plain},
-    // mh*/m0
-    {"Label34", "m", 144, 160, TType::HugeMassM},
-    {"Label36", "*", 160, 160, TType::Plain},
-    {"Label35", "h", 160, 176, TType::Plain},
-    {"Label38", "￣￣￣", 136, 192, TType::Plain},
-    {"Label39", "m", 144, 200, TType::HugeMassM},
-    {"Label40", "0", 160, 216, TType::Small},
-    {"Label41", "=", 176, 184, TType::Plain},
+    // Eg(T) = Eg(0) - αT² / (T + β)  [eV]
+    {"gapFormulaLeftLabel", "Eg(T)=Eg(0)-", 8, 32, Typeface::Plain},
+    {"gapFormulaNumeratorLabel", "αT", 96, 24, Typeface::Plain},
+    {"gapFormulaSquareLabel", "2", 120, 16, Typeface::Small},
+    {"gapFormulaBarLabel", "￣￣￣￣", 80, 40, Typeface::Plain},
+    {"gapFormulaDenominatorLabel", "（T＋β）", 88, 48, Typeface::Plain},
+    {"gapFormulaUnitLabel", "[eV]", 144, 40, Typeface::Plain},
+    // the constants' names and units
+    {"eg0Label", "Eg(0)=", 32, 72, Typeface::Plain},
+    {"eg0UnitLabel", "[eV]", 144, 80, Typeface::Plain},
+    {"alphaLabel", "α×10＾-4=", 8, 104, Typeface::Plain},
+    {"alphaUnitLabel", "[eV/K]", 136, 112, Typeface::Plain},
+    {"betaLabel", "β=", 48, 136, Typeface::Plain},
+    {"betaUnitLabel", "[K]", 144, 144, Typeface::Plain},
+    // me*/m0 =
+    {"electronMassSymbolLabel", "m", 16, 160, Typeface::BigMassM},
+    {"electronMassStarLabel", "*", 32, 160, Typeface::Plain},
+    {"electronMassIndexLabel", "e", 33, 176, Typeface::Plain},
+    {"electronMassBarLabel", "￣￣￣", 8, 192, Typeface::Plain},
+    {"electronRestMassSymbolLabel", "m", 16, 200, Typeface::HugeMassM},
+    {"electronRestMassIndexLabel", "0", 32, 216, Typeface::Small},
+    {"electronMassEqualsLabel", "=", 56, 184, Typeface::Plain},
+    // mh*/m0 =
+    {"holeMassSymbolLabel", "m", 144, 160, Typeface::HugeMassM},
+    {"holeMassStarLabel", "*", 160, 160, Typeface::Plain},
+    {"holeMassIndexLabel", "h", 160, 176, Typeface::Plain},
+    {"holeMassBarLabel", "￣￣￣", 136, 192, Typeface::Plain},
+    {"holeRestMassSymbolLabel", "m", 144, 200, Typeface::HugeMassM},
+    {"holeRestMassIndexLabel", "0", 160, 216, Typeface::Small},
+    {"holeMassEqualsLabel", "=", 176, 184, Typeface::Plain},
     // key of the symbols
-    {"Label42", "m", 8, 232, TType::HugeMassM},
-    {"Label44", "*", 24, 232, TType::Plain},
-    {"Label43", "e", 24, 248, TType::Plain},
-    {"Label45", ":", 32, 240, TType::ColonBold},
-    {"Label46", "電子の有効質量", 40, 240, TType::Plain},
-    {"Label47", "m", 136, 232, TType::HugeMassM},
-    {"Label49", "*", 152, 232, TType::Plain},
-    {"Label48", "h", 152, 248, TType::Plain},
-    {"Label50", ":", 160, 240, TType::ColonBold},
-    {"Label51", "正孔の有効質量", 168, 240, TType::Plain},
-    {"Label52", "m", 8, 256, TType::HugeMassM},
-    {"Label53", "0", 24, 272, TType::Small},
-    {"Label54", ":", 32, 264, TType::ColonBold},
-    {"Label55", "電子の静止質量", 40, 264, TType::Plain},
-    // valleys
-    {"Label56", "M", 8, 288, TType::BigM},
-    {"Label57", "c", 24, 296, TType::Plain},
-    {"Label58", "=", 32, 288, TType::Plain},
-    {"Label59", "M", 104, 288, TType::BigM},
-    {"Label60", "c", 120, 296, TType::Plain},
-    {"Label61", ":", 128, 288, TType::Colon},
-    {"Label62", "伝導帯の等価な谷の数", 136, 288, TType::Plain},
+    {"electronMassKeySymbolLabel", "m", 8, 232, Typeface::HugeMassM},
+    {"electronMassKeyStarLabel", "*", 24, 232, Typeface::Plain},
+    {"electronMassKeyIndexLabel", "e", 24, 248, Typeface::Plain},
+    {"electronMassKeyColonLabel", ":", 32, 240, Typeface::ColonBold},
+    {"electronMassKeyTextLabel", "電子の有効質量", 40, 240, Typeface::Plain},
+    {"holeMassKeySymbolLabel", "m", 136, 232, Typeface::HugeMassM},
+    {"holeMassKeyStarLabel", "*", 152, 232, Typeface::Plain},
+    {"holeMassKeyIndexLabel", "h", 152, 248, Typeface::Plain},
+    {"holeMassKeyColonLabel", ":", 160, 240, Typeface::ColonBold},
+    {"holeMassKeyTextLabel", "正孔の有効質量", 168, 240, Typeface::Plain},
+    {"restMassKeySymbolLabel", "m", 8, 256, Typeface::HugeMassM},
+    {"restMassKeyIndexLabel", "0", 24, 272, Typeface::Small},
+    {"restMassKeyColonLabel", ":", 32, 264, Typeface::ColonBold},
+    {"restMassKeyTextLabel", "電子の静止質量", 40, 264, Typeface::Plain},
+    // Mc = ... and its key
+    {"valleyCountSymbolLabel", "M", 8, 288, Typeface::BigM},
+    {"valleyCountIndexLabel", "c", 24, 296, Typeface::Plain},
+    {"valleyCountEqualsLabel", "=", 32, 288, Typeface::Plain},
+    {"valleyKeySymbolLabel", "M", 104, 288, Typeface::BigM},
+    {"valleyKeyIndexLabel", "c", 120, 296, Typeface::Plain},
+    {"valleyKeyColonLabel", ":", 128, 288, Typeface::Colon},
+    {"valleyKeyTextLabel", "伝導帯の等価な谷の数", 136, 288, Typeface::Plain},
 };
 
-QFont DetailFont(TType type) {
-  switch (type) {
-    case TType::Plain: return MinchoFont(12);
-    case TType::Small: return MinchoFont(11);
-    case TType::Colon: return MinchoFont(13);
-    case TType::ColonBold: return MinchoFont(13, true);
-    case TType::BigM: return MinchoFont(19);
-    case TType::BigMassM: return MinchoFont(19, true, true);
-    case TType::HugeMassM: return MinchoFont(21, true, true);
+QFont DetailFont(Typeface face) {
+  switch (face) {
+    case Typeface::Plain: return MinchoFont(12);
+    case Typeface::Small: return MinchoFont(11);
+    case Typeface::Colon: return MinchoFont(13);
+    case Typeface::ColonBold: return MinchoFont(13, true);
+    case Typeface::BigM: return MinchoFont(19);
+    case Typeface::BigMassM: return MinchoFont(19, true, true);
+    case Typeface::HugeMassM: return MinchoFont(21, true, true);
   }
   return MinchoFont(12);
 }
@@ -200,11 +216,11 @@ TextGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h)
   return grid;
 }
 
-void WriteTitles(TextGrid* grid,
-                 const std::array<std::string_view, kImpurityListColumns>& titles) {
-  grid->SetColCount(kImpurityListColumns);
-  grid->SetColWidth(0, kListFirstColWidth);
-  for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, 0, Q(titles[c]));
+// Connects a control's signal to a command of a part; an exception escaping
+// the command is shown in the error box and the window goes on.
+template <class Sender, class Signal, class Command>
+void OnSignal(QObject* context, Sender* sender, Signal signal, Command command) {
+  QObject::connect(sender, signal, context, [command] { Guarded(command); });
 }
 
 }  // namespace
@@ -212,244 +228,291 @@ void WriteTitles(TextGrid* grid,
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(Q(kApplicationTitle));
   setWindowIcon(ProgramPicture());
-  setFont(GothicFont(kFormFontPixels));
+  setFont(GothicFont(kWindowFontPixels));
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
 
-  // ---- PageControl1 and its six tabs
-  PageControl1 = Named(new QTabWidget(client), "PageControl1");
-  PageControl1->setGeometry(272, 80, 417, 401);
-  PageControl1->setDocumentMode(true);
-  PageControl1->tabBar()->setDrawBase(false);
-  PageControl1->tabBar()->setExpanding(false);
+  // ---- the result tabs
+  auto* resultTabs = Named(new QTabWidget(client), "resultTabs");
+  resultTabs->setGeometry(272, 80, 417, 401);
+  resultTabs->setDocumentMode(true);
+  resultTabs->tabBar()->setDrawBase(false);
+  resultTabs->tabBar()->setExpanding(false);
   // Tabs drawn as buttons: raised when idle, pressed when chosen.
-  PageControl1->setStyleSheet(QStringLiteral(
+  resultTabs->setStyleSheet(QStringLiteral(
       "QTabBar::tab { background: palette(button); border: 2px outset palette(mid);"
       " padding: 2px 5px; margin-right: 2px; margin-top: 2px; }"
       "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
-  TabSheet1 = Named(new QWidget, "TabSheet1");
-  TabSheet2 = Named(new QWidget, "TabSheet2");
-  TabSheet3 = Named(new QWidget, "TabSheet3");
-  TabSheet4 = Named(new QWidget, "TabSheet4");
-  TabSheet5 = Named(new QWidget, "TabSheet5");
-  TabSheet6 = Named(new QWidget, "TabSheet6");
-  PageControl1->addTab(TabSheet1, QStringLiteral("電子濃度"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("正孔濃度"));
-  PageControl1->addTab(TabSheet3, QStringLiteral("フェルミ準位"));
-  PageControl1->addTab(TabSheet4, QStringLiteral("バンドギャップ"));
-  PageControl1->addTab(TabSheet5, QStringLiteral("結果"));
-  PageControl1->addTab(TabSheet6, QStringLiteral("値入れ"));
+  auto* electronDensityPage = Named(new QWidget, "electronDensityPage");
+  auto* holeDensityPage = Named(new QWidget, "holeDensityPage");
+  auto* fermiLevelPage = Named(new QWidget, "fermiLevelPage");
+  auto* bandGapPage = Named(new QWidget, "bandGapPage");
+  auto* resultTablePage = Named(new QWidget, "resultTablePage");
+  auto* impurityListsPage = Named(new QWidget, "impurityListsPage");
+  resultTabs->addTab(electronDensityPage, QStringLiteral("電子濃度"));
+  resultTabs->addTab(holeDensityPage, QStringLiteral("正孔濃度"));
+  resultTabs->addTab(fermiLevelPage, QStringLiteral("フェルミ準位"));
+  resultTabs->addTab(bandGapPage, QStringLiteral("バンドギャップ"));
+  resultTabs->addTab(resultTablePage, QStringLiteral("結果"));
+  resultTabs->addTab(impurityListsPage, QStringLiteral("値入れ"));
 
-  Chart1 = AddChart(TabSheet1, "Chart1", 8, 0);
-  Chart2 = AddChart(TabSheet2, "Chart2", 8, 8);
-  Chart3 = AddChart(TabSheet3, "Chart3", 8, 8);
-  Chart4 = AddChart(TabSheet4, "Chart4", 8, 8);
-  SetUpResultCharts({Chart1, Chart2, Chart3, Chart4});
+  ResultWidgets result;
+  result.resultTabs = resultTabs;
+  result.charts = {AddChart(electronDensityPage, "electronDensityChart", 8, 0),
+                   AddChart(holeDensityPage, "holeDensityChart", 8, 8),
+                   AddChart(fermiLevelPage, "fermiLevelChart", 8, 8),
+                   AddChart(bandGapPage, "bandGapChart", 8, 8)};
+  SetUpResultCharts(result.charts);
   // The band picture over the Fermi level, with its switch under the chart.
-  BandLines3 = AddBandLines(Chart3);
-  CheckBox3 = Named(new QCheckBox(QStringLiteral("バンド端と不純物準位を表示"), TabSheet3),
-                    "CheckBox3");
-  CheckBox3->move(8, 8 + kChartHeight + 2);
-  CheckBox3->adjustSize();  // a click beside the text does nothing, as on any check box
-  CheckBox3->setChecked(true);
-  // The kept points belong to the charts: whatever empties them empties these.
-  connect(Chart1, &SeriesChart::Cleared, this, [this] { LastResults.clear(); });
+  result.fermiBandLines = AddBandLines(result.charts[2]);
+  result.bandLinesCheck =
+      Named(new QCheckBox(QStringLiteral("バンド端と不純物準位を表示"), fermiLevelPage), "bandLinesCheck");
+  result.bandLinesCheck->move(8, 8 + kChartHeight + 2);
+  result.bandLinesCheck->adjustSize();  // a click beside the text does nothing, as on any check box
+  result.bandLinesCheck->setChecked(true);
 
-  StringGrid1 = Named(new TextGrid(TabSheet5), "StringGrid1");
-  StringGrid1->setGeometry(8, 8, 385, 313);
-  StringGrid1->SetColCount(kResultCols);
-  StringGrid1->SetRowCount(kResultRows);
-  StringGrid1->SetDefaultColWidth(kResultColWidth);
-  StringGrid1->SetEditable(false);
+  result.resultTable = Named(new TextGrid(resultTablePage), "resultTable");
+  result.resultTable->setGeometry(8, 8, 385, 313);
+  result.resultTable->SetColCount(kResultCols);
+  result.resultTable->SetRowCount(kResultRows);
+  result.resultTable->SetDefaultColWidth(kResultColWidth);
+  result.resultTable->SetEditable(false);
 
-  Panel1 = Named(new QFrame(TabSheet5), "Panel1");
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setGeometry(8, 328, 393, 33);
-  Label15 = AddLabel(Panel1, "Label15", "ｐｎ判定", 8, 8, GothicFont(16, true));
-  SetTextColor(Label15, Qt::black);
-  Edit8 = AddEdit(Panel1, "Edit8", 72, 8, 81, 20);
-  Label76 = AddLabel(Panel1, "Label76", "多数キャリヤ", 168, 8, GothicFont(16, true));
-  Edit19 = AddEdit(Panel1, "Edit19", 272, 8, 81, 20);
+  auto* judgementPanel = Named(new QFrame(resultTablePage), "judgementPanel");
+  judgementPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  judgementPanel->setGeometry(8, 328, 393, 33);
+  QLabel* conductionTypeLabel =
+      AddLabel(judgementPanel, "conductionTypeLabel", "ｐｎ判定", 8, 8, GothicFont(16, true));
+  SetTextColor(conductionTypeLabel, Qt::black);
+  result.conductionTypeEdit = AddEdit(judgementPanel, "conductionTypeEdit", 72, 8, 81, 20);
+  AddLabel(judgementPanel, "majorityCarrierLabel", "多数キャリヤ", 168, 8, GothicFont(16, true));
+  result.majorityCarrierEdit = AddEdit(judgementPanel, "majorityCarrierEdit", 272, 8, 81, 20);
 
-  Label74 = AddLabel(TabSheet6, "Label74", "ドナー", 24, 16);
-  Button6 = AddButton(TabSheet6, "Button6", "追加", 16, 48, 57, 25);
-  Button8 = AddButton(TabSheet6, "Button8", "削除", 16, 88, 57, 25);
-  StringGrid2 = AddList(TabSheet6, "StringGrid2", 80, 8, 320, 120);
-  StringGrid2->SetEditable(true);
-  Label75 = AddLabel(TabSheet6, "Label75", "アクセプタ", 16, 192);
-  Button7 = AddButton(TabSheet6, "Button7", "追加", 16, 224, 57, 25);
-  Button9 = AddButton(TabSheet6, "Button9", "削除", 16, 264, 57, 25);
-  StringGrid3 = AddList(TabSheet6, "StringGrid3", 80, 184, 321, 120);
-  StringGrid3->SetEditable(false);
+  // ---- the impurity lists' page
+  ImpurityListWidgets lists;
+  AddLabel(impurityListsPage, "donorListLabel", "ドナー", 24, 16);
+  auto* addDonorButton = AddButton(impurityListsPage, "addDonorButton", "追加", 16, 48, 57, 25);
+  auto* deleteDonorButton = AddButton(impurityListsPage, "deleteDonorButton", "削除", 16, 88, 57, 25);
+  lists.donorList = AddList(impurityListsPage, "donorList", 80, 8, 320, 120);
+  lists.donorList->SetEditable(true);
+  AddLabel(impurityListsPage, "acceptorListLabel", "アクセプタ", 16, 192);
+  auto* addAcceptorButton = AddButton(impurityListsPage, "addAcceptorButton", "追加", 16, 224, 57, 25);
+  auto* deleteAcceptorButton =
+      AddButton(impurityListsPage, "deleteAcceptorButton", "削除", 16, 264, 57, 25);
+  lists.acceptorList = AddList(impurityListsPage, "acceptorList", 80, 184, 321, 120);
+  lists.acceptorList->SetEditable(false);
 
-  // ---- RadioGroup1
-  RadioGroup1 = Named(new RadioGroupBox(QString(),
-                                      {QStringLiteral("ドナーのみ"), QStringLiteral("アクセプタのみ"),
-                                       QStringLiteral("ドナーとアクセプタ")},
-                                      client),
-                      "RadioGroup1");
-  RadioGroup1->setGeometry(8, 8, 145, 73);
-  RadioGroup1->SetItemIndex(int(DopingMode::Both));
+  // ---- the doping mode
+  SampleSelectionWidgets selection;
+  selection.dopingModeGroup = Named(
+      new RadioGroupBox(QString(),
+                        {QStringLiteral("ドナーのみ"), QStringLiteral("アクセプタのみ"),
+                         QStringLiteral("ドナーとアクセプタ")},
+                        client),
+      "dopingModeGroup");
+  selection.dopingModeGroup->setGeometry(8, 8, 145, 73);
+  selection.dopingModeGroup->SetItemIndex(int(DopingMode::Both));
 
-  // ---- GroupBox1, the impurity entry
-  GroupBox1 = AddGroup(client, "GroupBox1", "ドナー,アクセプタ", 16, 168, 241, 145);
-  Label1 = AddLabel(GroupBox1, "Label1", "ドナー密度ND", 40, 32);
-  Edit1 = AddEdit(GroupBox1, "Edit1", 120, 24, 57, 20);
-  Label5 = AddLabel(GroupBox1, "Label5", "[cm^-3]", 184, 32);
-  Label2 = AddLabel(GroupBox1, "Label2", "ドナー準位ΔED", 32, 64);
-  Edit2 = AddEdit(GroupBox1, "Edit2", 120, 56, 57, 20);
-  Label6 = AddLabel(GroupBox1, "Label6", "[meV]", 184, 64);
-  Label3 = AddLabel(GroupBox1, "Label3", "アクセプタ密度NA", 24, 96);
-  Edit3 = AddEdit(GroupBox1, "Edit3", 120, 88, 57, 20);
-  Label7 = AddLabel(GroupBox1, "Label7", "[cm^-3]", 184, 96);
-  Label4 = AddLabel(GroupBox1, "Label4", "アクセプタ準位ΔEA", 16, 128);
-  Edit4 = AddEdit(GroupBox1, "Edit4", 120, 120, 57, 20);
-  Label8 = AddLabel(GroupBox1, "Label8", "[meV]", 184, 128);
+  // ---- the impurity entry
+  QGroupBox* entryBox = AddGroup(client, "impurityEntryBox", "ドナー,アクセプタ", 16, 168, 241, 145);
+  ImpurityEntryFields& entry = selection.entry;
+  selection.impurityEntryBox = entryBox;
+  selection.donorDensityLabel = AddLabel(entryBox, "donorDensityLabel", "ドナー密度ND", 40, 32);
+  entry.donorDensityEdit = AddEdit(entryBox, "donorDensityEdit", 120, 24, 57, 20);
+  selection.donorDensityUnitLabel = AddLabel(entryBox, "donorDensityUnitLabel", "[cm^-3]", 184, 32);
+  selection.donorLevelLabel = AddLabel(entryBox, "donorLevelLabel", "ドナー準位ΔED", 32, 64);
+  entry.donorLevelEdit = AddEdit(entryBox, "donorLevelEdit", 120, 56, 57, 20);
+  selection.donorLevelUnitLabel = AddLabel(entryBox, "donorLevelUnitLabel", "[meV]", 184, 64);
+  selection.acceptorDensityLabel =
+      AddLabel(entryBox, "acceptorDensityLabel", "アクセプタ密度NA", 24, 96);
+  entry.acceptorDensityEdit = AddEdit(entryBox, "acceptorDensityEdit", 120, 88, 57, 20);
+  selection.acceptorDensityUnitLabel =
+      AddLabel(entryBox, "acceptorDensityUnitLabel", "[cm^-3]", 184, 96);
+  selection.acceptorLevelLabel = AddLabel(entryBox, "acceptorLevelLabel", "アクセプタ準位ΔEA", 16, 128);
+  entry.acceptorLevelEdit = AddEdit(entryBox, "acceptorLevelEdit", 120, 120, 57, 20);
+  selection.acceptorLevelUnitLabel = AddLabel(entryBox, "acceptorLevelUnitLabel", "[meV]", 184, 128);
+  lists.entry = entry;
 
-  Button1 = AddButton(client, "Button1", "実行", 176, 16, 65, 25);
-  Button2 = AddButton(client, "Button2", "クリア", 176, 48, 65, 25);
+  RunButtonWidgets buttons;
+  buttons.runButton = AddButton(client, "runButton", "実行", 176, 16, 65, 25);
+  buttons.clearButton = AddButton(client, "clearButton", "クリア", 176, 48, 65, 25);
 
-  // ---- GroupBox2, the temperature range
-  GroupBox2 = AddGroup(client, "GroupBox2", "温度範囲", 256, 24, 417, 49);
-  AddLabel(GroupBox2, "Label9", "開始値", 8, 24);
-  Edit5 = AddEdit(GroupBox2, "Edit5", 48, 16, 57, 20);
-  AddLabel(GroupBox2, "Label12", "[K]", 112, 24);
-  AddLabel(GroupBox2, "Label10", "終了値", 136, 24);
-  Edit6 = AddEdit(GroupBox2, "Edit6", 176, 16, 57, 20);
-  AddLabel(GroupBox2, "Label13", "[K]", 240, 24);
-  AddLabel(GroupBox2, "Label11", "増加幅", 280, 24);
-  Edit7 = AddEdit(GroupBox2, "Edit7", 320, 16, 57, 20);
-  AddLabel(GroupBox2, "Label14", "[K]", 384, 24);
+  // ---- the temperature range
+  QGroupBox* rangeBox = AddGroup(client, "temperatureRangeBox", "温度範囲", 256, 24, 417, 49);
+  TemperatureRangeFields range;
+  AddLabel(rangeBox, "startTemperatureLabel", "開始値", 8, 24);
+  range.startTemperatureEdit = AddEdit(rangeBox, "startTemperatureEdit", 48, 16, 57, 20);
+  AddLabel(rangeBox, "startTemperatureUnitLabel", "[K]", 112, 24);
+  AddLabel(rangeBox, "endTemperatureLabel", "終了値", 136, 24);
+  range.endTemperatureEdit = AddEdit(rangeBox, "endTemperatureEdit", 176, 16, 57, 20);
+  AddLabel(rangeBox, "endTemperatureUnitLabel", "[K]", 240, 24);
+  AddLabel(rangeBox, "temperatureStepLabel", "増加幅", 280, 24);
+  range.temperatureStepEdit = AddEdit(rangeBox, "temperatureStepEdit", 320, 16, 57, 20);
+  AddLabel(rangeBox, "temperatureStepUnitLabel", "[K]", 384, 24);
 
-  Button3 = AddButton(client, "Button3", "中止", 312, 0, 49, 25);
-  Button4 = AddButton(client, "Button4", "一時停止", 376, 0, 49, 25);
-  Button5 = AddButton(client, "Button5", "再開", 432, 0, 41, 25);
-  Button5->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  buttons.abortButton = AddButton(client, "abortButton", "中止", 312, 0, 49, 25);
+  buttons.pauseButton = AddButton(client, "pauseButton", "一時停止", 376, 0, 49, 25);
+  buttons.resumeButton = AddButton(client, "resumeButton", "再開", 432, 0, 41, 25);
+  buttons.resumeButton->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
-  // ---- GroupBox3, the sample selection
-  GroupBox3 = AddGroup(client, "GroupBox3", "試料選択とドナー、アクセプタの選択", 0, 88, 265, 73);
-  ComboBox1 = Named(new EditableCombo(GroupBox3), "ComboBox1");
-  ComboBox1->setGeometry(8, 16, 65, 20);
-  for (std::string_view name : MaterialNames) ComboBox1->addItem(Q(name));
-  ComboBox1->SetText(QStringLiteral("試料"));
-  CheckBox1 = Named(new QCheckBox(QStringLiteral("試料詳細"), GroupBox3), "CheckBox1");
-  CheckBox1->setGeometry(8, 48, 65, 17);
-  Label71 = AddLabel(GroupBox3, "Label71", "ドナー１", 112, 24);
-  ComboBox2 = Named(new EditableCombo(GroupBox3), "ComboBox2");
-  ComboBox2->setGeometry(160, 24, 89, 20);
-  for (std::string_view name : DonorSpecies) ComboBox2->addItem(Q(name));
-  ComboBox2->SetText(QStringLiteral("ドナー"));
-  Label72 = AddLabel(GroupBox3, "Label72", "アクセプタ１", 96, 48);
-  ComboBox3 = Named(new EditableCombo(GroupBox3), "ComboBox3");
-  ComboBox3->setGeometry(160, 48, 89, 20);
-  for (std::string_view name : AcceptorSpecies) ComboBox3->addItem(Q(name));
-  ComboBox3->SetText(QStringLiteral("アクセプタ"));
-  // Lies below the group's visible area, as in the original design.
-  CheckBox2 = Named(new QCheckBox(QStringLiteral("連動"), GroupBox3), "CheckBox2");
-  CheckBox2->setGeometry(80, 80, 41, 17);
+  // ---- the sample selection
+  QGroupBox* selectionBox = AddGroup(client, "sampleSelectionBox",
+                                     "試料選択とドナー、アクセプタの選択", 0, 88, 265, 73);
+  selection.sampleCombo = Named(new EditableCombo(selectionBox), "sampleCombo");
+  selection.sampleCombo->setGeometry(8, 16, 65, 20);
+  for (std::string_view name : MaterialNames) selection.sampleCombo->addItem(Q(name));
+  selection.sampleCombo->SetText(QStringLiteral("試料"));
+  selection.sampleDetailsCheck =
+      Named(new QCheckBox(QStringLiteral("試料詳細"), selectionBox), "sampleDetailsCheck");
+  selection.sampleDetailsCheck->setGeometry(8, 48, 65, 17);
+  selection.donorSpeciesLabel = AddLabel(selectionBox, "donorSpeciesLabel", "ドナー１", 112, 24);
+  selection.donorSpeciesCombo = Named(new EditableCombo(selectionBox), "donorSpeciesCombo");
+  selection.donorSpeciesCombo->setGeometry(160, 24, 89, 20);
+  for (std::string_view name : DonorSpecies) selection.donorSpeciesCombo->addItem(Q(name));
+  selection.donorSpeciesCombo->SetText(QStringLiteral("ドナー"));
+  selection.acceptorSpeciesLabel =
+      AddLabel(selectionBox, "acceptorSpeciesLabel", "アクセプタ１", 96, 48);
+  selection.acceptorSpeciesCombo = Named(new EditableCombo(selectionBox), "acceptorSpeciesCombo");
+  selection.acceptorSpeciesCombo->setGeometry(160, 48, 89, 20);
+  for (std::string_view name : AcceptorSpecies) selection.acceptorSpeciesCombo->addItem(Q(name));
+  selection.acceptorSpeciesCombo->SetText(QStringLiteral("アクセプタ"));
+  // Lies below the box's visible area: the link stays off unless set in code.
+  selection.keepTypedLevelsCheck =
+      Named(new QCheckBox(QStringLiteral("連動"), selectionBox), "keepTypedLevelsCheck");
+  selection.keepTypedLevelsCheck->setGeometry(80, 80, 41, 17);
+  lists.donorSpeciesCombo = selection.donorSpeciesCombo;
+  lists.acceptorSpeciesCombo = selection.acceptorSpeciesCombo;
 
-  // ---- GroupBox4, the sample details (over GroupBox1, hidden at start)
-  GroupBox4 = AddGroup(client, "GroupBox4", "試料詳細", 0, 160, 265, 321);
-  GroupBox4->setFont(MinchoFont(12));
-  GroupBox4->setAutoFillBackground(true);  // covers GroupBox1 when shown
-  for (const TypesetLabel& l : kDetailLabels) 
-    AddLabel(GroupBox4, l.Name, l.Text, l.X, l.Y, DetailFont(l.Type));
-  Edit9 = AddEdit(GroupBox4, "Edit9", 72, 72, 57, 20);
-  Edit10 = AddEdit(GroupBox4, "Edit10", 72, 104, 57, 20);
-  Edit11 = AddEdit(GroupBox4, "Edit11", 72, 136, 57, 20);
-  Edit12 = AddEdit(GroupBox4, "Edit12", 72, 184, 49, 20);
-  Edit13 = AddEdit(GroupBox4, "Edit13", 192, 184, 49, 20);
-  Edit14 = AddEdit(GroupBox4, "Edit14", 40, 288, 49, 20);
-  GroupBox4->hide();
+  // ---- the sample details (over the impurity entry, hidden at start)
+  QGroupBox* detailsBox = AddGroup(client, "sampleDetailsBox", "試料詳細", 0, 160, 265, 321);
+  detailsBox->setFont(MinchoFont(12));
+  detailsBox->setAutoFillBackground(true);  // covers the impurity entry when shown
+  for (const TypesetLabel& l : kDetailLabels)
+    AddLabel(detailsBox, l.Name, l.Text, l.X, l.Y, DetailFont(l.Face));
+  selection.sampleDetailsBox = detailsBox;
+  selection.detailEdits = {AddEdit(detailsBox, "eg0Edit", 72, 72, 57, 20),
+                           AddEdit(detailsBox, "alphaEdit", 72, 104, 57, 20),
+                           AddEdit(detailsBox, "betaEdit", 72, 136, 57, 20),
+                           AddEdit(detailsBox, "electronMassRatioEdit", 72, 184, 49, 20),
+                           AddEdit(detailsBox, "holeMassRatioEdit", 192, 184, 49, 20),
+                           AddEdit(detailsBox, "valleyCountEdit", 40, 288, 49, 20)};
+  detailsBox->hide();
 
-  // ---- GroupBox5, the progress display
-  GroupBox5 = AddGroup(client, "GroupBox5", "", 448, 482, 241, 26);
-  GroupBox6 = AddGroup(GroupBox5, "GroupBox6", "", 0, 0, 57, 25);
-  Label73 = Named(new QLabel(GroupBox6), "Label73");
-  Label73->setGeometry(8, 8, 48, 16);  // room for the percentage it will show
-  ProgressBar1 = Named(new QProgressBar(GroupBox5), "ProgressBar1");
-  ProgressBar1->setGeometry(64, 6, 177, 19);
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
+  // ---- the progress display
+  QGroupBox* progressBox = AddGroup(client, "progressBox", "", 448, 482, 241, 26);
+  QGroupBox* percentFrame = AddGroup(progressBox, "percentFrame", "", 0, 0, 57, 25);
+  result.percentLabel = Named(new QLabel(percentFrame), "percentLabel");
+  result.percentLabel->setGeometry(8, 8, 48, 16);  // room for the percentage it will show
+  result.progressBar = Named(new QProgressBar(progressBox), "progressBar");
+  result.progressBar->setGeometry(64, 6, 177, 19);
+  result.progressBar->setRange(0, 100);
+  result.progressBar->setValue(0);
+  result.progressBar->setTextVisible(false);
 
-  // ---- StatusBar1, a child of the window, not the docked status bar
-  StatusBar1 = Named(new PanelStatusBar(kStatusPanelWidth, client), "StatusBar1");
-  StatusBar1->setGeometry(0, 484, 689, 24);
-  StatusBar1->SetPanelText(Q(kStatusIdle));
+  // ---- the status bar: a child of the client area, not the docked one
+  result.statusBar = Named(new PanelStatusBar(kStatusPanelWidth, client), "statusBar");
+  result.statusBar->setGeometry(0, 484, 689, 24);
+  result.statusBar->SetPanelText(Q(kStatusIdle));
   // The progress display sits on the status bar's empty right part.
-  GroupBox5->raise();
+  progressBox->raise();
 
-  // ---- MainMenu1
-  File1 = Named(menuBar()->addMenu(QStringLiteral("ファイル")), "File1");
-  Save1 = Named(File1->addAction(QStringLiteral("保存")), "Save1");
-  Open1 = Named(File1->addAction(QStringLiteral("開く")), "Open1");
-  Exit1 = Named(File1->addAction(QStringLiteral("終了")), "Exit1");
-  N1 = Named(menuBar()->addMenu(QStringLiteral("オプション")), "N1");
-  N2 = Named(N1->addAction(QStringLiteral("デフォルト値")), "N2");
-  N4 = Named(N1->addAction(QStringLiteral("デフォルト")), "N4");
-  Help1 = Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Help1");
-  N3 = Named(Help1->addAction(QStringLiteral("バージョン")), "N3");
-  Tutorial1 = Named(Help1->addAction(QStringLiteral("使い方")), "Tutorial1");
-  Export1 = Named(menuBar()->addMenu(QStringLiteral("エクスポート")), "Export1");
-  ExportCsv1 = Named(Export1->addAction(QStringLiteral("結果をCSVで保存…")), "ExportCsv1");
-  ExportImage1 = Named(Export1->addAction(QStringLiteral("グラフを画像で保存…")), "ExportImage1");
+  // ---- the menu
+  QMenu* fileMenu = Named(menuBar()->addMenu(QStringLiteral("ファイル")), "fileMenu");
+  QAction* saveAction = Named(fileMenu->addAction(QStringLiteral("保存")), "saveAction");
+  QAction* openAction = Named(fileMenu->addAction(QStringLiteral("開く")), "openAction");
+  QAction* exitAction = Named(fileMenu->addAction(QStringLiteral("終了")), "exitAction");
+  QMenu* optionsMenu = Named(menuBar()->addMenu(QStringLiteral("オプション")), "optionsMenu");
+  QAction* defaultValuesAction =
+      Named(optionsMenu->addAction(QStringLiteral("デフォルト値")), "defaultValuesAction");
+  QAction* defaultExampleAction =
+      Named(optionsMenu->addAction(QStringLiteral("デフォルト")), "defaultExampleAction");
+  QMenu* helpMenu = Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "helpMenu");
+  QAction* aboutAction = Named(helpMenu->addAction(QStringLiteral("バージョン")), "aboutAction");
+  QAction* usageAction = Named(helpMenu->addAction(QStringLiteral("使い方")), "usageAction");
+  QMenu* exportMenu = Named(menuBar()->addMenu(QStringLiteral("エクスポート")), "exportMenu");
+  QAction* exportCsvAction =
+      Named(exportMenu->addAction(QStringLiteral("結果をCSVで保存…")), "exportCsvAction");
+  QAction* exportImageAction =
+      Named(exportMenu->addAction(QStringLiteral("グラフを画像で保存…")), "exportImageAction");
 
   // ---- tab order
-  // The tab bar, not the page control: a widget with a focus proxy would be
+  // The tab bar, not the tab widget: a widget with a focus proxy would be
   // placed after its last focusable descendant and break the chain.
-  ChainTabOrder({PageControl1->tabBar(), StringGrid1, Edit8, Edit19, Button6, Button8,
-                 StringGrid2, Button7, Button9, StringGrid3, RadioGroup1->Button(0),
-                 RadioGroup1->Button(1), RadioGroup1->Button(2), Edit2, Edit3, Edit4, Edit1,
-                 Button1, Button2, Edit5, Edit6, Edit7, Button3, Button4, ComboBox1, CheckBox1,
-                 ComboBox2, ComboBox3, CheckBox2, Edit9, Edit10, Edit11, Edit12, Edit13,
-                 Edit14});
+  ChainTabOrder({resultTabs->tabBar(), result.resultTable, result.conductionTypeEdit,
+                 result.majorityCarrierEdit, addDonorButton, deleteDonorButton, lists.donorList,
+                 addAcceptorButton, deleteAcceptorButton, lists.acceptorList,
+                 selection.dopingModeGroup->Button(0), selection.dopingModeGroup->Button(1),
+                 selection.dopingModeGroup->Button(2), entry.donorLevelEdit,
+                 entry.acceptorDensityEdit, entry.acceptorLevelEdit, entry.donorDensityEdit,
+                 buttons.runButton, buttons.clearButton, range.startTemperatureEdit,
+                 range.endTemperatureEdit, range.temperatureStepEdit, buttons.abortButton,
+                 buttons.pauseButton, selection.sampleCombo, selection.sampleDetailsCheck,
+                 selection.donorSpeciesCombo, selection.acceptorSpeciesCombo,
+                 selection.keepTypedLevelsCheck, selection.detailEdits[0], selection.detailEdits[1],
+                 selection.detailEdits[2], selection.detailEdits[3], selection.detailEdits[4],
+                 selection.detailEdits[5]});
 
-  // ---- handlers; each runs under the error guard
-  auto on = [this](auto* sender, auto signal, void (MainWindow::*handler)(QObject*)) {
-    connect(sender, signal, this,
-            [this, sender, handler] { Guarded([&] { (this->*handler)(sender); }); });
-  };
-  on(ComboBox1, &EditableCombo::Change, &MainWindow::ComboBox1Change);
-  on(ComboBox2, &EditableCombo::Change, &MainWindow::ComboBox2Change);
-  on(ComboBox3, &EditableCombo::Change, &MainWindow::ComboBox3Change);
-  on(CheckBox1, &QCheckBox::clicked, &MainWindow::CheckBox1Click);
-  on(RadioGroup1, &RadioGroupBox::Click, &MainWindow::RadioGroup1Click);
-  on(Button1, &QPushButton::clicked, &MainWindow::Button1Click);
-  on(Button2, &QPushButton::clicked, &MainWindow::Button2Click);
-  on(Button3, &QPushButton::clicked, &MainWindow::Button3Click);
-  on(Button4, &QPushButton::clicked, &MainWindow::Button4Click);
-  on(Button5, &QPushButton::clicked, &MainWindow::Button5Click);
-  on(Button6, &QPushButton::clicked, &MainWindow::Button6Click);
-  on(Button7, &QPushButton::clicked, &MainWindow::Button7Click);
-  on(Button8, &QPushButton::clicked, &MainWindow::Button8Click);
-  on(Button9, &QPushButton::clicked, &MainWindow::Button9Click);
-  on(Save1, &QAction::triggered, &MainWindow::Save1Click);
-  on(Open1, &QAction::triggered, &MainWindow::Open1Click);
-  on(Exit1, &QAction::triggered, &MainWindow::Exit1Click);
-  on(N2, &QAction::triggered, &MainWindow::N2Click);
-  on(N4, &QAction::triggered, &MainWindow::N4Click);
-  on(N3, &QAction::triggered, &MainWindow::N3Click);
-  on(Tutorial1, &QAction::triggered, &MainWindow::Tutorial1Click);
-  on(ExportCsv1, &QAction::triggered, &MainWindow::ExportCsv1Click);
-  on(ExportImage1, &QAction::triggered, &MainWindow::ExportImage1Click);
-  on(CheckBox3, &QCheckBox::clicked, &MainWindow::CheckBox3Click);
+  // ---- the parts
+  selection_ = std::make_unique<SampleSelection>(selection);
+  lists_ = std::make_unique<ImpurityLists>(lists);
+  results_ = std::make_unique<ResultView>(result, *selection_, *lists_);
+  runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *results_, this);
+  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *runs_);
+  defaults_ = std::make_unique<DefaultCommands>(entry, *selection_, *lists_, *runs_);
+  exports_ = std::make_unique<ExportCommands>(this, *results_);
+  help_ = std::make_unique<HelpCommands>(this);
+
+  SampleSelection* s = selection_.get();
+  OnSignal(this, selection.sampleCombo, &EditableCombo::Change, [s] { s->OnSampleChosen(); });
+  OnSignal(this, selection.donorSpeciesCombo, &EditableCombo::Change, [s] { s->OnDonorSpeciesChosen(); });
+  OnSignal(this, selection.acceptorSpeciesCombo, &EditableCombo::Change,
+           [s] { s->OnAcceptorSpeciesChosen(); });
+  OnSignal(this, selection.sampleDetailsCheck, &QCheckBox::clicked, [s] { s->OnSampleDetailsToggled(); });
+  OnSignal(this, selection.dopingModeGroup, &RadioGroupBox::Click, [s] { s->OnDopingModeChosen(); });
+  RunCommands* r = runs_.get();
+  OnSignal(this, buttons.runButton, &QPushButton::clicked, [r] { r->RequestRun(); });
+  OnSignal(this, buttons.clearButton, &QPushButton::clicked, [r] { r->ClearResults(); });
+  OnSignal(this, buttons.abortButton, &QPushButton::clicked, [r] { r->AbortRun(); });
+  OnSignal(this, buttons.pauseButton, &QPushButton::clicked, [r] { r->PauseRun(); });
+  OnSignal(this, buttons.resumeButton, &QPushButton::clicked, [r] { r->ResumeRun(); });
+  ImpurityLists* l = lists_.get();
+  OnSignal(this, addDonorButton, &QPushButton::clicked, [l] { l->AddDonor(); });
+  OnSignal(this, addAcceptorButton, &QPushButton::clicked, [l] { l->AddAcceptor(); });
+  OnSignal(this, deleteDonorButton, &QPushButton::clicked, [l] { l->DeleteDonor(); });
+  OnSignal(this, deleteAcceptorButton, &QPushButton::clicked, [l] { l->DeleteAcceptor(); });
+  FileCommands* f = files_.get();
+  OnSignal(this, saveAction, &QAction::triggered, [f] { f->SaveInputs(); });
+  OnSignal(this, openAction, &QAction::triggered, [f] { f->OpenInputs(); });
+  OnSignal(this, exitAction, &QAction::triggered, [f] { f->AskToExit(); });
+  DefaultCommands* d = defaults_.get();
+  OnSignal(this, defaultValuesAction, &QAction::triggered, [d] { d->ApplyDefaultValues(); });
+  OnSignal(this, defaultExampleAction, &QAction::triggered, [d] { d->RunDefaultExample(); });
+  HelpCommands* h = help_.get();
+  OnSignal(this, aboutAction, &QAction::triggered, [h] { h->ShowAbout(); });
+  OnSignal(this, usageAction, &QAction::triggered, [h] { h->ShowUsage(); });
+  ExportCommands* e = exports_.get();
+  OnSignal(this, exportCsvAction, &QAction::triggered, [e] { e->ExportCsv(); });
+  OnSignal(this, exportImageAction, &QAction::triggered, [e] { e->ExportImage(); });
+  ResultView* v = results_.get();
+  QCheckBox* bandLinesCheck = result.bandLinesCheck;
+  OnSignal(this, bandLinesCheck, &QCheckBox::clicked,
+           [v, bandLinesCheck] { v->ShowBandLines(bandLinesCheck->isChecked()); });
 
   // ---- the start-up steps, in their order
-  Edit1->setText(Q(DefaultDonorDensity));
-  Edit3->setText(Q(DefaultAcceptorDensity));
-  Edit5->setText(Q(kStartTemperatureText));
-  Edit6->setText(Q(kEndTemperatureText));
-  Edit7->setText(Q(kStepTemperatureText));
-  Button3->setEnabled(false);  // the Idle pattern
-  Button4->setEnabled(false);
-  Button5->setEnabled(false);
-  ComboBox2->setEnabled(false);
-  ComboBox3->setEnabled(false);
-  PageControl1->setCurrentWidget(TabSheet6);
-  WriteTitles(StringGrid2, kDonorListTitles);
-  WriteTitles(StringGrid3, kAcceptorListTitles);
+  entry.donorDensityEdit->setText(Q(DefaultDonorDensity));
+  entry.acceptorDensityEdit->setText(Q(DefaultAcceptorDensity));
+  range.startTemperatureEdit->setText(Q(kStartTemperatureText));
+  range.endTemperatureEdit->setText(Q(kEndTemperatureText));
+  range.temperatureStepEdit->setText(Q(kStepTemperatureText));
+  // The idle pattern.
+  buttons.abortButton->setEnabled(false);
+  buttons.pauseButton->setEnabled(false);
+  buttons.resumeButton->setEnabled(false);
+  selection.donorSpeciesCombo->setEnabled(false);
+  selection.acceptorSpeciesCombo->setEnabled(false);
+  resultTabs->setCurrentWidget(impurityListsPage);
+  lists_->SetUpEmptyLists();
   // Dropped files go to the window wherever they land: no field takes them.
   for (QWidget* w : findChildren<QWidget*>()) w->setAcceptDrops(false);
   setAcceptDrops(true);
@@ -459,28 +522,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   move(kWindowLeft, kWindowTop);
 }
 
-MainWindow::~MainWindow() { StopWorkerForClose(); }
-
-void MainWindow::Exit1Click(QObject*) {
-  const MessageResult answer =
-      Dialogs().MessageBox(this, Q(kExitQuestion), Q(kExitCaption), MessageButtons::YesNo);
-  if (answer == MessageResult::Yes) close();
-}
-
-void MainWindow::N3Click(QObject*) {
-  if (!AboutBox) AboutBox = new AboutDialog(this);
-  AboutBox->exec();
-}
-
-void MainWindow::Tutorial1Click(QObject*) {
-  if (!PagesDlg) PagesDlg = new UsageDialog(this);
-  PagesDlg->exec();
-}
+MainWindow::~MainWindow() { runs_->StopRun(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing, by the menu or the frame, ends the program; a run in progress
   // is stopped before any control can go away.
-  StopWorkerForClose();
+  runs_->StopRun();
   event->accept();
 }
 
@@ -494,9 +541,6 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
   // Dropped files are taken and let go: nothing is opened and no control changes.
-  QStringList paths;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
   event->acceptProposedAction();
 }
 

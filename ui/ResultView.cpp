@@ -1,44 +1,150 @@
-// Showing each computed point on the charts and in the result table.
-#include <array>
+#include "ui/ResultView.h"
 
-#include "ui/MainWindow.h"
-#include "runner/SweepWorker.h"
-#include "core/text/ResultFormat.h"
+#include <algorithm>
+#include <cmath>
+
+#include "core/text/FixedTexts.h"
+#include "ui/ImpurityLists.h"
+#include "ui/SampleSelection.h"
+#include "widgets/QtText.h"
 
 namespace olvasti {
 
 namespace {
+
 constexpr int kFirstColumnWidth = 50;
+// Rows and columns the clear command empties.
+constexpr int kClearedLines = 5;
+// Room reserved at a run's first point; a longer run grows the record as
+// any vector does.
+constexpr double kMostReserved = 1 << 17;
+
+std::size_t ExpectedPoints(const SweepRange& range) {
+  if (!(range.Step > 0)) return 1;  // such a run stops after its first point
+  const double points = std::floor((range.End - range.Start) / range.Step) + 2;
+  if (!(points > 0)) return 0;
+  return static_cast<std::size_t>(std::min(points, kMostReserved));
+}
+
+void SetTextIfChanged(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
 }  // namespace
 
-// On the UI thread while the worker waits. Each step costs O(1): the charts
-// only mark themselves for a redraw, and the table grows by one row.
-void MainWindow::AppendPoint(SweepWorker& worker) {
+ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
+                       const ImpurityLists& lists)
+    : w_(widgets), selection_(selection), lists_(lists) {
+  donorTexts_.reserve(kMaxImpurities);
+  acceptorTexts_.reserve(kMaxImpurities);
+  // The kept points belong to the charts: whatever empties them empties these.
+  SeriesChart* first = w_.charts.front();
+  QObject::connect(first, &SeriesChart::Cleared, first, [this] { kept_.clear(); });
+}
+
+void ResultView::ClearCharts() {
+  for (SeriesChart* chart : w_.charts) chart->Clear();
+}
+
+void ResultView::ClearResults() {
+  ClearCharts();
+  for (int i = 0; i < kClearedLines; ++i) w_.resultTable->ClearRowAndColumn(i);
+}
+
+void ResultView::ClearForRun() {
+  for (int i = 0; i < kResultColumns; ++i) w_.resultTable->ClearRowAndColumn(i);
+  w_.conductionTypeEdit->clear();
+  ClearCharts();
+}
+
+void ResultView::BeginRun(const SweepInputs& inputs) {
+  run_ = inputs;
+  rowCounter_ = 0;
+}
+
+int ResultView::SelectedMaterial() const { return selection_.SelectedMaterial(); }
+
+void ResultView::ShowPoint(SweepPoint& point) {
+  // The density cells as they stand now, rows 1 to the counts of the start.
+  lists_.DensityTexts(ImpurityKind::Donor, static_cast<int>(run_.Donors.size()), donorTexts_);
+  lists_.DensityTexts(ImpurityKind::Acceptor, static_cast<int>(run_.Acceptors.size()),
+                      acceptorTexts_);
+  ShowJudgement(point.Judge(donorTexts_, acceptorTexts_));
+  AppendPoint(point);
+}
+
+void ResultView::ShowJudgement(ConductionType type) {
+  if (type == ConductionType::Undecided) return;  // the fields keep their texts
+  static const std::array<QString, 3> pnTypes{Q(JudgementTexts(ConductionType::Intrinsic).PnType),
+                                              Q(JudgementTexts(ConductionType::NType).PnType),
+                                              Q(JudgementTexts(ConductionType::PType).PnType)};
+  static const std::array<QString, 3> carriers{
+      Q(JudgementTexts(ConductionType::Intrinsic).MajorityCarrier),
+      Q(JudgementTexts(ConductionType::NType).MajorityCarrier),
+      Q(JudgementTexts(ConductionType::PType).MajorityCarrier)};
+  const auto i = static_cast<std::size_t>(type);
+  SetTextIfChanged(w_.conductionTypeEdit, pnTypes[i]);
+  SetTextIfChanged(w_.majorityCarrierEdit, carriers[i]);
+}
+
+// Each step costs O(1): the charts only mark themselves for a redraw, and
+// the table grows by one row.
+void ResultView::AppendPoint(const SweepPoint& point) {
   static const std::array<QString, kResultColumns> titles = [] {
     std::array<QString, kResultColumns> t;
-    for (int c = 0; c < kResultColumns; ++c)
-      t[c] = QString::fromUtf8(kResultTitles[c].data(), static_cast<qsizetype>(kResultTitles[c].size()));
+    for (int c = 0; c < kResultColumns; ++c) t[c] = Q(kResultTitles[c]);
     return t;
   }();
 
-  const ShownPoint shown = ShownUnits(worker.Point);
+  const ShownPoint shown = ShownUnits(point.Point);
   const double x = 1000 / shown.T;
-  Chart1->AddXY(x, shown.n);
-  Chart2->AddXY(x, shown.p);
-  Chart3->AddXY(x, shown.EF);
-  Chart4->AddXY(x, shown.Eg);
+  const double values[kResultChartCount] = {shown.n, shown.p, shown.EF, shown.Eg};
+  for (int i = 0; i < kResultChartCount; ++i) w_.charts[i]->Append(x, values[i]);
 
-  for (int c = 0; c < kResultColumns; ++c) StringGrid1->SetCells(c, 0, titles[c]);
-  const int r = ++worker.RowCounter;
-  const auto cells = ResultRowTexts(worker.Point);
-  for (int c = 0; c < kResultColumns; ++c) StringGrid1->SetCells(c, r, QString::fromStdString(cells[c]));
+  TextGrid* table = w_.resultTable;
+  for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, 0, titles[c]);
+  const int r = ++rowCounter_;
+  const auto cells = ResultRowTexts(point.Point);
+  for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, r, QString::fromStdString(cells[c]));
   // The first point of a run shrinks a table left by a longer run.
-  if (StringGrid1->RowCount() != r + 1) StringGrid1->SetRowCount(r + 1);
-  if (StringGrid1->ColCount() != kResultColumns) StringGrid1->SetColCount(kResultColumns);
-  if (StringGrid1->ColWidth(0) != kFirstColumnWidth) StringGrid1->SetColWidth(0, kFirstColumnWidth);
-  KeepPoint(worker, shown, x);
+  if (table->RowCount() != r + 1) table->SetRowCount(r + 1);
+  if (table->ColCount() != kResultColumns) table->SetColCount(kResultColumns);
+  if (table->ColWidth(0) != kFirstColumnWidth) table->SetColWidth(0, kFirstColumnWidth);
+  KeepPoint(shown, point.Type, x);
 
   if (AfterAppendPoint) AfterAppendPoint();
+}
+
+void ResultView::KeepPoint(const ShownPoint& shown, ConductionType type, double x) {
+  if (rowCounter_ == 1) {
+    kept_.reserve(ExpectedPoints(run_.Range));
+    SetBandLevels(*w_.fermiBandLines, run_.Donors, run_.Acceptors);
+  }
+  w_.fermiBandLines->AddPoint(x, shown.Eg);
+  kept_.push_back({shown, type});
+}
+
+void ResultView::ShowProgress(const SweepProgress& p) {
+  static const QString running = Q(kStatusRunning);
+  static const QString idle = Q(kStatusIdle);
+  // A span raised to less than one kelvin gives 0; a Qt bar with an empty
+  // range turns into a busy indicator, so it keeps a range of 1.
+  w_.progressBar->setMaximum(std::max(p.BarMax, 1));
+  w_.progressBar->setValue(p.BarPos);
+  w_.statusBar->SetPanelText(running);
+  w_.percentLabel->setText(QString::fromStdString(ProgressLabel(p)));  // "完 了" when complete
+  if (p.Complete) {
+    w_.progressBar->setValue(0);
+    w_.statusBar->SetPanelText(idle);
+  }
+}
+
+void ResultView::ShowBandLines(bool shown) { w_.fermiBandLines->SetShown(shown); }
+
+SeriesChart* ResultView::ShownChart() const {
+  const int tab = w_.resultTabs->currentIndex();
+  if (tab < 0 || tab >= kResultChartCount) return nullptr;
+  return w_.charts[static_cast<std::size_t>(tab)];
 }
 
 }  // namespace olvasti

@@ -1,8 +1,8 @@
-// Sample, species and doping-mode selection of the main window.
+#include "ui/SampleSelection.h"
+
 #include <initializer_list>
 #include <string_view>
 
-#include "ui/MainWindow.h"
 #include "core/materials/MaterialTables.h"
 #include "core/text/NumberText.h"
 #include "widgets/QtText.h"
@@ -17,160 +17,198 @@ constexpr std::string_view kDonorLabel = "ドナー1";
 constexpr std::string_view kAcceptorLabel = "アクセプタ1";
 constexpr std::string_view kAcceptorLabelAfterModeChange = "アクセプタ１";
 
-// GroupBox1 per doping mode: one or two pairs of input rows.
+// The impurity entry box per doping mode: one or two pairs of input rows.
 constexpr int kEntryHeightOnePair = 88;
 constexpr int kEntryHeightTwoPairs = 150;
 constexpr std::string_view kEntryCaption[] = {"ドナーのみ", "アクセプタのみ", "ドナー,アクセプタ"};
 
-// Tops of the rows of a pair inside GroupBox1: density label, level label,
-// density field, level field.
+// Tops of the rows of a pair inside the entry box: density label, level
+// label, density field, level field.
 struct RowTops {
   int DensityLabel, LevelLabel, DensityEdit, LevelEdit;
 };
 constexpr RowTops kFirstPair{32, 64, 24, 56};
 constexpr RowTops kSecondPair{96, 128, 88, 120};
 
+// The default case of "デフォルト": the first species of each kind.
+constexpr int kDefaultSpecies = 0;
+
 void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
 
 bool IsMaterial(int kind) { return kind == int(Material::Si) || kind == int(Material::Ge); }
 
+double FieldNumber(const QLineEdit* edit) { return StrToFloat(edit->text().toStdString()); }
+
 }  // namespace
 
-void MainWindow::ApplyMaterial() {
-  if (const auto row = LookupMaterial(ComboBox1->ItemIndex())) CurrentSample = *row;
+void SampleSelection::ApplyMaterial() {
+  if (const auto row = LookupMaterial(SelectedMaterial())) currentSample_ = *row;
 }
 
-void MainWindow::ShowSampleDetails() {
-  const SampleParams& s = CurrentSample;
-  Edit9->setText(Q(FormatGeneral15(s.Eg0)));
-  Edit10->setText(Q(FormatGeneral15(s.Alpha)));
-  Edit11->setText(Q(FormatGeneral15(s.Beta)));
-  Edit12->setText(Q(FormatGeneral15(s.MeRatio)));
-  Edit13->setText(Q(FormatGeneral15(s.MhRatio)));
-  Edit14->setText(Q(FormatGeneral15(s.Mc)));
+void SampleSelection::ShowSampleDetails() {
+  const SampleParams& s = currentSample_;
+  const double values[] = {s.Eg0, s.Alpha, s.Beta, s.MeRatio, s.MhRatio, s.Mc};
+  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i)
+    w_.detailEdits[i]->setText(Q(FormatGeneral15(values[i])));
 }
 
-void MainWindow::ApplyModeEnabling() {
-  switch (RadioGroup1->ItemIndex()) {
+void SampleSelection::ReadSampleDetails() {
+  SampleParams& s = currentSample_;
+  double* const values[] = {&s.Eg0, &s.Alpha, &s.Beta, &s.MeRatio, &s.MhRatio, &s.Mc};
+  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i)
+    *values[i] = FieldNumber(w_.detailEdits[i]);
+}
+
+void SampleSelection::ApplyModeEnabling() {
+  switch (DopingModeIndex()) {
     case int(DopingMode::DonorsOnly):
-      ComboBox2->setEnabled(true);
-      Label71->setText(Q(kDonorLabel));
+      w_.donorSpeciesCombo->setEnabled(true);
+      w_.donorSpeciesLabel->setText(Q(kDonorLabel));
       break;
     case int(DopingMode::AcceptorsOnly):
-      ComboBox3->setEnabled(true);
-      Label72->setText(Q(kAcceptorLabel));
+      w_.acceptorSpeciesCombo->setEnabled(true);
+      w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
       break;
     case int(DopingMode::Both):
-      ComboBox2->setEnabled(true);
-      ComboBox3->setEnabled(true);
-      Label72->setEnabled(true);
-      Label71->setText(Q(kDonorLabel));
-      Label72->setText(Q(kAcceptorLabel));
+      w_.donorSpeciesCombo->setEnabled(true);
+      w_.acceptorSpeciesCombo->setEnabled(true);
+      w_.acceptorSpeciesLabel->setEnabled(true);
+      w_.donorSpeciesLabel->setText(Q(kDonorLabel));
+      w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
       break;
     default:
       break;
   }
 }
 
-void MainWindow::ComboBox1Change(QObject*) {
-  ComboBox2->setEnabled(true);
-  ComboBox3->setEnabled(true);
+void SampleSelection::OnSampleChosen() {
+  w_.donorSpeciesCombo->setEnabled(true);
+  w_.acceptorSpeciesCombo->setEnabled(true);
   ApplyMaterial();
   ShowSampleDetails();
   // The mode's enabling, and the list of the excluded kind switched off.
   ApplyModeEnabling();
-  if (RadioGroup1->ItemIndex() == int(DopingMode::DonorsOnly)) ComboBox3->setEnabled(false);
-  if (RadioGroup1->ItemIndex() == int(DopingMode::AcceptorsOnly)) ComboBox2->setEnabled(false);
-  ComboBox2Change(ComboBox1);
-  ComboBox3Change(ComboBox1);
-  Label71->setText(Q(kDonorLabel));
-  Label72->setText(Q(kAcceptorLabel));
+  if (DopingModeIndex() == int(DopingMode::DonorsOnly)) w_.acceptorSpeciesCombo->setEnabled(false);
+  if (DopingModeIndex() == int(DopingMode::AcceptorsOnly)) w_.donorSpeciesCombo->setEnabled(false);
+  OnDonorSpeciesChosen();
+  OnAcceptorSpeciesChosen();
+  w_.donorSpeciesLabel->setText(Q(kDonorLabel));
+  w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
 }
 
-void MainWindow::ComboBox2Change(QObject*) {
+void SampleSelection::OnDonorSpeciesChosen() {
   ApplyModeEnabling();
-  if (CheckBox2->isChecked()) return;  // linked: the level fields are the user's
-  const int kind = ComboBox1->ItemIndex();
+  if (w_.keepTypedLevelsCheck->isChecked()) return;  // linked: the level fields are the user's
+  const int kind = SelectedMaterial();
   if (!IsMaterial(kind)) return;
   ApplyMaterial();
-  if (const auto level = LookupDonorLevel(kind, ComboBox2->ItemIndex())) Edit2->setText(Q(*level));
-  Label71->setText(Q(kDonorLabel));
+  if (const auto level = LookupDonorLevel(kind, w_.donorSpeciesCombo->ItemIndex()))
+    w_.entry.donorLevelEdit->setText(Q(*level));
+  w_.donorSpeciesLabel->setText(Q(kDonorLabel));
 }
 
-void MainWindow::ComboBox3Change(QObject*) {
-  const int kind = ComboBox1->ItemIndex();
-  if (!CheckBox2->isChecked() && IsMaterial(kind)) {
+void SampleSelection::OnAcceptorSpeciesChosen() {
+  const int kind = SelectedMaterial();
+  if (!w_.keepTypedLevelsCheck->isChecked() && IsMaterial(kind)) {
     ApplyMaterial();
-    if (const auto level = LookupAcceptorLevel(kind, ComboBox3->ItemIndex()))
-      Edit4->setText(Q(*level));
-    Label72->setText(Q(kAcceptorLabel));
+    if (const auto level = LookupAcceptorLevel(kind, w_.acceptorSpeciesCombo->ItemIndex()))
+      w_.entry.acceptorLevelEdit->setText(Q(*level));
+    w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
     return;
   }
-  // The acceptor handler has no enabling of its own; linked, it borrows the
-  // donor handler's, which then stops at the link box.
-  if (CheckBox2->isChecked()) ComboBox2Change(ComboBox3);
+  // The acceptor choice has no enabling of its own; linked, it borrows the
+  // donor choice's, which then stops at the link box.
+  if (w_.keepTypedLevelsCheck->isChecked()) OnDonorSpeciesChosen();
 }
 
-void MainWindow::CheckBox1Click(QObject*) {
-  if (CheckBox1->isChecked()) {
-    GroupBox4->show();
+void SampleSelection::OnSampleDetailsToggled() {
+  if (w_.sampleDetailsCheck->isChecked()) {
+    w_.sampleDetailsBox->show();
     ApplyMaterial();
     ShowSampleDetails();
   } else {
-    GroupBox4->hide();
+    w_.sampleDetailsBox->hide();
   }
 }
 
-void MainWindow::RadioGroup1Click(QObject*) {
-  ComboBox1Change(RadioGroup1);
-  ComboBox2Change(RadioGroup1);
-  ComboBox3Change(RadioGroup1);
+void SampleSelection::OnDopingModeChosen() {
+  OnSampleChosen();
+  OnDonorSpeciesChosen();
+  OnAcceptorSpeciesChosen();
 
-  const int mode = RadioGroup1->ItemIndex();
-  if (mode == int(DopingMode::DonorsOnly) || mode == int(DopingMode::AcceptorsOnly) || mode == int(DopingMode::Both)) {
+  const int mode = DopingModeIndex();
+  if (mode == int(DopingMode::DonorsOnly) || mode == int(DopingMode::AcceptorsOnly) ||
+      mode == int(DopingMode::Both)) {
     const bool donors = mode != int(DopingMode::AcceptorsOnly);
     const bool acceptors = mode != int(DopingMode::DonorsOnly);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label5, Label6, Edit1, Edit2})
+    const ImpurityEntryFields& e = w_.entry;
+    for (QWidget* w : std::initializer_list<QWidget*>{w_.donorDensityLabel, w_.donorLevelLabel,
+                                                      w_.donorDensityUnitLabel, w_.donorLevelUnitLabel,
+                                                      e.donorDensityEdit, e.donorLevelEdit})
       w->setVisible(donors);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Label7, Label8, Edit3, Edit4})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             w_.acceptorDensityLabel, w_.acceptorLevelLabel, w_.acceptorDensityUnitLabel,
+             w_.acceptorLevelUnitLabel, e.acceptorDensityEdit, e.acceptorLevelEdit})
       w->setVisible(acceptors);
 
-    // The pairs shown move up to fill the group from its top.
+    // The pairs shown move up to fill the box from its top.
     if (donors) {
-      SetTop(Label1, kFirstPair.DensityLabel);
-      SetTop(Label5, kFirstPair.DensityLabel);
-      SetTop(Label2, kFirstPair.LevelLabel);
-      SetTop(Label6, kFirstPair.LevelLabel);
-      SetTop(Edit1, kFirstPair.DensityEdit);
-      SetTop(Edit2, kFirstPair.LevelEdit);
+      SetTop(w_.donorDensityLabel, kFirstPair.DensityLabel);
+      SetTop(w_.donorDensityUnitLabel, kFirstPair.DensityLabel);
+      SetTop(w_.donorLevelLabel, kFirstPair.LevelLabel);
+      SetTop(w_.donorLevelUnitLabel, kFirstPair.LevelLabel);
+      SetTop(e.donorDensityEdit, kFirstPair.DensityEdit);
+      SetTop(e.donorLevelEdit, kFirstPair.LevelEdit);
     }
     const RowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
-    SetTop(Label3, acceptorTops.DensityLabel);
-    SetTop(Label7, acceptorTops.DensityLabel);
-    SetTop(Label4, acceptorTops.LevelLabel);
-    SetTop(Label8, acceptorTops.LevelLabel);
-    SetTop(Edit3, acceptorTops.DensityEdit);
-    SetTop(Edit4, acceptorTops.LevelEdit);
+    SetTop(w_.acceptorDensityLabel, acceptorTops.DensityLabel);
+    SetTop(w_.acceptorDensityUnitLabel, acceptorTops.DensityLabel);
+    SetTop(w_.acceptorLevelLabel, acceptorTops.LevelLabel);
+    SetTop(w_.acceptorLevelUnitLabel, acceptorTops.LevelLabel);
+    SetTop(e.acceptorDensityEdit, acceptorTops.DensityEdit);
+    SetTop(e.acceptorLevelEdit, acceptorTops.LevelEdit);
 
-    GroupBox1->resize(GroupBox1->width(),
-                      donors && acceptors ? kEntryHeightTwoPairs : kEntryHeightOnePair);
-    GroupBox1->setTitle(Q(kEntryCaption[mode]));
+    w_.impurityEntryBox->resize(w_.impurityEntryBox->width(),
+                                donors && acceptors ? kEntryHeightTwoPairs : kEntryHeightOnePair);
+    w_.impurityEntryBox->setTitle(Q(kEntryCaption[mode]));
 
-    ComboBox2->setEnabled(donors);
-    ComboBox3->setEnabled(acceptors);
-    Label71->setEnabled(donors);
-    Label72->setEnabled(acceptors);
+    w_.donorSpeciesCombo->setEnabled(donors);
+    w_.acceptorSpeciesCombo->setEnabled(acceptors);
+    w_.donorSpeciesLabel->setEnabled(donors);
+    w_.acceptorSpeciesLabel->setEnabled(acceptors);
 
     // Visible densities go back to their defaults; the excluded kind's
-    // fields read "0". Level fields shown keep what step one wrote.
-    Edit1->setText(Q(donors ? DefaultDonorDensity : ExcludedFieldText));
-    if (!donors) Edit2->setText(Q(ExcludedFieldText));
-    Edit3->setText(Q(acceptors ? DefaultAcceptorDensity : ExcludedFieldText));
-    if (!acceptors) Edit4->setText(Q(ExcludedFieldText));
+    // fields read "0". Level fields shown keep what the choices wrote.
+    e.donorDensityEdit->setText(Q(donors ? DefaultDonorDensity : ExcludedFieldText));
+    if (!donors) e.donorLevelEdit->setText(Q(ExcludedFieldText));
+    e.acceptorDensityEdit->setText(Q(acceptors ? DefaultAcceptorDensity : ExcludedFieldText));
+    if (!acceptors) e.acceptorLevelEdit->setText(Q(ExcludedFieldText));
   }
 
-  Label71->setText(Q(kDonorLabel));
-  Label72->setText(Q(kAcceptorLabelAfterModeChange));
+  w_.donorSpeciesLabel->setText(Q(kDonorLabel));
+  w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabelAfterModeChange));
+}
+
+void SampleSelection::ClearChoices() {
+  w_.sampleCombo->SetText(QString());
+  w_.donorSpeciesCombo->SetText(QString());
+  w_.acceptorSpeciesCombo->SetText(QString());
+  for (QLineEdit* e : w_.detailEdits) e->clear();
+}
+
+void SampleSelection::ShowSampleName(const QString& name) { w_.sampleCombo->SetText(name); }
+
+void SampleSelection::ShowRestoredSample(const SampleParams& sample) {
+  currentSample_ = sample;
+  ShowSampleDetails();
+}
+
+void SampleSelection::ChooseDefaultSample() {
+  w_.sampleCombo->SetItemIndex(int(Material::Si));
+  w_.donorSpeciesCombo->SetItemIndex(kDefaultSpecies);
+  w_.acceptorSpeciesCombo->SetItemIndex(kDefaultSpecies);
+  OnSampleChosen();
+  OnDonorSpeciesChosen();
 }
 
 }  // namespace olvasti

@@ -42,24 +42,30 @@ UsageDialog::UsageDialog(QWidget* parent)
   setFont(GothicFont(12));
   setFixedSize(kClientWidth, kClientHeight);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setGeometry(0, 0, kClientWidth, kClientHeight - kButtonStripHeight);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  usageText_ = new QPlainTextEdit(this);
+
+  usageText_->setObjectName(QStringLiteral("usageText"));
+  usageText_->setGeometry(0, 0, kClientWidth, kClientHeight - kButtonStripHeight);
+  usageText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Read-only so that the text stays as shipped and Enter reaches the OK button.
-  Memo1->setReadOnly(true);
+  usageText_->setReadOnly(true);
   QStringList lines;
   for (const char* line : kHelpLines) lines << QString::fromUtf8(line);
-  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  usageText_->setPlainText(lines.join(QLatin1Char('\n')));
 
-  Panel2 = new QFrame(this);
-  Panel2->setFrameStyle(QFrame::NoFrame);
-  Panel2->setGeometry(0, kClientHeight - kButtonStripHeight, kClientWidth, kButtonStripHeight);
+  buttonStrip_ = new QFrame(this);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), Panel2);
-  OKBtn->setGeometry(133, 2, 69, 23);
-  OKBtn->setDefault(true);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  OKBtn->setFocus();
+  buttonStrip_->setObjectName(QStringLiteral("buttonStrip"));
+  buttonStrip_->setFrameStyle(QFrame::NoFrame);
+  buttonStrip_->setGeometry(0, kClientHeight - kButtonStripHeight, kClientWidth, kButtonStripHeight);
+
+  okButton_ = new QPushButton(QStringLiteral("OK"), buttonStrip_);
+
+  okButton_->setObjectName(QStringLiteral("okButton"));
+  okButton_->setGeometry(133, 2, 69, 23);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_->setFocus();
 
   CentreOnScreen(this);
 }

@@ -13,9 +13,11 @@ class UsageDialog : public QDialog {
  public:
   explicit UsageDialog(QWidget* parent = nullptr);
 
-  QPlainTextEdit* Memo1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QPushButton* OKBtn = nullptr;
+
+ private:
+  QPlainTextEdit* usageText_ = nullptr;
+  QFrame* buttonStrip_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace olvasti

@@ -22,7 +22,7 @@ struct ChartLook {
 
 constexpr std::string_view kChartFooter = "温度　1000/T  [1000/K]";
 constexpr int kLineWidth = 2;
-// Chart2 keeps the chart's own title font: the window's Gothic.
+// The hole density chart keeps the chart's own title font: the window's Gothic.
 constexpr int kDefaultTitlePixels = 12;
 
 void SetUpChart(SeriesChart* chart, const ChartLook& look) {

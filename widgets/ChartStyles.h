@@ -18,14 +18,14 @@ inline constexpr int kChartWidth = 385;
 inline constexpr int kChartHeight = 345;
 inline constexpr int kResultChartCount = 4;
 
-// y of Chart1 to Chart4, as the hover text and the batch command's image
+// y of the four result charts (n, p, EF, Eg), as the hover text and the batch command's image
 // names give it, and its unit.
 inline constexpr std::array<std::string_view, kResultChartCount> kChartQuantities{"n", "p", "EF",
                                                                                   "Eg"};
 inline constexpr std::array<std::string_view, kResultChartCount> kChartUnits{"cm^-3", "cm^-3",
                                                                              "eV", "eV"};
 
-// Chart1 to Chart4: n, p, EF, Eg against 1000/T.
+// The four result charts: n, p, EF, Eg against 1000/T.
 void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts);
 
 // The band edges and impurity levels over the Fermi-level chart; the chart owns them.

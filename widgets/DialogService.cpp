@@ -12,17 +12,6 @@ namespace {
 
 QString ApplicationTitle() { return Q(kApplicationTitle); }
 
-// The suffix of the first pattern when it is of the form "*.ext".
-QString DefaultSuffix(const QString& filter) {
-  const QStringList parts = filter.split(u'|');
-  if (parts.size() < 2) return {};
-  const QString first = parts[1].split(u';').front().trimmed();
-  if (!first.startsWith(QLatin1String("*.")) || first.size() < 3) return {};
-  const QString suffix = first.mid(2);
-  if (suffix.contains(u'*') || suffix.contains(u'?')) return {};
-  return suffix;
-}
-
 class QtDialogs : public DialogService {
  public:
   void ShowMessage(const QString& text) override {
@@ -113,6 +102,16 @@ void SetDialogService(DialogService* service) { g_service = service; }
 QString ErrorBoxText(const QString& message) {
   if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
   return message;
+}
+
+QString DefaultSuffix(const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  if (parts.size() < 2) return {};
+  const QString first = parts[1].split(u';').front().trimmed();
+  if (!first.startsWith(QLatin1String("*.")) || first.size() < 3) return {};
+  const QString suffix = first.mid(2);
+  if (suffix.contains(u'*') || suffix.contains(u'?')) return {};
+  return suffix;
 }
 
 QString QtFileFilter(const QString& filter) {

@@ -48,6 +48,9 @@ QString ErrorBoxText(const QString& message);
 // A file-type filter written "text|patterns|text|patterns" (patterns separated
 // by ';') in the form of Qt's file dialogs: "text (patterns);;text (patterns)".
 QString QtFileFilter(const QString& filter);
+// The suffix of a filter's first pattern when it is of the form "*.ext"
+// ("n_p" for "np(*.n_p)|*.n_p"); empty otherwise.
+QString DefaultSuffix(const QString& filter);
 
 // Records every message and answers from a script; for tests. An error is
 // recorded with the text the error box shows (ErrorBoxText).

@@ -1,8 +1,8 @@
 #pragma once
-// The window's two typefaces. IPAPGothic stands in for the proportional
-// Gothic and IPAPMincho for the proportional Mincho of the original design;
-// when one is missing, another family with Japanese glyphs is used so that
-// every caption still renders.
+// The window's two typefaces: IPAPGothic for the proportional Gothic of the
+// controls, IPAPMincho for the proportional Mincho of the chart captions and
+// the sample details. When one is missing, another family with Japanese
+// glyphs is used so that every caption still renders.
 
 #include <QFont>
 #include <QString>

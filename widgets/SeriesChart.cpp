@@ -83,7 +83,7 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent), data_(new Serie
   setMouseTracking(true);
 }
 
-void SeriesChart::AddXY(double x, double y) {
+void SeriesChart::Append(double x, double y) {
   data_->Add(x, y);
   if (std::isfinite(x) && std::isfinite(y)) {
     keyMin_ = std::min(keyMin_, x);

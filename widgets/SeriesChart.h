@@ -1,5 +1,5 @@
 #pragma once
-// A chart with one fast line series: AddXY and Clear, a logarithmic or linear
+// A chart with one fast line series: Append and Clear, a logarithmic or linear
 // left axis with a label format pattern, title, footer as the x-axis caption,
 // and a gradient background. Appends only mark the chart dirty; redrawing is
 // merged by a single-shot timer to at most one redraw per screen frame.
@@ -35,7 +35,7 @@ class SeriesChart : public QCustomPlot {
   explicit SeriesChart(QWidget* parent = nullptr);
 
   // The first (and only) series.
-  void AddXY(double x, double y);
+  void Append(double x, double y);
   void Clear();
   int PointCount() const;
   double XValue(int i) const;  // points in ascending x
@@ -107,7 +107,7 @@ class SeriesChart : public QCustomPlot {
 
   QCPGraph* series_;
   QSharedPointer<SeriesData> data_;
-  // Extent of the finite points, kept up to date by AddXY so that a redraw
+  // Extent of the finite points, kept up to date by Append so that a redraw
   // need not scan the series.
   double keyMin_, keyMax_, valueMin_, valueMax_, positiveMin_, positiveMax_;
   bool stale_ = false;  // points arrived while hidden

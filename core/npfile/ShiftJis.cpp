@@ -55,10 +55,10 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   if (!cd.ok()) return std::nullopt;
   std::string out;
   out.reserve(utf8.size());
-  const std::string_view original = utf8;
+  const std::string_view wanted = utf8;
   if (!Convert(cd.get(), utf8, out)) return std::nullopt;
   // iconv may map a character to a near one; such a text would not read back.
-  if (Cp932ToUtf8(out) != original) return std::nullopt;
+  if (Cp932ToUtf8(out) != wanted) return std::nullopt;
   return out;
 }
 

@@ -4,6 +4,7 @@
 // its controls out; the chart titles with the chart styles.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/materials/ImpurityLimits.h"
@@ -34,6 +35,12 @@ inline constexpr std::string_view kStartNotPositiveMessage = "開始値を0よ�
 static_assert(kMaxImpurities == 100, "the messages below name the limit");
 inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
 inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";
+// The refusal of lists longer than a run takes; empty when both fit.
+constexpr std::string_view TooManyImpuritiesMessage(std::size_t donors, std::size_t acceptors) {
+  if (donors > static_cast<std::size_t>(kMaxImpurities)) return kTooManyDonorsMessage;
+  if (acceptors > static_cast<std::size_t>(kMaxImpurities)) return kTooManyAcceptorsMessage;
+  return {};
+}
 
 // ---- the judgement fields
 struct JudgementFieldTexts {

@@ -1,6 +1,6 @@
-// Reading results off the toolkit's controls: zoom and pan of a chart and the
-// range it keeps while points arrive, the hover text, the band picture's
-// lines, and copying a selection of a string grid.
+// Reading results off the widgets: zoom and pan of a series chart and the
+// range it keeps while points arrive, the hover text, the band lines over
+// the Fermi-level chart, and copying a selection of a text grid.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,7 +27,7 @@ std::unique_ptr<SeriesChart> ShownChart(int points) {
   chart->show();
   for (int i = 0; i < points; ++i) {
     const double T = 100 + 10 * i;
-    chart->AddXY(1000 / T, T);
+    chart->Append(1000 / T, T);
   }
   chart->FlushRedraw();
   chart->replot();  // the pixel mapping as drawn
@@ -95,7 +95,7 @@ class ChartInteractionTest : public QObject {
     chart->xAxis->setRange(2, 4);
     chart->yAxis->setRange(300, 400);
     chart->SetUserZoom(true);
-    for (int i = 20; i < 60; ++i) chart->AddXY(1000.0 / (100 + 10 * i), 100 + 10 * i);
+    for (int i = 20; i < 60; ++i) chart->Append(1000.0 / (100 + 10 * i), 100 + 10 * i);
     QTRY_VERIFY(!chart->RedrawPending());
     chart->FlushRedraw();
     QCOMPARE(chart->xAxis->range(), QCPRange(2, 4));
@@ -110,7 +110,7 @@ class ChartInteractionTest : public QObject {
       case 1: chart->ResetZoom(); break;
       case 2:
         chart->Clear();
-        for (int i = 0; i < 60; ++i) chart->AddXY(1000.0 / (100 + 10 * i), 100 + 10 * i);
+        for (int i = 0; i < 60; ++i) chart->Append(1000.0 / (100 + 10 * i), 100 + 10 * i);
         chart->FlushRedraw();
         break;
     }
@@ -161,9 +161,9 @@ class ChartInteractionTest : public QObject {
     auto chart = std::make_unique<SeriesChart>();
     chart->resize(385, 345);
     chart->show();
-    chart->AddXY(2.0, 0);
-    chart->AddXY(2.001, 100);
-    chart->AddXY(3.0, 50);
+    chart->Append(2.0, 0);
+    chart->Append(2.001, 100);
+    chart->Append(3.0, 50);
     chart->FlushRedraw();
     chart->replot();
     QCOMPARE(chart->NearestPoint(PixelOf(*chart, 2.0005, 100), 12), 1);
@@ -191,7 +191,7 @@ class ChartInteractionTest : public QObject {
 
     // Shown, the lines take part in the automatic range: Ev = 0 to Ec at
     // 100 K, with a margin of 3 % of that.
-    chart.AddXY(1000.0 / 300, 0.5);
+    chart.Append(1000.0 / 300, 0.5);
     chart.FlushRedraw();
     const double top = 1.17 - 0.0002 * 100;
     QVERIFY(test::Near(chart.yAxis->range().lower, -0.03 * top, 1e-12));

@@ -5,14 +5,15 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <string>
 
-#include "RunFixture.h"
 #include "Tolerance.h"
+#include "WindowDriver.h"
 #include "core/physics/Solver.h"
 #include "widgets/ChartStyles.h"
 #include "core/text/FixedTexts.h"
@@ -26,49 +27,45 @@ using namespace olvasti::test;
 
 namespace {
 
-QByteArray Slurp(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Points of the short runs below.
 const double kTemperatures[] = {300, 350, 400};
 
 }  // namespace
 
-class ExportTest : public QObject {
+class ExportCommandsTest : public QObject {
   Q_OBJECT
 
-  TRunFixture f_;
+  WindowDriver d_;
   QTemporaryDir dir_;
-  MainWindow& form() { return *f_.Form; }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
   // The worked case from 300 K to 400 K in steps of 50 K, to its end.
   void RunWorkedCase() {
-    SetUpWorkedCase(form());
-    SetRange(form(), "300", "400", "50");
-    Start(form());
-    OLVASTI_WAIT_RUN_END(f_.Form);
-    QCOMPARE(form().Chart1->PointCount(), 3);
+    d_.SetUpWorkedCase();
+    d_.SetRange("300", "400", "50");
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 3);
   }
 
-  QStringList Messages() const { return f_.Dialogs->Texts(); }
+  QStringList Messages() const { return d_.Messages(); }
+  QMenu* ExportMenu() const { return d_.Find<QMenu>("exportMenu"); }
+  QWidget* FermiLevelPage() const { return d_.Find("fermiLevelPage"); }
 
  private slots:
   void initTestCase() { QVERIFY(dir_.isValid()); }
-  void init() { f_.Open(); }
-  void cleanup() { f_.Close(); }
+  void init() { d_.Open(); }
+  void cleanup() { d_.Close(); }
 
   // ---- the menu
 
   void exportMenuComesAfterHelp() {
     QStringList titles;
-    for (QAction* a : form().menuBar()->actions()) titles << a->text();
+    for (QAction* a : d_.Window().menuBar()->actions()) titles << a->text();
     QCOMPARE(titles, (QStringList{"ファイル", "オプション", "ヘルプ", "エクスポート"}));
     QStringList items;
-    for (QAction* a : form().Export1->actions()) items << a->text();
+    for (QAction* a : ExportMenu()->actions()) items << a->text();
     QCOMPARE(items, (QStringList{"結果をCSVで保存…", "グラフを画像で保存…"}));
   }
 
@@ -76,13 +73,13 @@ class ExportTest : public QObject {
 
   void csvHoldsEveryPointAtFullPrecision() {
     RunWorkedCase();
-    f_.Dialogs->FileNames.push_back(Path("run.csv"));
-    form().ExportCsv1Click();
+    d_.Dialogs().FileNames.push_back(Path("run.csv"));
+    d_.Exports().ExportCsv();
     QCOMPARE(Messages(), QStringList());
-    QCOMPARE(f_.Dialogs->FileDialogs.size(), size_t{1});
-    QCOMPARE(f_.Dialogs->FileDialogs[0].Filter, QStringLiteral("CSV(*.csv)|*.csv"));
+    QCOMPARE(d_.Dialogs().FileDialogs.size(), size_t{1});
+    QCOMPARE(d_.Dialogs().FileDialogs[0].Filter, QStringLiteral("CSV(*.csv)|*.csv"));
 
-    const QByteArray bytes = Slurp(Path("run.csv"));
+    const QByteArray bytes = FileBytes(Path("run.csv"));
     QVERIFY(bytes.endsWith('\n'));
     QVERIFY(!bytes.contains('\r'));  // LF line ends
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
@@ -115,16 +112,15 @@ class ExportTest : public QObject {
     QFETCH(QString, donor);
     QFETCH(QString, acceptor);
     QFETCH(QByteArray, type);
-    form().ComboBox1->SetItemIndex(int(Material::Si));
-    form().ComboBox1Change();
-    if (!donor.isEmpty()) WriteListRow(form().StringGrid2, 1, "Sb", donor, "39");
-    if (!acceptor.isEmpty()) WriteListRow(form().StringGrid3, 1, "B", acceptor, "45");
-    SetRange(form(), "300", "400", "50");
-    Start(form());
-    OLVASTI_WAIT_RUN_END(f_.Form);
-    f_.Dialogs->FileNames.push_back(Path("types.csv"));
-    form().ExportCsv1Click();
-    const QList<QByteArray> lines = Slurp(Path("types.csv")).chopped(1).split('\n');
+    d_.ChooseSample(Material::Si);
+    if (!donor.isEmpty()) WindowDriver::WriteListRow(d_.donorList(), 1, "Sb", donor, "39");
+    if (!acceptor.isEmpty()) WindowDriver::WriteListRow(d_.acceptorList(), 1, "B", acceptor, "45");
+    d_.SetRange("300", "400", "50");
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    d_.Dialogs().FileNames.push_back(Path("types.csv"));
+    d_.Exports().ExportCsv();
+    const QList<QByteArray> lines = FileBytes(Path("types.csv")).chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
     for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].split(',').last(), type);
   }
@@ -146,10 +142,10 @@ class ExportTest : public QObject {
     QFETCH(QString, message);
     QFETCH(int, dialogs);
     if (state > 0) RunWorkedCase();
-    if (state == 1) form().Button2Click();
-    f_.Dialogs->FileNames.push_back(Path(file));
-    form().ExportCsv1Click();
-    QCOMPARE(f_.Dialogs->FileDialogCount, dialogs);
+    if (state == 1) d_.Runs().ClearResults();
+    d_.Dialogs().FileNames.push_back(Path(file));
+    d_.Exports().ExportCsv();
+    QCOMPARE(d_.Dialogs().FileDialogCount, dialogs);
     QCOMPARE(Messages().size(), 1);
     QVERIFY2(Messages()[0].startsWith(message), qPrintable(Messages()[0]));
     QVERIFY(!QFile::exists(Path(file)));
@@ -158,22 +154,23 @@ class ExportTest : public QObject {
   // A new run replaces the kept points; an aborted one keeps what it showed.
   void csvFollowsTheLastRun() {
     RunWorkedCase();
-    SetRange(form(), "500", "520", "10");
-    Start(form());
-    OLVASTI_WAIT_RUN_END(f_.Form);
-    QCOMPARE(form().LastResults.size(), size_t{3});
-    QCOMPARE(form().LastResults[0].Shown.T, 500.0);
-    QCOMPARE(form().LastResults[2].Shown.T, 520.0);
+    d_.SetRange("500", "520", "10");
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.Results().KeptResults().size(), size_t{3});
+    QCOMPARE(d_.Results().KeptResults()[0].Shown.T, 500.0);
+    QCOMPARE(d_.Results().KeptResults()[2].Shown.T, 520.0);
 
-    f_.Shots.clear();
-    f_.AtPoint = [this](int point) {
-      if (point == 2) form().Button3Click();
+    d_.Shots.clear();
+    d_.AtPoint = [this](int point) {
+      if (point == 2) d_.Runs().AbortRun();
     };
-    SetRange(form(), "100", "1000", "1");
-    Start(form());
-    OLVASTI_WAIT_RUN_END(f_.Form);
-    QCOMPARE(form().LastResults.size(), static_cast<size_t>(form().Chart1->PointCount()));
-    QCOMPARE(form().LastResults.back().Shown.T, 101.0);
+    d_.SetRange("100", "1000", "1");
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.Results().KeptResults().size(),
+             static_cast<size_t>(d_.electronDensityChart()->PointCount()));
+    QCOMPARE(d_.Results().KeptResults().back().Shown.T, 101.0);
   }
 
   // ---- chart images
@@ -192,13 +189,13 @@ class ExportTest : public QObject {
     QFETCH(int, tab);
     QFETCH(QString, file);
     RunWorkedCase();
-    form().PageControl1->setCurrentIndex(tab);
-    f_.Dialogs->FileNames.push_back(Path(file));
-    form().ExportImage1Click();
+    d_.resultTabs()->setCurrentIndex(tab);
+    d_.Dialogs().FileNames.push_back(Path(file));
+    d_.Exports().ExportImage();
     QCOMPARE(Messages(), QStringList());
-    QCOMPARE(f_.Dialogs->FileDialogs[0].Filter,
+    QCOMPARE(d_.Dialogs().FileDialogs[0].Filter,
              QStringLiteral("PNG(*.png)|*.png|SVG(*.svg)|*.svg|PDF(*.pdf)|*.pdf"));
-    const QByteArray bytes = Slurp(Path(file));
+    const QByteArray bytes = FileBytes(Path(file));
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == "png") {
       const QImage image(Path(file));
@@ -211,8 +208,7 @@ class ExportTest : public QObject {
       QVERIFY(svg);
       QVERIFY(!xml.hasError());
       // The chart's title is in the drawing.
-      SeriesChart* charts[] = {form().Chart1, form().Chart2, form().Chart3, form().Chart4};
-      QVERIFY(QString::fromUtf8(bytes).contains(charts[tab]->Title()));
+      QVERIFY(QString::fromUtf8(bytes).contains(d_.Charts()[tab]->Title()));
     } else {
       QVERIFY(bytes.startsWith("%PDF"));
     }
@@ -241,10 +237,10 @@ class ExportTest : public QObject {
     QFETCH(QString, message);
     QFETCH(int, dialogs);
     if (run) RunWorkedCase();
-    form().PageControl1->setCurrentIndex(tab);
-    f_.Dialogs->FileNames.push_back(Path(file));
-    form().ExportImage1Click();
-    QCOMPARE(f_.Dialogs->FileDialogCount, dialogs);
+    d_.resultTabs()->setCurrentIndex(tab);
+    d_.Dialogs().FileNames.push_back(Path(file));
+    d_.Exports().ExportImage();
+    QCOMPARE(d_.Dialogs().FileDialogCount, dialogs);
     QCOMPARE(Messages().size(), 1);
     QVERIFY2(Messages()[0].startsWith(message), qPrintable(Messages()[0]));
     QVERIFY(!QFile::exists(Path(file)));
@@ -254,19 +250,19 @@ class ExportTest : public QObject {
 
   void bandLinesOfTheRun() {
     // Two donors of the same level share a line; the acceptor has its own.
-    SetUpWorkedCase(form());
-    WriteListRow(form().StringGrid2, 2, "Sb", "1e15", "39");
-    WriteListRow(form().StringGrid2, 3, "P", "1e14", "45");
-    SetRange(form(), "300", "400", "50");
-    Start(form());
-    OLVASTI_WAIT_RUN_END(f_.Form);
+    d_.SetUpWorkedCase();
+    WindowDriver::WriteListRow(d_.donorList(), 2, "Sb", "1e15", "39");
+    WindowDriver::WriteListRow(d_.donorList(), 3, "P", "1e14", "45");
+    d_.SetRange("300", "400", "50");
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
 
-    const BandLinesOverlay& band = *form().BandLines3;
+    const BandLinesOverlay& band = d_.Results().FermiBandLines();
     QCOMPARE(band.DonorDepths().size(), size_t{2});
     QCOMPARE(band.AcceptorHeights().size(), size_t{1});
     QCOMPARE(band.PointCount(), 3);
-    const SeriesChart& fermi = *form().Chart3;
-    const SeriesChart& gap = *form().Chart4;
+    const SeriesChart& fermi = *d_.fermiLevelChart();
+    const SeriesChart& gap = *d_.bandGapChart();
     for (int i = 0; i < 3; ++i) {
       QCOMPARE(band.XValue(i), fermi.XValue(i));
       QCOMPARE(band.EcValue(i), gap.YValue(i));  // Ec = Eg in eV
@@ -277,24 +273,24 @@ class ExportTest : public QObject {
     QCOMPARE(band.EvValue(), 0.0);
   }
 
-  void checkBoxHidesTheBandLines() {
+  void bandLinesCheckHidesTheBandLines() {
     RunWorkedCase();
-    form().PageControl1->setCurrentWidget(form().TabSheet3);
-    QCheckBox* box = form().CheckBox3;
-    QCOMPARE(box->parentWidget(), form().TabSheet3);
+    d_.resultTabs()->setCurrentWidget(FermiLevelPage());
+    QCheckBox* box = d_.bandLinesCheck();
+    QCOMPARE(box->parentWidget(), FermiLevelPage());
     QVERIFY(box->isChecked());
     QVERIFY(box->isVisible());
     QCOMPARE(box->text(), QStringLiteral("バンド端と不純物準位を表示"));
-    SeriesChart& fermi = *form().Chart3;
+    SeriesChart& fermi = *d_.fermiLevelChart();
     fermi.FlushRedraw();
     // Shown: the range takes in Ev = 0 and the highest Ec, at the lowest T.
-    const double ecTop = form().Chart4->YValue(form().Chart4->PointCount() - 1);
+    const double ecTop = d_.bandGapChart()->YValue(d_.bandGapChart()->PointCount() - 1);
     QVERIFY(fermi.yAxis->range().lower < 0);
     QVERIFY(fermi.yAxis->range().upper > ecTop);
     QVERIFY(fermi.yAxis->range().upper < ecTop * 1.1);
 
     QTest::mouseClick(box, Qt::LeftButton);
-    QVERIFY(!form().BandLines3->visible());
+    QVERIFY(!d_.Results().FermiBandLines().visible());
     fermi.FlushRedraw();
     // Hidden: the Fermi level alone sets the range again.
     double lowest = fermi.YValue(0), highest = lowest;
@@ -305,7 +301,7 @@ class ExportTest : public QObject {
     QCOMPARE(fermi.yAxis->range(), QCPRange(lowest, highest));
 
     QTest::mouseClick(box, Qt::LeftButton);
-    QVERIFY(form().BandLines3->visible());
+    QVERIFY(d_.Results().FermiBandLines().visible());
   }
 
   // Pictures of the new views for a person to look at; written only when
@@ -313,18 +309,18 @@ class ExportTest : public QObject {
   void screenshots() {
     const QString out = qEnvironmentVariable("OLVASTI_SCREENSHOT_DIR");
     if (out.isEmpty()) QSKIP("OLVASTI_SCREENSHOT_DIR not set");
-    SetUpWorkedCase(form());
-    WriteListRow(form().StringGrid2, 2, "P", "1e15", "45");
-    WriteListRow(form().StringGrid3, 2, "In", "1e14", "160");
-    SetRange(form(), "10", "1000", "10");
-    Start(form());
-    OLVASTI_WAIT_RUN_END(f_.Form);
-    form().PageControl1->setCurrentWidget(form().TabSheet3);
-    form().Chart3->FlushRedraw();
-    form().Chart3->replot();
-    QVERIFY(form().grab().save(out + "/band-picture.png"));
+    d_.SetUpWorkedCase();
+    WindowDriver::WriteListRow(d_.donorList(), 2, "P", "1e15", "45");
+    WindowDriver::WriteListRow(d_.acceptorList(), 2, "In", "1e14", "160");
+    d_.SetRange("10", "1000", "10");
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    d_.resultTabs()->setCurrentWidget(FermiLevelPage());
+    d_.fermiLevelChart()->FlushRedraw();
+    d_.fermiLevelChart()->replot();
+    QVERIFY(d_.Window().grab().save(out + "/band-picture.png"));
     // The hover text over the point at 300 K.
-    SeriesChart& fermi = *form().Chart3;
+    SeriesChart& fermi = *d_.fermiLevelChart();
     const QPointF at(fermi.xAxis->coordToPixel(1000.0 / 300),
                      fermi.yAxis->coordToPixel(fermi.YValue(fermi.PointCount() - 30)));
     QMouseEvent move(QEvent::MouseMove, at + QPointF(3, 3), fermi.mapToGlobal(at + QPointF(3, 3)),
@@ -333,17 +329,17 @@ class ExportTest : public QObject {
     QTest::qWait(50);
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->inherits("QTipLabel") && w->isVisible()) QVERIFY(w->grab().save(out + "/hover.png"));
-    QTest::mouseClick(form().CheckBox3, Qt::LeftButton);
-    form().Chart3->FlushRedraw();
-    form().Chart3->replot();
-    QVERIFY(form().TabSheet3->grab().save(out + "/band-picture-hidden.png"));
-    form().Export1->popup(form().mapToGlobal(QPoint(200, 20)));
+    QTest::mouseClick(d_.bandLinesCheck(), Qt::LeftButton);
+    d_.fermiLevelChart()->FlushRedraw();
+    d_.fermiLevelChart()->replot();
+    QVERIFY(FermiLevelPage()->grab().save(out + "/band-picture-hidden.png"));
+    ExportMenu()->popup(d_.Window().mapToGlobal(QPoint(200, 20)));
     QTest::qWait(50);
-    QVERIFY(form().Export1->grab().save(out + "/export-menu.png"));
-    form().Export1->hide();
-    QVERIFY(form().menuBar()->grab().save(out + "/menu-bar.png"));
+    QVERIFY(ExportMenu()->grab().save(out + "/export-menu.png"));
+    ExportMenu()->hide();
+    QVERIFY(d_.Window().menuBar()->grab().save(out + "/menu-bar.png"));
   }
 };
 
-QTEST_MAIN(ExportTest)
-#include "ExportTest.moc"
+QTEST_MAIN(ExportCommandsTest)
+#include "ExportCommandsTest.moc"

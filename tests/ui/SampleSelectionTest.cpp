@@ -8,12 +8,11 @@
 #include <initializer_list>
 #include <map>
 
-#include "FormFixture.h"
-#include "ui/MainWindow.h"
+#include "WindowDriver.h"
 #include "core/materials/MaterialTables.h"
 
 using namespace olvasti;
-using olvasti::test::Choose;
+using olvasti::test::WindowDriver;
 
 namespace {
 
@@ -26,40 +25,43 @@ const QStringList kZeroDetails{"0", "0", "0", "0", "0", "0"};
 
 }  // namespace
 
-class SelectionTest : public QObject {
+class SampleSelectionTest : public QObject {
   Q_OBJECT
 
-  test::TFormFixture fx_;
-  MainWindow& F() { return *fx_.Form; }
+  WindowDriver d_;
+  SampleSelection& S() const { return d_.Selection(); }
+  static void Choose(EditableCombo* combo, int index) { WindowDriver::Choose(combo, index); }
 
-  QStringList Details() {
-    return {F().Edit9->text(),  F().Edit10->text(), F().Edit11->text(),
-            F().Edit12->text(), F().Edit13->text(), F().Edit14->text()};
+  QStringList Details() const {
+    QStringList texts;
+    for (const QLineEdit* e : d_.DetailEdits()) texts << e->text();
+    return texts;
   }
-  QStringList Entry() {
-    return {F().Edit1->text(), F().Edit2->text(), F().Edit3->text(), F().Edit4->text()};
+  QStringList Entry() const {
+    return {d_.donorDensityEdit()->text(), d_.donorLevelEdit()->text(),
+            d_.acceptorDensityEdit()->text(), d_.acceptorLevelEdit()->text()};
   }
   // A mode chosen by the user's click on its radio item.
   void ClickMode(int mode) {
-    QTest::mouseClick(F().RadioGroup1->Button(mode), Qt::LeftButton);
-    QCOMPARE(F().RadioGroup1->ItemIndex(), mode);
+    QTest::mouseClick(d_.dopingModeGroup()->Button(mode), Qt::LeftButton);
+    QCOMPARE(d_.dopingModeGroup()->ItemIndex(), mode);
   }
-  // Sets a list's index the way other commands do, without its handler.
+  // Sets a list's index the way other commands do, without its command.
   static void SetIndex(EditableCombo* combo, int index) {
     if (index >= 0) combo->SetItemIndex(index);
   }
   void RunHandler(const QString& handler) {
-    if (handler == "sample") F().ComboBox1Change();
-    else if (handler == "donor") F().ComboBox2Change();
-    else if (handler == "acceptor") F().ComboBox3Change();
-    else if (handler == "mode") F().RadioGroup1Click();
-    else if (handler == "details") F().CheckBox1Click();
+    if (handler == "sample") S().OnSampleChosen();
+    else if (handler == "donor") S().OnDonorSpeciesChosen();
+    else if (handler == "acceptor") S().OnAcceptorSpeciesChosen();
+    else if (handler == "mode") S().OnDopingModeChosen();
+    else if (handler == "details") S().OnSampleDetailsToggled();
     else QFAIL(qPrintable("unknown handler " + handler));
   }
 
  private slots:
-  void init() { fx_.Open(); }
-  void cleanup() { fx_.Close(); }
+  void init() { d_.Open(); }
+  void cleanup() { d_.Close(); }
 
   // ---- level fields and the sample record
 
@@ -67,8 +69,8 @@ class SelectionTest : public QObject {
     QTest::addColumn<int>("sample");
     QTest::addColumn<int>("donor");
     QTest::addColumn<int>("acceptor");
-    QTest::addColumn<QString>("edit2");
-    QTest::addColumn<QString>("edit4");
+    QTest::addColumn<QString>("donorLevel");
+    QTest::addColumn<QString>("acceptorLevel");
     QTest::newRow("Si Sb B") << int(Material::Si) << 0 << 0 << "39" << "45";
     QTest::newRow("Si As In") << int(Material::Si) << 3 << 3 << "54" << "300";
     QTest::newRow("Si Bi Tl") << int(Material::Si) << 4 << 4 << "69" << "160";
@@ -81,29 +83,29 @@ class SelectionTest : public QObject {
     QFETCH(int, sample);
     QFETCH(int, donor);
     QFETCH(int, acceptor);
-    QFETCH(QString, edit2);
-    QFETCH(QString, edit4);
-    F().Edit2->setText(kPrevious);
-    F().Edit4->setText(kPrevious);
-    SetIndex(F().ComboBox1, sample);
-    F().ComboBox1Change();
-    SetIndex(F().ComboBox2, donor);
-    F().ComboBox2Change();
-    SetIndex(F().ComboBox3, acceptor);
-    F().ComboBox3Change();
-    QCOMPARE(F().Edit2->text(), edit2);
-    QCOMPARE(F().Edit4->text(), edit4);
-    QCOMPARE(F().CurrentSample, MaterialTable[sample]);
+    QFETCH(QString, donorLevel);
+    QFETCH(QString, acceptorLevel);
+    d_.donorLevelEdit()->setText(kPrevious);
+    d_.acceptorLevelEdit()->setText(kPrevious);
+    SetIndex(d_.sampleCombo(), sample);
+    S().OnSampleChosen();
+    SetIndex(d_.donorSpeciesCombo(), donor);
+    S().OnDonorSpeciesChosen();
+    SetIndex(d_.acceptorSpeciesCombo(), acceptor);
+    S().OnAcceptorSpeciesChosen();
+    QCOMPARE(d_.donorLevelEdit()->text(), donorLevel);
+    QCOMPARE(d_.acceptorLevelEdit()->text(), acceptorLevel);
+    QCOMPARE(S().CurrentSample(), MaterialTable[sample]);
   }
 
   void geThenBiKeepsTheDonorLevel() {
-    Choose(F().ComboBox1, int(Material::Ge));
-    Choose(F().ComboBox2, 0);  // Sb
-    QCOMPARE(F().Edit2->text(), QStringLiteral("9.6"));
-    Choose(F().ComboBox2, 4);  // Bi: no level in germanium
-    QCOMPARE(F().Edit2->text(), QStringLiteral("9.6"));
-    Choose(F().ComboBox1, int(Material::Si));  // the sample change reruns the donor handler
-    QCOMPARE(F().Edit2->text(), QStringLiteral("69"));
+    Choose(d_.sampleCombo(), int(Material::Ge));
+    Choose(d_.donorSpeciesCombo(), 0);  // Sb
+    QCOMPARE(d_.donorLevelEdit()->text(), QStringLiteral("9.6"));
+    Choose(d_.donorSpeciesCombo(), 4);  // Bi: no level in germanium
+    QCOMPARE(d_.donorLevelEdit()->text(), QStringLiteral("9.6"));
+    Choose(d_.sampleCombo(), int(Material::Si));  // the sample change reruns the donor choice
+    QCOMPARE(d_.donorLevelEdit()->text(), QStringLiteral("69"));
   }
 
   // ---- detail fields
@@ -122,16 +124,15 @@ class SelectionTest : public QObject {
     QFETCH(int, first);
     QFETCH(bool, typed);
     QFETCH(QStringList, details);
-    for (QLineEdit* e : {F().Edit9, F().Edit10, F().Edit11, F().Edit12, F().Edit13, F().Edit14})
-      e->setText(QStringLiteral("typed"));
-    SetIndex(F().ComboBox1, first);
-    F().ComboBox1Change();
+    for (QLineEdit* e : d_.DetailEdits()) e->setText(QStringLiteral("typed"));
+    SetIndex(d_.sampleCombo(), first);
+    S().OnSampleChosen();
     if (typed) {
-      F().ComboBox1->SetText(QStringLiteral("Ga"));
-      F().ComboBox1Change();
+      d_.sampleCombo()->SetText(QStringLiteral("Ga"));
+      S().OnSampleChosen();
     }
     QCOMPARE(Details(), details);
-    QVERIFY(F().GroupBox4->isHidden());  // rewritten while hidden
+    QVERIFY(d_.sampleDetailsBox()->isHidden());  // rewritten while hidden
   }
 
   // ---- no sample: the lists enabled by a mode change
@@ -149,15 +150,15 @@ class SelectionTest : public QObject {
     QFETCH(QList<int>, modes);
     QFETCH(bool, acceptor);
     for (int mode : modes) ClickMode(mode);
-    EditableCombo* list = acceptor ? F().ComboBox3 : F().ComboBox2;
+    EditableCombo* list = acceptor ? d_.acceptorSpeciesCombo() : d_.donorSpeciesCombo();
     QVERIFY(list->isEnabled());
-    F().Edit2->setText(kPrevious);
-    F().Edit4->setText(kPrevious);
-    F().CurrentSample = kSentinel;
+    d_.donorLevelEdit()->setText(kPrevious);
+    d_.acceptorLevelEdit()->setText(kPrevious);
+    S().SetCurrentSample(kSentinel);
     Choose(list, 1);
-    QCOMPARE(F().Edit2->text(), kPrevious);
-    QCOMPARE(F().Edit4->text(), kPrevious);
-    QCOMPARE(F().CurrentSample, kSentinel);
+    QCOMPARE(d_.donorLevelEdit()->text(), kPrevious);
+    QCOMPARE(d_.acceptorLevelEdit()->text(), kPrevious);
+    QCOMPARE(S().CurrentSample(), kSentinel);
   }
 
   // ---- the link box
@@ -175,29 +176,29 @@ class SelectionTest : public QObject {
     QFETCH(QString, handler);
     QFETCH(int, mode);
     if (mode != int(DopingMode::Both)) ClickMode(mode);
-    Choose(F().ComboBox1, int(Material::Si));
-    F().CheckBox2->setChecked(true);
-    F().CurrentSample = kSentinel;
-    F().Edit2->setText(kPrevious);
-    F().Edit4->setText(kPrevious);
-    F().Edit9->setText(kPrevious);
-    F().ComboBox1->SetItemIndex(int(Material::Ge));
-    F().ComboBox2->SetItemIndex(4);  // Bi: 69 in silicon
-    F().ComboBox3->SetItemIndex(3);  // In: 300 in silicon
+    Choose(d_.sampleCombo(), int(Material::Si));
+    d_.keepTypedLevelsCheck()->setChecked(true);
+    S().SetCurrentSample(kSentinel);
+    d_.donorLevelEdit()->setText(kPrevious);
+    d_.acceptorLevelEdit()->setText(kPrevious);
+    d_.eg0Edit()->setText(kPrevious);
+    d_.sampleCombo()->SetItemIndex(int(Material::Ge));
+    d_.donorSpeciesCombo()->SetItemIndex(4);     // Bi: 69 in silicon
+    d_.acceptorSpeciesCombo()->SetItemIndex(3);  // In: 300 in silicon
     RunHandler(handler);
-    QCOMPARE(F().Edit2->text(), kPrevious);
-    QCOMPARE(F().Edit4->text(), kPrevious);
+    QCOMPARE(d_.donorLevelEdit()->text(), kPrevious);
+    QCOMPARE(d_.acceptorLevelEdit()->text(), kPrevious);
     if (handler == "sample") {
       // The sample change applies its material and shows it all the same.
-      QCOMPARE(F().CurrentSample, MaterialConstants(Material::Ge));
+      QCOMPARE(S().CurrentSample(), MaterialConstants(Material::Ge));
       QCOMPARE(Details(), kGeDetails);
     } else {
-      QCOMPARE(F().CurrentSample, kSentinel);
-      QCOMPARE(F().Edit9->text(), kPrevious);
+      QCOMPARE(S().CurrentSample(), kSentinel);
+      QCOMPARE(d_.eg0Edit()->text(), kPrevious);
     }
-    // Linked, the acceptor handler borrows the donor handler's enabling.
-    QCOMPARE(F().ComboBox2->isEnabled(), mode != int(DopingMode::AcceptorsOnly));
-    QVERIFY(F().ComboBox3->isEnabled());
+    // Linked, the acceptor choice borrows the donor choice's enabling.
+    QCOMPARE(d_.donorSpeciesCombo()->isEnabled(), mode != int(DopingMode::AcceptorsOnly));
+    QVERIFY(d_.acceptorSpeciesCombo()->isEnabled());
   }
 
   // ---- enabling by mode
@@ -217,11 +218,11 @@ class SelectionTest : public QObject {
     QFETCH(bool, acceptors);
     if (mode != int(DopingMode::Both)) ClickMode(mode);
     for (int sample : {int(Material::Si), int(Material::Ge)}) {
-      Choose(F().ComboBox1, sample);
-      QCOMPARE(F().ComboBox2->isEnabled(), donors);
-      QCOMPARE(F().Label71->isEnabled(), donors);
-      QCOMPARE(F().ComboBox3->isEnabled(), acceptors);
-      QCOMPARE(F().Label72->isEnabled(), acceptors);
+      Choose(d_.sampleCombo(), sample);
+      QCOMPARE(d_.donorSpeciesCombo()->isEnabled(), donors);
+      QCOMPARE(d_.donorSpeciesLabel()->isEnabled(), donors);
+      QCOMPARE(d_.acceptorSpeciesCombo()->isEnabled(), acceptors);
+      QCOMPARE(d_.acceptorSpeciesLabel()->isEnabled(), acceptors);
     }
   }
 
@@ -229,26 +230,26 @@ class SelectionTest : public QObject {
   // labels enabled exactly as the mode says.
   void enablingInvariantOverAWalk() {
     QRandomGenerator random(20021014);
-    Choose(F().ComboBox1, int(Material::Si));  // the lists open with the first sample change
+    Choose(d_.sampleCombo(), int(Material::Si));  // the lists open with the first sample change
     for (int step = 0; step < 400; ++step) {
       QString what;
       switch (random.bounded(7)) {
         case 0: {
           const int mode = random.bounded(3);
           what = QStringLiteral("mode %1").arg(mode);
-          F().RadioGroup1->Button(mode)->click();
+          d_.dopingModeGroup()->Button(mode)->click();
           break;
         }
         case 1: {
           const int sample = random.bounded(-1, 2);
           what = QStringLiteral("sample %1").arg(sample);
-          if (sample < 0) QTest::keyClicks(F().ComboBox1->lineEdit(), "x");
-          else Choose(F().ComboBox1, sample);
+          if (sample < 0) QTest::keyClicks(d_.sampleCombo()->lineEdit(), "x");
+          else Choose(d_.sampleCombo(), sample);
           break;
         }
         case 2:
         case 3: {
-          EditableCombo* list = random.bounded(2) ? F().ComboBox3 : F().ComboBox2;
+          EditableCombo* list = random.bounded(2) ? d_.acceptorSpeciesCombo() : d_.donorSpeciesCombo();
           const int species = random.bounded(-1, 5);
           what = QStringLiteral("%1 %2").arg(list->objectName()).arg(species);
           if (!list->isEnabled()) continue;  // the user cannot reach it
@@ -258,24 +259,24 @@ class SelectionTest : public QObject {
         }
         case 4:
           what = QStringLiteral("link box");
-          F().CheckBox2->click();
+          d_.keepTypedLevelsCheck()->click();
           break;
         default:
           what = QStringLiteral("detail panel");
-          F().CheckBox1->click();
+          d_.sampleDetailsCheck()->click();
           break;
       }
-      const int mode = F().RadioGroup1->ItemIndex();
+      const int mode = d_.dopingModeGroup()->ItemIndex();
       const QByteArray where = QStringLiteral("step %1, %2").arg(step).arg(what).toUtf8();
-      QVERIFY2(F().ComboBox2->isEnabled() == (mode != int(DopingMode::AcceptorsOnly)), where);
-      QVERIFY2(F().Label71->isEnabled() == (mode != int(DopingMode::AcceptorsOnly)), where);
-      QVERIFY2(F().ComboBox3->isEnabled() == (mode != int(DopingMode::DonorsOnly)), where);
-      QVERIFY2(F().Label72->isEnabled() == (mode != int(DopingMode::DonorsOnly)), where);
-      QVERIFY2(F().Label71->text() == QStringLiteral("ドナー1"), where);
+      QVERIFY2(d_.donorSpeciesCombo()->isEnabled() == (mode != int(DopingMode::AcceptorsOnly)), where);
+      QVERIFY2(d_.donorSpeciesLabel()->isEnabled() == (mode != int(DopingMode::AcceptorsOnly)), where);
+      QVERIFY2(d_.acceptorSpeciesCombo()->isEnabled() == (mode != int(DopingMode::DonorsOnly)), where);
+      QVERIFY2(d_.acceptorSpeciesLabel()->isEnabled() == (mode != int(DopingMode::DonorsOnly)), where);
+      QVERIFY2(d_.donorSpeciesLabel()->text() == QStringLiteral("ドナー1"), where);
     }
   }
 
-  // ---- label texts: half-width digits from the handlers, full-width after a
+  // ---- label texts: half-width digits from the choices, full-width after a
   // mode change
 
   void labelTexts_data() {
@@ -283,8 +284,8 @@ class SelectionTest : public QObject {
     QTest::addColumn<int>("sample");
     QTest::addColumn<bool>("linked");
     QTest::addColumn<QString>("handler");
-    QTest::addColumn<QString>("label71");
-    QTest::addColumn<QString>("label72");
+    QTest::addColumn<QString>("donorLabel");
+    QTest::addColumn<QString>("acceptorLabel");
     const QString d1 = QStringLiteral("ドナー1"), dW = QStringLiteral("ドナー１");
     const QString a1 = QStringLiteral("アクセプタ1"), aW = QStringLiteral("アクセプタ１");
     QTest::newRow("sample, Si") << 2 << 0 << false << "sample" << d1 << a1;
@@ -308,14 +309,14 @@ class SelectionTest : public QObject {
     QFETCH(int, sample);
     QFETCH(bool, linked);
     QFETCH(QString, handler);
-    QFETCH(QString, label71);
-    QFETCH(QString, label72);
-    F().RadioGroup1->SetItemIndex(mode);
-    SetIndex(F().ComboBox1, sample);
-    F().CheckBox2->setChecked(linked);
+    QFETCH(QString, donorLabel);
+    QFETCH(QString, acceptorLabel);
+    d_.dopingModeGroup()->SetItemIndex(mode);
+    SetIndex(d_.sampleCombo(), sample);
+    d_.keepTypedLevelsCheck()->setChecked(linked);
     RunHandler(handler);
-    QCOMPARE(F().Label71->text(), label71);
-    QCOMPARE(F().Label72->text(), label72);
+    QCOMPARE(d_.donorSpeciesLabel()->text(), donorLabel);
+    QCOMPARE(d_.acceptorSpeciesLabel()->text(), acceptorLabel);
   }
 
   // ---- the detail panel
@@ -331,26 +332,26 @@ class SelectionTest : public QObject {
   void detailPanelRestoresTheTable() {
     QFETCH(int, sample);
     QFETCH(QString, alpha);
-    if (sample >= 0) Choose(F().ComboBox1, sample);
-    F().Edit10->setText(QStringLiteral("5.5"));
-    QTest::mouseClick(F().CheckBox1, Qt::LeftButton);
-    QVERIFY(F().CheckBox1->isChecked());
-    QVERIFY(F().GroupBox4->isVisible());
-    QCOMPARE(F().Edit10->text(), alpha);
+    if (sample >= 0) Choose(d_.sampleCombo(), sample);
+    d_.alphaEdit()->setText(QStringLiteral("5.5"));
+    QTest::mouseClick(d_.sampleDetailsCheck(), Qt::LeftButton);
+    QVERIFY(d_.sampleDetailsCheck()->isChecked());
+    QVERIFY(d_.sampleDetailsBox()->isVisible());
+    QCOMPARE(d_.alphaEdit()->text(), alpha);
     // Closing the panel keeps what was typed.
-    F().Edit10->setText(QStringLiteral("5.5"));
-    QTest::mouseClick(F().CheckBox1, Qt::LeftButton);
-    QVERIFY(!F().CheckBox1->isChecked());
-    QVERIFY(F().GroupBox4->isHidden());
-    QCOMPARE(F().Edit10->text(), QStringLiteral("5.5"));
+    d_.alphaEdit()->setText(QStringLiteral("5.5"));
+    QTest::mouseClick(d_.sampleDetailsCheck(), Qt::LeftButton);
+    QVERIFY(!d_.sampleDetailsCheck()->isChecked());
+    QVERIFY(d_.sampleDetailsBox()->isHidden());
+    QCOMPARE(d_.alphaEdit()->text(), QStringLiteral("5.5"));
   }
 
   // ---- doping mode
 
   void modeRoundTrip() {
-    Choose(F().ComboBox1, int(Material::Si));
-    Choose(F().ComboBox2, 0);  // Sb, 39
-    Choose(F().ComboBox3, 0);  // B, 45
+    Choose(d_.sampleCombo(), int(Material::Si));
+    Choose(d_.donorSpeciesCombo(), 0);     // Sb, 39
+    Choose(d_.acceptorSpeciesCombo(), 0);  // B, 45
     struct {
       int Mode;
       QStringList Entry;
@@ -361,8 +362,8 @@ class SelectionTest : public QObject {
         {int(DopingMode::Both), {"1e16", "39", "1e10", "45"}},
     };
     for (const auto& step : steps) {
-      F().Edit1->setText(QStringLiteral("5e15"));  // typed densities give way
-      F().Edit3->setText(QStringLiteral("5e15"));
+      d_.donorDensityEdit()->setText(QStringLiteral("5e15"));  // typed densities give way
+      d_.acceptorDensityEdit()->setText(QStringLiteral("5e15"));
       ClickMode(step.Mode);
       QCOMPARE(Entry(), step.Entry);
     }
@@ -390,73 +391,75 @@ class SelectionTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(bool, donors);
     QFETCH(bool, acceptors);
-    MainWindow& f = F();
-    const std::initializer_list<QWidget*> entry{f.Label1, f.Label2, f.Label3, f.Label4,
-                                                f.Label5, f.Label6, f.Label7, f.Label8,
-                                                f.Edit1,  f.Edit2,  f.Edit3,  f.Edit4};
+    const WindowDriver& d = d_;
+    QGroupBox* box = d.impurityEntryBox();
+    const std::initializer_list<QWidget*> donorRows{
+        d.donorDensityLabel(), d.donorLevelLabel(), d.donorDensityUnitLabel(),
+        d.donorLevelUnitLabel(), d.donorDensityEdit(), d.donorLevelEdit()};
+    const std::initializer_list<QWidget*> acceptorRows{
+        d.acceptorDensityLabel(), d.acceptorLevelLabel(), d.acceptorDensityUnitLabel(),
+        d.acceptorLevelUnitLabel(), d.acceptorDensityEdit(), d.acceptorLevelEdit()};
     std::map<QWidget*, int> lefts;
-    for (QWidget* w : entry) lefts[w] = w->x();
-    const QRect before = f.GroupBox1->geometry();
+    for (const auto& rows : {donorRows, acceptorRows})
+      for (QWidget* w : rows) lefts[w] = w->x();
+    const QRect before = box->geometry();
     for (int mode : path) ClickMode(mode);
-    QCOMPARE(f.GroupBox1->height(), height);
-    QCOMPARE(f.GroupBox1->pos(), before.topLeft());
-    QCOMPARE(f.GroupBox1->width(), before.width());
-    QCOMPARE(f.GroupBox1->title(), caption);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Label1, f.Label2, f.Label5, f.Label6,
-                                                      f.Edit1, f.Edit2})
-      QVERIFY2(w->isVisible() == donors, qPrintable(w->objectName()));
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Label3, f.Label4, f.Label7, f.Label8,
-                                                      f.Edit3, f.Edit4})
+    QCOMPARE(box->height(), height);
+    QCOMPARE(box->pos(), before.topLeft());
+    QCOMPARE(box->width(), before.width());
+    QCOMPARE(box->title(), caption);
+    for (QWidget* w : donorRows) QVERIFY2(w->isVisible() == donors, qPrintable(w->objectName()));
+    for (QWidget* w : acceptorRows)
       QVERIFY2(w->isVisible() == acceptors, qPrintable(w->objectName()));
     if (donors) {
-      QCOMPARE(f.Label1->y(), 32);
-      QCOMPARE(f.Label5->y(), 32);
-      QCOMPARE(f.Label2->y(), 64);
-      QCOMPARE(f.Label6->y(), 64);
-      QCOMPARE(f.Edit1->y(), 24);
-      QCOMPARE(f.Edit2->y(), 56);
+      QCOMPARE(d.donorDensityLabel()->y(), 32);
+      QCOMPARE(d.donorDensityUnitLabel()->y(), 32);
+      QCOMPARE(d.donorLevelLabel()->y(), 64);
+      QCOMPARE(d.donorLevelUnitLabel()->y(), 64);
+      QCOMPARE(d.donorDensityEdit()->y(), 24);
+      QCOMPARE(d.donorLevelEdit()->y(), 56);
     }
     // The acceptor pair moves up when it is alone.
     const int shift = donors ? 0 : 64;
-    QCOMPARE(f.Label3->y(), 96 - shift);
-    QCOMPARE(f.Label7->y(), 96 - shift);
-    QCOMPARE(f.Label4->y(), 128 - shift);
-    QCOMPARE(f.Label8->y(), 128 - shift);
-    QCOMPARE(f.Edit3->y(), 88 - shift);
-    QCOMPARE(f.Edit4->y(), 120 - shift);
-    for (QWidget* w : entry) QVERIFY2(w->x() == lefts.at(w), qPrintable(w->objectName()));
-    QCOMPARE(f.ComboBox2->isEnabled(), donors);
-    QCOMPARE(f.Label71->isEnabled(), donors);
-    QCOMPARE(f.ComboBox3->isEnabled(), acceptors);
-    QCOMPARE(f.Label72->isEnabled(), acceptors);
-    QCOMPARE(f.Label71->text(), QStringLiteral("ドナー1"));
-    QCOMPARE(f.Label72->text(), QStringLiteral("アクセプタ１"));
+    QCOMPARE(d.acceptorDensityLabel()->y(), 96 - shift);
+    QCOMPARE(d.acceptorDensityUnitLabel()->y(), 96 - shift);
+    QCOMPARE(d.acceptorLevelLabel()->y(), 128 - shift);
+    QCOMPARE(d.acceptorLevelUnitLabel()->y(), 128 - shift);
+    QCOMPARE(d.acceptorDensityEdit()->y(), 88 - shift);
+    QCOMPARE(d.acceptorLevelEdit()->y(), 120 - shift);
+    for (const auto& [w, left] : lefts) QVERIFY2(w->x() == left, qPrintable(w->objectName()));
+    QCOMPARE(d.donorSpeciesCombo()->isEnabled(), donors);
+    QCOMPARE(d.donorSpeciesLabel()->isEnabled(), donors);
+    QCOMPARE(d.acceptorSpeciesCombo()->isEnabled(), acceptors);
+    QCOMPARE(d.acceptorSpeciesLabel()->isEnabled(), acceptors);
+    QCOMPARE(d.donorSpeciesLabel()->text(), QStringLiteral("ドナー1"));
+    QCOMPARE(d.acceptorSpeciesLabel()->text(), QStringLiteral("アクセプタ１"));
   }
 
-  // ---- the handlers run on the user's edits of the lists' text
+  // ---- the choices run on the user's edits of the lists' text
 
   void typingRunsTheHandlers() {
-    Choose(F().ComboBox1, int(Material::Si));
-    Choose(F().ComboBox2, 0);
+    Choose(d_.sampleCombo(), int(Material::Si));
+    Choose(d_.donorSpeciesCombo(), 0);
     // Typed text is no material: the unchanged record is shown again.
-    F().Edit9->setText(kPrevious);
-    QTest::keyClicks(F().ComboBox1->lineEdit(), "i");
-    QCOMPARE(F().ComboBox1->ItemIndex(), -1);
-    QCOMPARE(F().Edit9->text(), QStringLiteral("1.17"));
-    QCOMPARE(F().Edit2->text(), QStringLiteral("39"));
+    d_.eg0Edit()->setText(kPrevious);
+    QTest::keyClicks(d_.sampleCombo()->lineEdit(), "i");
+    QCOMPARE(d_.sampleCombo()->ItemIndex(), -1);
+    QCOMPARE(d_.eg0Edit()->text(), QStringLiteral("1.17"));
+    QCOMPARE(d_.donorLevelEdit()->text(), QStringLiteral("39"));
 
-    Choose(F().ComboBox1, int(Material::Si));
-    F().CurrentSample = kSentinel;
-    QTest::keyClicks(F().ComboBox2->lineEdit(), "b");
-    QCOMPARE(F().ComboBox2->ItemIndex(), -1);
-    QCOMPARE(F().CurrentSample, MaterialConstants(Material::Si));
-    QCOMPARE(F().Edit2->text(), QStringLiteral("39"));  // no species, no level
+    Choose(d_.sampleCombo(), int(Material::Si));
+    S().SetCurrentSample(kSentinel);
+    QTest::keyClicks(d_.donorSpeciesCombo()->lineEdit(), "b");
+    QCOMPARE(d_.donorSpeciesCombo()->ItemIndex(), -1);
+    QCOMPARE(S().CurrentSample(), MaterialConstants(Material::Si));
+    QCOMPARE(d_.donorLevelEdit()->text(), QStringLiteral("39"));  // no species, no level
 
-    F().CurrentSample = kSentinel;
-    QTest::keyClicks(F().ComboBox3->lineEdit(), "a");
-    QCOMPARE(F().CurrentSample, MaterialConstants(Material::Si));
+    S().SetCurrentSample(kSentinel);
+    QTest::keyClicks(d_.acceptorSpeciesCombo()->lineEdit(), "a");
+    QCOMPARE(S().CurrentSample(), MaterialConstants(Material::Si));
   }
 };
 
-QTEST_MAIN(SelectionTest)
-#include "SelectionTest.moc"
+QTEST_MAIN(SampleSelectionTest)
+#include "SampleSelectionTest.moc"

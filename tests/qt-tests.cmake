@@ -1,0 +1,60 @@
+# Qt Test executables of the runner, the widgets and the window. Each runs
+# on the offscreen platform so that no display is needed.
+#
+#   olvasti_add_qt_test(NAME <name> SOURCES <files...> [LIBS <targets...>])
+function(olvasti_add_qt_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OLVASTI_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+    LABELS window
+    TIMEOUT 300)
+endfunction()
+
+# ---- runner
+olvasti_add_qt_test(NAME olvasti_hand_over_thread_tests
+  SOURCES runner/HandOverThreadTest.cpp LIBS olvasti_runner)
+olvasti_add_qt_test(NAME olvasti_sweep_worker_tests
+  SOURCES runner/SweepWorkerTest.cpp LIBS olvasti_runner)
+
+# ---- widgets
+olvasti_add_qt_test(NAME olvasti_text_grid_tests
+  SOURCES widgets/TextGridTest.cpp LIBS olvasti_widgets)
+olvasti_add_qt_test(NAME olvasti_series_chart_tests
+  SOURCES widgets/SeriesChartTest.cpp LIBS olvasti_widgets)
+olvasti_add_qt_test(NAME olvasti_dialog_service_tests
+  SOURCES widgets/DialogServiceTest.cpp LIBS olvasti_widgets)
+olvasti_add_qt_test(NAME olvasti_controls_tests
+  SOURCES widgets/ControlsTest.cpp LIBS olvasti_widgets)
+# Chart zoom, pan and hover, the band lines, copying from a grid.
+olvasti_add_qt_test(NAME olvasti_chart_interaction_tests
+  SOURCES widgets/ChartInteractionTest.cpp LIBS olvasti_widgets GTest::gtest)
+
+# ---- the window, through tests/ui/WindowDriver.h
+olvasti_add_qt_test(NAME olvasti_main_window_tests
+  SOURCES ui/MainWindowTest.cpp LIBS olvasti_ui)
+olvasti_add_qt_test(NAME olvasti_sample_selection_tests
+  SOURCES ui/SampleSelectionTest.cpp LIBS olvasti_ui)
+olvasti_add_qt_test(NAME olvasti_impurity_lists_tests
+  SOURCES ui/ImpurityListsTest.cpp LIBS olvasti_ui)
+olvasti_add_qt_test(NAME olvasti_run_commands_tests
+  SOURCES ui/RunCommandsTest.cpp LIBS olvasti_ui GTest::gtest)
+olvasti_add_qt_test(NAME olvasti_default_commands_tests
+  SOURCES ui/DefaultCommandsTest.cpp LIBS olvasti_ui)
+# Random sequences of run commands; also run under ThreadSanitizer by
+# scripts/test-tsan.sh.
+olvasti_add_qt_test(NAME olvasti_run_stress_tests
+  SOURCES ui/RunStressTest.cpp LIBS olvasti_ui)
+olvasti_add_qt_test(NAME olvasti_file_commands_tests
+  SOURCES ui/FileCommandsTest.cpp LIBS olvasti_ui)
+olvasti_add_qt_test(NAME olvasti_export_commands_tests
+  SOURCES ui/ExportCommandsTest.cpp LIBS olvasti_ui GTest::gtest)
+
+# The real program under Xvfb: it starts, shows its window and closes.
+add_test(NAME olvasti_smoke_xvfb
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/ui/smoke-xvfb.sh $<TARGET_FILE:olvasti>)
+set_tests_properties(olvasti_smoke_xvfb PROPERTIES LABELS window TIMEOUT 120)

@@ -1,0 +1,456 @@
+// Save and Open of the main window: the file's bytes, the restored inputs,
+// the run that Open starts, and every way the two commands can fail.
+#include <QtTest>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "WindowDriver.h"
+#include "core/materials/ImpurityLimits.h"
+#include "core/materials/MaterialTables.h"
+#include "core/npfile/NpFormat.h"
+#include "core/sweep/RangeCheck.h"
+#include "core/text/FixedTexts.h"
+#include "widgets/DialogService.h"
+#include "widgets/QtText.h"
+
+using namespace olvasti;
+using namespace olvasti::test;
+
+namespace {
+
+constexpr int kRunTimeoutMs = 60000;
+
+const QString kNotSaved = QStringLiteral("保存しませんでした。");
+const QString kNotOpened = QStringLiteral("ファイルが開けませんでした。");
+const QString kWarning = QStringLiteral("警告");
+
+// Every cell a grid holds, also beyond its row count, after the row count.
+QStringList GridState(const TextGrid* grid) {
+  return QStringList{QStringLiteral("rows %1").arg(grid->RowCount())} + GridCells(grid);
+}
+
+// What the run shows: the table, the judgement and the charts' points.
+QStringList ShownResults(const WindowDriver& d) {
+  QStringList shown = GridState(d.resultTable());
+  shown << d.conductionTypeEdit()->text() << d.majorityCarrierEdit()->text();
+  for (const SeriesChart* c : d.Charts()) {
+    shown << QString::number(c->PointCount());
+    for (int i = 0; i < c->PointCount(); ++i)
+      shown << QString::number(c->XValue(i), 'g', 17) + u',' +
+                   QString::number(c->YValue(i), 'g', 17);
+  }
+  return shown;
+}
+
+// Every input and the working values, with the display and the run state.
+QStringList Snapshot(const WindowDriver& d) {
+  QStringList s;
+  for (const QLineEdit* e : {d.donorDensityEdit(), d.donorLevelEdit(), d.acceptorDensityEdit(),
+                             d.acceptorLevelEdit(), d.startTemperatureEdit(), d.endTemperatureEdit(),
+                             d.temperatureStepEdit()})
+    s << e->objectName() + u':' + e->text();
+  for (const QLineEdit* e : d.DetailEdits()) s << e->objectName() + u':' + e->text();
+  for (const EditableCombo* c :
+       {d.sampleCombo(), d.donorSpeciesCombo(), d.acceptorSpeciesCombo()})
+    s << c->objectName() + u':' + c->Text() + u'#' + QString::number(c->ItemIndex()) +
+             (c->isEnabled() ? u'+' : u'-');
+  s << GridState(d.donorList()) << GridState(d.acceptorList());
+  const SweepRange& r = d.Runs().CurrentRange();
+  const SampleParams& p = d.Selection().CurrentSample();
+  for (double v : {r.Start, r.End, r.Step, p.Eg0, p.Alpha, p.Beta, p.MeRatio, p.MhRatio, p.Mc})
+    s << QString::number(v, 'g', 17);
+  s << QString::number(d.Lists().DonorRows()) << QString::number(d.Lists().AcceptorRows())
+    << (d.Paused() ? QStringLiteral("paused") : QStringLiteral("not paused"))
+    << QString::number(d.dopingModeGroup()->ItemIndex());
+  for (const QPushButton* b : d.RunButtonList())
+    s << b->objectName() + (b->isEnabled() ? u'+' : u'-');
+  s << d.statusBar()->PanelText() << d.percentLabel()->text()
+    << QString::number(d.progressBar()->value());
+  s << ShownResults(d);
+  return s;
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+  WindowDriver d_;
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  QString Path(const QString& name) const { return dir_->filePath(name); }
+
+  // Si; Sb 1e16 39; B 1e10 45; 10 to 1000 in steps of 10, run to its end.
+  void RunWorkedExample() {
+    d_.ChooseSample(Material::Si);
+    d_.AddDonor(QStringLiteral("Sb"), QStringLiteral("1e16"), QStringLiteral("39"));
+    d_.AddAcceptor(QStringLiteral("B"), QStringLiteral("1e10"), QStringLiteral("45"));
+    d_.SetRange(QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("10"));
+    d_.Runs().RequestRun();
+    WAIT_FOR_RUN_END(d_);
+  }
+
+ private slots:
+  void init() {
+    d_.Open();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+  }
+
+  void cleanup() {
+    d_.Close();
+    dir_.reset();
+  }
+
+  // ---- Save
+
+  void savedWorkedExampleHasTheFileBytes() {
+    RunWorkedExample();
+    d_.Dialogs().Messages.clear();
+    const QStringList before = Snapshot(d_);
+    d_.Save(Path(QStringLiteral("w.n_p")));
+    const QByteArray bytes = FileBytes(Path(QStringLiteral("w.n_p")));
+    QCOMPARE(bytes.size(), 237);
+    QCOMPARE(bytes, FileBytes(TestData("worked-example.n_p")));
+    // Success says nothing and changes nothing in the window.
+    QVERIFY(d_.Dialogs().Messages.empty());
+    QCOMPARE(Snapshot(d_), before);
+    const ScriptedDialogs::FileDialogRecord& d = d_.Dialogs().FileDialogs.back();
+    QVERIFY(d.Save);
+    QCOMPARE(d.Filter, QStringLiteral("np(*.n_p)|*.n_p"));
+  }
+
+  void saveRefusedKeepsTheEarlierFile_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("dialog cancelled") << "cancel";
+    QTest::newRow("directory missing") << "missing";
+    QTest::newRow("name is a directory") << "directory";
+    QTest::newRow("read-only directory") << "read-only";
+    QTest::newRow("name without a Shift-JIS code") << "unencodable";
+  }
+  void saveRefusedKeepsTheEarlierFile() {
+    QFETCH(QString, what);
+    RunWorkedExample();
+    const QString sub = Path(QStringLiteral("sub"));
+    QVERIFY(QDir().mkpath(sub));
+    const QString earlier = sub + QStringLiteral("/earlier.n_p");
+    d_.Save(earlier);
+    const QByteArray earlierBytes = FileBytes(earlier);
+    QCOMPARE(earlierBytes.size(), 237);
+    // Something the next save would write differently.
+    d_.AddDonor(QStringLiteral("P"), QStringLiteral("2e15"), QStringLiteral("45"));
+    d_.Dialogs().Messages.clear();
+
+    QString target = earlier;
+    if (what == "cancel") {
+      d_.Dialogs().FileNames.push_back(std::nullopt);
+      d_.Files().SaveInputs();
+    } else {
+      if (what == "missing") target = Path(QStringLiteral("no-such-dir/x.n_p"));
+      if (what == "directory") {
+        target = Path(QStringLiteral("dir.n_p"));
+        QVERIFY(QDir().mkpath(target));
+      }
+      if (what == "read-only") {
+        QVERIFY(QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(sub).isWritable()) {
+          QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+          QSKIP("this user may write into a read-only directory");
+        }
+      }
+      if (what == "unencodable") d_.sampleCombo()->SetText(QStringLiteral("Si\u2603"));  // snowman
+      d_.Save(target);
+      QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QCOMPARE(d_.Dialogs().Messages.size(), std::size_t(1));
+    const ScriptedDialogs::Record& m = d_.Dialogs().Messages.front();
+    QVERIFY(m.Kind == MessageKind::Box);
+    QCOMPARE(m.Caption, kWarning);
+    QVERIFY2(m.Text.startsWith(kNotSaved), qPrintable(m.Text));
+    if (what == "unencodable") QVERIFY(m.Text.contains(QStringLiteral("Si\u2603")));
+    QCOMPARE(FileBytes(earlier), earlierBytes);
+    // Nothing left behind beside the earlier file.
+    QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.n_p"});
+  }
+
+  void nameWithoutExtensionGetsIt() {
+    RunWorkedExample();
+    d_.Save(Path(QStringLiteral("result")));
+    QCOMPARE(FileBytes(Path(QStringLiteral("result.n_p"))).size(), 237);
+    QVERIFY(!QFile::exists(Path(QStringLiteral("result"))));
+    // The dialog offers the name again, as it was used.
+    d_.Dialogs().FileNames.push_back(std::nullopt);
+    d_.Files().SaveInputs();
+    QCOMPARE(d_.Dialogs().FileDialogs.back().Name, Path(QStringLiteral("result.n_p")));
+
+    d_.sampleCombo()->SetText(QStringLiteral("changed"));
+    d_.Dialogs().Messages.clear();
+    d_.OpenFile(Path(QStringLiteral("result")));
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si"));
+    QVERIFY(d_.Dialogs().Messages.empty());
+    d_.Dialogs().FileNames.push_back(std::nullopt);
+    d_.Files().OpenInputs();
+    const ScriptedDialogs::FileDialogRecord& d = d_.Dialogs().FileDialogs.back();
+    QVERIFY(!d.Save);
+    QCOMPARE(d.Filter, QStringLiteral("np(*.n_p)|*.n_p"));
+    QCOMPARE(d.Name, Path(QStringLiteral("result.n_p")));
+  }
+
+  // ---- Open
+
+  void saveThenOpenGivesTheSameInputsAndResults() {
+    d_.ChooseSample(Material::Si);
+    d_.AddDonor(QStringLiteral("Sb"), QStringLiteral("1e16"), QStringLiteral("39"));
+    d_.AddDonor(QStringLiteral("P"), QStringLiteral("1.23e16"), QStringLiteral("45.0"));
+    d_.AddAcceptor(QStringLiteral("B"), QStringLiteral("1e10"), QStringLiteral("45"));
+    d_.AddAcceptor(QStringLiteral("Al"), QStringLiteral("5e15"), QStringLiteral("57"));
+    d_.SetRange(QStringLiteral("50"), QStringLiteral("600"), QStringLiteral("5"));
+    d_.Runs().RequestRun();
+    WAIT_FOR_RUN_END(d_);
+    const QStringList display = ShownResults(d_);
+    QCOMPARE(d_.resultTable()->Cells(0, 1).isEmpty(), false);
+
+    const QString file = Path(QStringLiteral("cycle.n_p"));
+    d_.Save(file);
+    // Three rounds: nothing grows or drifts from one to the next.
+    for (int round = 0; round < 3; ++round) {
+      d_.Runs().ClearResults();  // empties the lists and the display
+      d_.donorDensityEdit()->setText(QStringLiteral("typed"));
+      d_.OpenFile(file);
+      WAIT_FOR_RUN_END(d_);
+      QVERIFY2(d_.Dialogs().Messages.empty(), qPrintable(d_.Messages().join(u'|')));
+      QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si"));
+      QCOMPARE(d_.sampleCombo()->ItemIndex(), -1);
+      QCOMPARE(d_.Lists().DonorRows(), 2);
+      QCOMPARE(d_.Lists().AcceptorRows(), 2);
+      QCOMPARE(RowCells(d_.donorList(), 0),
+               (QStringList{"ドナー", "ドナー密度ND", "ドナー準位ΔED"}));
+      QCOMPARE(RowCells(d_.donorList(), 1), (QStringList{"Sb", "1.0E+16", "39"}));
+      QCOMPARE(RowCells(d_.donorList(), 2), (QStringList{"P", "1.23E+16", "45"}));
+      QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+10", "45"}));
+      QCOMPARE(RowCells(d_.acceptorList(), 2), (QStringList{"Al", "5.0E+15", "57"}));
+      QCOMPARE(RowCells(d_.donorList(), 3), (QStringList{"", "", ""}));
+      // The add operations took the last record's entry and emptied the fields.
+      QCOMPARE(d_.donorSpeciesCombo()->Text(), QStringLiteral("P"));
+      QCOMPARE(d_.acceptorSpeciesCombo()->Text(), QStringLiteral("Al"));
+      for (const QLineEdit* e : {d_.donorDensityEdit(), d_.donorLevelEdit(),
+                                 d_.acceptorDensityEdit(), d_.acceptorLevelEdit()})
+        QCOMPARE(e->text(), QString());
+      QCOMPARE(d_.startTemperatureEdit()->text(), QStringLiteral("50"));
+      QCOMPARE(d_.endTemperatureEdit()->text(), QStringLiteral("600"));
+      QCOMPARE(d_.temperatureStepEdit()->text(), QStringLiteral("5"));
+      QCOMPARE(d_.eg0Edit()->text(), QStringLiteral("1.17"));
+      QCOMPARE(d_.betaEdit()->text(), QStringLiteral("636"));
+      QCOMPARE(d_.valleyCountEdit()->text(), QStringLiteral("6"));
+      QCOMPARE(ShownResults(d_), display);
+      d_.Save(file);
+    }
+  }
+
+  void bothListsEmpty() {
+    d_.ChooseSample(Material::Ge);
+    d_.SetRange(QStringLiteral("100"), QStringLiteral("300"), QStringLiteral("50"));
+    d_.Runs().RequestRun();
+    WAIT_FOR_RUN_END(d_);
+    const QString file = Path(QStringLiteral("empty.n_p"));
+    d_.Save(file);
+    RunWorkedExample();
+    d_.OpenFile(file);
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(d_.Dialogs().Messages.empty());
+    QCOMPARE(d_.Lists().DonorRows(), 0);
+    QCOMPARE(d_.Lists().AcceptorRows(), 0);
+    for (const TextGrid* g : {d_.donorList(), d_.acceptorList()})
+      for (const QString& cell : GridCells(g)) QCOMPARE(cell, QString());
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 5);
+  }
+
+  void emptyDonorSection() {
+    const QString file = Path(QStringLiteral("acceptors-only.n_p"));
+    CalculationInputs record;
+    record.SampleName = "Si";
+    record.Acceptors = {{"B", "1e10", "45"}};
+    record.Range = {10, 1000, 10};
+    record.Sample = MaterialConstants(Material::Si);
+    QVERIFY(WriteBytes(file, NpBytes(record)));
+    RunWorkedExample();
+    d_.donorDensityEdit()->setText(QStringLiteral("2e16"));
+    d_.donorLevelEdit()->setText(QStringLiteral("44"));
+    d_.OpenFile(file);
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(d_.Dialogs().Messages.empty());
+    for (const QString& cell : GridCells(d_.donorList())) QCOMPARE(cell, QString());
+    QCOMPARE(d_.donorSpeciesCombo()->Text(), QString());
+    QCOMPARE(d_.donorDensityEdit()->text(), QStringLiteral("2e16"));
+    QCOMPARE(d_.donorLevelEdit()->text(), QStringLiteral("44"));
+    QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+10", "45"}));
+    QCOMPARE(d_.acceptorSpeciesCombo()->Text(), QStringLiteral("B"));
+  }
+
+  void fileSavedBeforeAnyRunGoesToTheRunChecks() {
+    RunWorkedExample();
+    const QStringList display = ShownResults(d_);
+    d_.Dialogs().Messages.clear();
+    d_.OpenFile(TestData("saved-before-any-run.n_p"));
+    // The step of 0 asks first; then the range is refused.
+    QCOMPARE(d_.Messages(), (QStringList{Q(kLongRunQuestion),
+                                         Q(RangeMessage(RangeVerdict::EndNotAboveStart))}));
+    QVERIFY(!d_.RunInProgress());
+    for (const QLineEdit* e :
+         {d_.startTemperatureEdit(), d_.endTemperatureEdit(), d_.temperatureStepEdit()})
+      QCOMPARE(e->text(), QStringLiteral("0"));
+    QCOMPARE(d_.eg0Edit()->text(), QStringLiteral("1.17"));
+    QCOMPARE(d_.sampleCombo()->Text(), QString());
+    QCOMPARE(d_.Runs().CurrentRange().End, 0.0);
+    QCOMPARE(d_.Lists().DonorRows(), 0);
+    QCOMPARE(ShownResults(d_), display);
+  }
+
+  void openRefusedChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // written to `name` when not empty
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("errorBox");
+    QTest::newRow("dialog cancelled") << QString() << QByteArray() << kNotOpened << false;
+    QTest::newRow("no such file") << "missing.n_p" << QByteArray() << kNotOpened << false;
+    QTest::newRow("a directory") << "." << QByteArray() << kNotOpened << false;
+    QTest::newRow("cut off in the donors")
+        << TestData("cut-in-donors.n_p") << QByteArray()
+        << QStringLiteral("'' は浮動小数点数ではありません.") << true;
+    QTest::newRow("misspelt acceptor marker")
+        << TestData("misspelt-marker.n_p") << QByteArray()
+        << QStringLiteral("'B ' は浮動小数点数ではありません.") << true;
+    // Shift-JIS text that is no result file: the fifth line is the first
+    // number position.
+    QTest::newRow("foreign text")
+        << "notes.n_p" << QByteArray("memo\r\nline\r\nmore\r\nname\r\n\x83\x65\x83\x4c\x83\x58\x83\x67  \r\n")
+        << QStringLiteral("'テキスト  ' は浮動小数点数ではありません.") << true;
+    QTest::newRow("temperature damaged")
+        << "range.n_p"
+        << QByteArray(NpBytes({"Si", {{"Sb", "1e16", "39"}}, {}, {10, 1000, 10}, MaterialConstants(Material::Si)})
+                          .replace("1000 \r\n", "1O00 \r\n"))
+        << QStringLiteral("'1O00 ' は浮動小数点数ではありません.") << true;
+    QTest::newRow("101 donors")
+        << "many.n_p"
+        << NpBytes({"Si", std::vector<ImpurityTexts>(kMaxImpurities + 1, {"Sb", "1e16", "39"}), {},
+                    {10, 1000, 10}, MaterialConstants(Material::Si)})
+        << Q(kTooManyDonorsMessage) << false;
+    QTest::newRow("101 acceptors")
+        << "many.n_p"
+        << NpBytes({"Si", {}, std::vector<ImpurityTexts>(kMaxImpurities + 1, {"B", "1e10", "45"}),
+                    {10, 1000, 10}, MaterialConstants(Material::Si)})
+        << Q(kTooManyAcceptorsMessage) << false;
+  }
+  void openRefusedChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(bool, errorBox);
+    RunWorkedExample();
+    // An earlier Open, and inputs changed after it.
+    const QString earlier = Path(QStringLiteral("earlier.n_p"));
+    d_.Save(earlier);
+    d_.OpenFile(earlier);
+    WAIT_FOR_RUN_END(d_);
+    d_.AddDonor(QStringLiteral("P"), QStringLiteral("2e15"), QStringLiteral("45"));
+    d_.donorDensityEdit()->setText(QStringLiteral("3e16"));
+    d_.endTemperatureEdit()->setText(QStringLiteral("900"));
+    d_.alphaEdit()->setText(QStringLiteral("4.8"));
+    d_.Dialogs().Messages.clear();
+    const QStringList before = Snapshot(d_);
+
+    if (!bytes.isEmpty()) QVERIFY(WriteBytes(Path(name), bytes));
+    if (name.isEmpty()) {
+      d_.Dialogs().FileNames.push_back(std::nullopt);
+      Guarded([&] { d_.Files().OpenInputs(); });
+    } else {
+      d_.OpenFile(QFileInfo(name).isAbsolute() ? name : Path(name));
+    }
+    QCOMPARE(d_.Dialogs().Messages.size(), std::size_t(1));
+    const ScriptedDialogs::Record& m = d_.Dialogs().Messages.front();
+    QCOMPARE(m.Text, message);
+    if (errorBox) {
+      QVERIFY(m.Kind == MessageKind::Error);
+      QCOMPARE(m.Caption, Q(kApplicationTitle));
+    } else if (message == kNotOpened) {
+      QVERIFY(m.Kind == MessageKind::Box);
+      QCOMPARE(m.Caption, kWarning);
+    }
+    QVERIFY(!d_.RunInProgress());
+    QCOMPARE(Snapshot(d_), before);
+  }
+
+  void fullListsAreTaken() {
+    const QString file = Path(QStringLiteral("full.n_p"));
+    QVERIFY(WriteBytes(
+        file, NpBytes({"Si", std::vector<ImpurityTexts>(kMaxImpurities, {"Sb", "1e16", "39"}),
+                       std::vector<ImpurityTexts>(kMaxImpurities, {"B", "1e10", "45"}),
+                       {100, 300, 100}, MaterialConstants(Material::Si)})));
+    d_.OpenFile(file);
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(d_.Dialogs().Messages.empty());
+    QCOMPARE(d_.Lists().DonorRows(), kMaxImpurities);
+    QCOMPARE(d_.Lists().AcceptorRows(), kMaxImpurities);
+    QCOMPARE(RowCells(d_.donorList(), kMaxImpurities), (QStringList{"Sb", "1.0E+16", "39"}));
+    QCOMPARE(RowCells(d_.acceptorList(), kMaxImpurities), (QStringList{"B", "1.0E+10", "45"}));
+  }
+
+  void openStopsTheRunningCalculationFirst_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+  }
+  void openStopsTheRunningCalculationFirst() {
+    QFETCH(bool, paused);
+    // The reference: the worked example's run on its own.
+    d_.OpenFile(TestData("worked-example.n_p"));
+    WAIT_FOR_RUN_END(d_);
+    const QStringList reference = ShownResults(d_);
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 100);
+
+    // A long run of another sample, caught early.
+    d_.ChooseSample(Material::Ge);
+    d_.SetRange(QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0.25"));
+    d_.Runs().RequestRun();
+    QTRY_VERIFY_WITH_TIMEOUT(d_.electronDensityChart()->PointCount() > 0, kRunTimeoutMs);
+    if (paused) {
+      d_.Runs().PauseRun();
+      QVERIFY(d_.Paused());
+    }
+    QVERIFY(d_.RunInProgress());
+    d_.Dialogs().Messages.clear();
+
+    d_.OpenFile(TestData("worked-example.n_p"));
+    QVERIFY(d_.RunInProgress());  // the new run
+    QVERIFY(!d_.Paused());
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY2(d_.Dialogs().Messages.empty(), qPrintable(d_.Messages().join(u'|')));
+    QCOMPARE(ShownResults(d_), reference);
+    QVERIFY(d_.runButton()->isEnabled());
+    QVERIFY(!d_.abortButton()->isEnabled());
+  }
+
+  void dopingModeIsNeitherReadNorChanged() {
+    d_.ChooseDopingMode(DopingMode::DonorsOnly);
+    d_.OpenFile(TestData("worked-example.n_p"));
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.dopingModeGroup()->ItemIndex(), int(DopingMode::DonorsOnly));
+    QCOMPARE(RowCells(d_.donorList(), 1), (QStringList{"Sb", "1.0E+16", "39"}));
+    QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+10", "45"}));
+    // Saving again in this mode writes both lists as well.
+    const QString again = Path(QStringLiteral("again.n_p"));
+    d_.Save(again);
+    QByteArray expected = FileBytes(TestData("worked-example.n_p"));
+    expected.replace("1e16 ", "1.0E+16 ").replace("1e10 ", "1.0E+10 ");
+    QCOMPARE(FileBytes(again), expected);
+  }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"

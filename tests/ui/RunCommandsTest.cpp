@@ -1,0 +1,734 @@
+// Runs through the window: the worker's points and progress, the start
+// request's checks and messages, abort, pause, resume, clear, the result
+// table and charts, and closing the window during a run.
+#include <QtTest>
+
+#include <QPointer>
+
+#include "Tolerance.h"
+#include "WindowDriver.h"
+#include "core/physics/Solver.h"
+#include "core/text/NumberText.h"
+#include "core/text/ResultFormat.h"
+#include "widgets/QtText.h"
+
+using namespace olvasti;
+using namespace olvasti::test;
+
+Q_DECLARE_METATYPE(olvasti::MessageResult)
+
+namespace {
+
+const QString kRunning = QStringLiteral("計算中");
+const QString kIdle = QStringLiteral("待機中");
+const QString kComplete = QStringLiteral("完 了");
+
+QString Percent(const char* number) { return QString::fromUtf8(number) + QStringLiteral(" %　"); }
+
+// The cells of a table row as the display writes them for a point.
+QStringList RowTexts(const CarrierPoint& p) {
+  QStringList row;
+  for (const std::string& cell : ResultRowTexts(p)) row << QString::fromStdString(cell);
+  return row;
+}
+
+QStringList TableRow(const TextGrid* grid, int row) { return RowCells(grid, row, kResultColumns); }
+
+CarrierPoint WorkedPoint(double T, Material material = Material::Si) {
+  return SolveFermiLevel(T, MaterialConstants(material), kWorkedDonors, kWorkedAcceptors);
+}
+
+// "kind|caption|text" of each message, in order.
+QStringList MessageLog(const ScriptedDialogs& d) {
+  QStringList log;
+  for (const auto& m : d.Messages) {
+    const char* kind = m.Kind == MessageKind::Plain ? "plain" : m.Kind == MessageKind::Box ? "box" : "error";
+    log << QString::fromLatin1(kind) + u'|' + m.Caption + u'|' + m.Text;
+  }
+  return log;
+}
+
+QString PlainMessage(std::string_view text) {
+  return QStringLiteral("plain|") + Q(kApplicationTitle) + u'|' + Q(text);
+}
+QString ErrorMessage(const QString& text) {
+  return QStringLiteral("error|") + Q(kApplicationTitle) + u'|' + ErrorBoxText(text);
+}
+const QString kQuestion = QStringLiteral("box|お知らせ|処理に時間がかかりますがよろしいですか");
+
+}  // namespace
+
+class RunCommandsTest : public QObject {
+  Q_OBJECT
+
+  WindowDriver driver_;
+
+  // Puts something into the table, the charts and the conduction type field
+  // that a start must empty and a refused start must leave.
+  void ShowEarlierResults() {
+    driver_.Results().AppendPoint(SweepPoint{WorkedPoint(300), ConductionType::NType});
+    driver_.conductionTypeEdit()->setText(QStringLiteral("earlier"));
+    driver_.Shots.clear();
+  }
+
+ private slots:
+  void init() { driver_.Open(); }
+  void cleanup() { driver_.Close(); }
+
+  // ---- the default run, point by point
+
+  void defaultRunShowsEveryPointAndItsProgress() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("10", "1000", "10");
+    driver_.Start();
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Running"));
+    WAIT_FOR_RUN_END(driver_);
+
+    const std::vector<PointShot>& shots = driver_.Shots;
+    QCOMPARE(shots.size(), size_t{100});
+    // Progress k shows after point k, at the visit of point k + 1.
+    QCOMPARE(shots[0].Label, QString());
+    QCOMPARE(shots[0].Status, kIdle);
+    QCOMPARE(shots[1].Label, Percent("0"));
+    QCOMPARE(shots[1].Status, kRunning);
+    QCOMPARE(shots[1].BarMax, 990);
+    QCOMPARE(shots[2].Label, Percent("1"));
+    QCOMPARE(shots[2].BarValue, 10);
+    QCOMPARE(shots[51].Label, Percent("51"));
+    QCOMPARE(shots[51].BarValue, 500);
+    QCOMPARE(shots[99].Label, Percent("99"));
+    // After the point at 1000 K.
+    QCOMPARE(driver_.percentLabel()->text(), kComplete);
+    QCOMPARE(driver_.progressBar()->value(), 0);
+    QCOMPARE(driver_.statusBar()->PanelText(), kIdle);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QVERIFY(!driver_.Paused());
+
+    const TextGrid* table = driver_.resultTable();
+    QCOMPARE(table->RowCount(), 101);
+    QCOMPARE(table->ColCount(), 5);
+    QCOMPARE(table->ColWidth(0), 50);
+    QCOMPARE(TableRow(table, 0),
+             (QStringList{"温度Ｔ[K]", "n(T)[cm^-3]", "p(T)[cm^-3]", "フェルミ準位EF[eV]", "禁制帯幅Eg[eV]"}));
+    for (int row : {1, 2, 51, 100}) QCOMPARE(TableRow(table, row), RowTexts(WorkedPoint(10.0 * row)));
+    for (SeriesChart* chart : driver_.Charts()) QCOMPARE(chart->PointCount(), 100);
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("n形半導体"));
+    QCOMPARE(driver_.majorityCarrierEdit()->text(), QStringLiteral("電子"));
+  }
+
+  // ---- ranges: which points, and how the progress ends
+
+  void sweepRanges_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("firstT");
+    QTest::addColumn<QString>("lastT");
+    QTest::addColumn<QString>("afterFirst");  // the label after point 1
+    QTest::addColumn<QString>("finalLabel");
+    QTest::addColumn<QString>("finalStatus");
+    // The end is raised to 100 after the first point, so 100 is reached.
+    QTest::newRow("10 to 99.5") << "10" << "99.5" << "10" << 10 << "10" << "100" << Percent("0")
+                                << kComplete << kIdle;
+    // End raised to 96, StepCount 8: the point at 90 K reaches 100 %.
+    QTest::newRow("10 to 95.5") << "10" << "95.5" << "10" << 9 << "10" << "90" << Percent("0")
+                                << kComplete << kIdle;
+    // Start raised to 11: the percentage starts below 0 and ends at 94.
+    QTest::newRow("10.5 to 20") << "10.5" << "20" << "1" << 10 << "10.5" << "19.5"
+                                << Percent("-5.6") << Percent("94") << kRunning;
+    // Raised span of one kelvin, step 5: no whole step, one point, complete.
+    QTest::newRow("span shorter than one step") << "10" << "10.5" << "5" << 1 << "10" << "10"
+                                                << QString() << kComplete << kIdle;
+    // Asked first (answered OK); the rows still follow points + 1.
+    QTest::newRow("step below 1") << "10" << "20" << "0.5" << 21 << "10" << "20" << Percent("0")
+                                  << kComplete << kIdle;
+  }
+
+  void sweepRanges() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, step);
+    QFETCH(int, points);
+    QFETCH(QString, firstT);
+    QFETCH(QString, lastT);
+    QFETCH(QString, afterFirst);
+    QFETCH(QString, finalLabel);
+    QFETCH(QString, finalStatus);
+    driver_.SetUpWorkedCase();
+    driver_.SetRange(start, end, step);
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(int(driver_.Shots.size()), points);
+    QCOMPARE(driver_.resultTable()->RowCount(), points + 1);
+    QCOMPARE(driver_.resultTable()->Cells(0, 1), firstT);
+    QCOMPARE(driver_.resultTable()->Cells(0, points), lastT);
+    if (points > 1) QCOMPARE(driver_.Shots[1].Label, afterFirst);
+    QCOMPARE(driver_.percentLabel()->text(), finalLabel);
+    QCOMPARE(driver_.statusBar()->PanelText(), finalStatus);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // The run computes what the request read: fields edited after the start
+  // request, even before the first point, change nothing of the run.
+  void runUsesTheInputsReadAtTheRequest() {
+    driver_.SetUpWorkedCase();
+    ShowEarlierResults();
+    driver_.Start();
+    driver_.SetRange("500", "100", "10");
+    driver_.eg0Edit()->setText(QStringLiteral("9"));
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size(), size_t{100});
+    QCOMPARE(driver_.resultTable()->Cells(0, 1), QStringLiteral("10"));
+    QCOMPARE(driver_.resultTable()->Cells(0, 100), QStringLiteral("1000"));
+    QCOMPARE(driver_.Runs().CurrentRange().Start, 10.0);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // ---- the start request's question and messages
+
+  void rangeChecks_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<MessageResult>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("starts");
+    const QString endNotAbove = PlainMessage("終了値を開始値より大きくしてください");
+    const QString aboveLimit = PlainMessage("開始値または終了値を1000より大きくしないでください");
+    QTest::newRow("step 0.5, Cancel") << "10" << "1000" << "0.5" << MessageResult::Cancel
+                                      << QStringList{kQuestion} << false;
+    QTest::newRow("step 1 asks nothing") << "10" << "20" << "1" << MessageResult::Ok << QStringList{}
+                                         << true;
+    QTest::newRow("start equals end") << "100" << "100" << "10" << MessageResult::Ok
+                                      << QStringList{endNotAbove} << false;
+    QTest::newRow("100 to 50 step 0.5") << "100" << "50" << "0.5" << MessageResult::Ok
+                                        << QStringList{kQuestion, endNotAbove} << false;
+    QTest::newRow("1200 to 900") << "1200" << "900" << "10" << MessageResult::Ok
+                                 << QStringList{endNotAbove} << false;
+    QTest::newRow("10 to 1200") << "10" << "1200" << "10" << MessageResult::Ok
+                                << QStringList{aboveLimit} << false;
+    QTest::newRow("end 1000 accepted") << "990" << "1000" << "10" << MessageResult::Ok << QStringList{}
+                                       << true;
+    QTest::newRow("step 0") << "10" << "100" << "0" << MessageResult::Ok
+                            << QStringList{kQuestion, PlainMessage("増加幅を0より大きくしてください")}
+                            << false;
+    QTest::newRow("step below 0") << "10" << "100" << "-1" << MessageResult::Ok
+                                  << QStringList{kQuestion, PlainMessage("増加幅を0より大きくしてください")}
+                                  << false;
+    QTest::newRow("start 0") << "0" << "100" << "10" << MessageResult::Ok
+                             << QStringList{PlainMessage("開始値を0より大きくしてください")} << false;
+    QTest::newRow("start below 0") << "-5" << "100" << "10" << MessageResult::Ok
+                                   << QStringList{PlainMessage("開始値を0より大きくしてください")} << false;
+  }
+
+  void rangeChecks() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, step);
+    QFETCH(MessageResult, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, starts);
+    driver_.SetUpWorkedCase();
+    ShowEarlierResults();
+    driver_.SetRange(start, end, step);
+    driver_.Dialogs().Answers.push_back(answer);
+    driver_.Start();
+    QCOMPARE(MessageLog(driver_.Dialogs()), messages);
+    // The values read are kept whatever follows.
+    QCOMPARE(driver_.Runs().CurrentRange().Start, StrToFloat(start.toStdString()));
+    QCOMPARE(driver_.Runs().CurrentRange().End, StrToFloat(end.toStdString()));
+    QCOMPARE(driver_.Runs().CurrentRange().Step, StrToFloat(step.toStdString()));
+    if (starts) {
+      QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Running"));
+      QCOMPARE(driver_.conductionTypeEdit()->text(), QString());
+      WAIT_FOR_RUN_END(driver_);
+      QVERIFY(!driver_.Shots.empty());
+      return;
+    }
+    // Nothing is cleared and nothing starts.
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("earlier"));
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 1);
+    QCOMPARE(driver_.resultTable()->Cells(0, 1), QStringLiteral("300"));
+  }
+
+  // A conversion error ends the request at the failing field; the fields
+  // before it are already kept.
+  void fieldNotANumberEndsTheRequest() {
+    driver_.SetUpWorkedCase();
+    ShowEarlierResults();
+    driver_.SetRange("250", "abc", "0.5");
+    driver_.Start();
+    QCOMPARE(MessageLog(driver_.Dialogs()),
+             QStringList{ErrorMessage(QStringLiteral("'abc' は浮動小数点数ではありません"))});
+    QCOMPARE(driver_.Runs().CurrentRange().Start, 250.0);
+    QCOMPARE(driver_.Runs().CurrentRange().End, 0.0);
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 1);
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("earlier"));
+  }
+
+  // A refused request leaves a run in progress as it was.
+  void refusedRequestLeavesThePausedRunAlone() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("10", "1000", "10");
+    QVERIFY(driver_.StartPausedAt(3));
+    SweepWorker* paused = driver_.Worker();
+    driver_.endTemperatureEdit()->setText(QStringLiteral("1200"));
+    driver_.Start();
+    QCOMPARE(driver_.Dialogs().Messages.size(), size_t{1});
+    QCOMPARE(driver_.Worker(), paused);
+    QVERIFY(driver_.RunInProgress());
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Paused"));
+    QVERIFY(driver_.Paused());
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 3);
+    driver_.Runs().ResumeRun();
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 100);
+  }
+
+  // ---- the lists as the start request reads them
+
+  void listCellNotANumber_data() {
+    QTest::addColumn<bool>("donor");
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("donor density") << true << "1e16x" << "39" << "1e16x";
+    QTest::newRow("donor level missing") << true << "1e16" << "" << "";
+    QTest::newRow("acceptor density missing") << false << "" << "45" << "";
+    QTest::newRow("acceptor level") << false << "1e10" << "4 5" << "4 5";
+  }
+
+  // The request reads the lists after emptying the results: it ends there
+  // with no worker made, the window idle, the results empty, and the error
+  // naming the text.
+  void listCellNotANumber() {
+    QFETCH(bool, donor);
+    QFETCH(QString, density);
+    QFETCH(QString, level);
+    QFETCH(QString, named);
+    driver_.SetUpWorkedCase();
+    ShowEarlierResults();
+    WindowDriver::WriteListRow(donor ? driver_.donorList() : driver_.acceptorList(), 1, "X", density,
+                               level);
+    driver_.SetRange("10", "1000", "10");
+    driver_.Start();
+    QVERIFY(driver_.Worker() == nullptr);
+    QVERIFY(!driver_.RunInProgress());
+    QCOMPARE(MessageLog(driver_.Dialogs()),
+             QStringList{ErrorMessage(u'\'' + named + QStringLiteral("' は浮動小数点数ではありません"))});
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    // Nothing of a run comes later either.
+    QCoreApplication::processEvents();
+    QCOMPARE(driver_.Shots.size(), size_t{0});
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
+    QCOMPARE(driver_.resultTable()->Cells(0, 1), QString());
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QString());
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QCOMPARE(driver_.statusBar()->PanelText(), kIdle);
+  }
+
+  // The same request during a paused run: that run is stopped first, so
+  // the window ends idle and unpaused with nothing of either run shown.
+  void listCellNotANumberStopsTheRunInProgress() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("10", "1000", "10");
+    QVERIFY(driver_.StartPausedAt(3));
+    QPointer<SweepWorker> earlier = driver_.Worker();
+    driver_.AtPoint = nullptr;
+    WindowDriver::WriteListRow(driver_.donorList(), 1, "X", "1e16x", "39");
+    driver_.Start();
+    QVERIFY(!earlier || earlier->BodyReturned());
+    QVERIFY(driver_.Worker() == nullptr);
+    QVERIFY(!driver_.Paused());
+    QCOMPARE(MessageLog(driver_.Dialogs()),
+             QStringList{ErrorMessage(QStringLiteral("'1e16x' は浮動小数点数ではありません"))});
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
+    QCOMPARE(driver_.resultTable()->Cells(0, 1), QString());
+    QTRY_VERIFY(earlier.isNull());  // deleted itself
+  }
+
+  // Up to 100 entries a list: the 101st ends the request before any point
+  // instead of being left out of the solve.
+  void listLimit_data() {
+    QTest::addColumn<int>("donors");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("100 donors") << 100 << true;
+    QTest::newRow("101 donors") << 101 << false;
+  }
+
+  void listLimit() {
+    QFETCH(int, donors);
+    QFETCH(bool, runs);
+    driver_.SetUpWorkedCase();
+    for (int row = 1; row <= donors; ++row)
+      WindowDriver::WriteListRow(driver_.donorList(), row, "Sb", QString::number(row) + "e12", "39");
+    driver_.SetRange("300", "310", "10");
+    driver_.Start();
+    if (runs) {
+      WAIT_FOR_RUN_END(driver_);
+      QCOMPARE(driver_.Shots.size(), size_t{2});
+      QVERIFY(driver_.Dialogs().Messages.empty());
+      return;
+    }
+    // No worker is made.
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(driver_.Shots.size(), size_t{0});
+    QCOMPARE(MessageLog(driver_.Dialogs()),
+             QStringList{ErrorMessage(QStringLiteral("ドナーは100個までにしてください"))});
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // The judgement reads the density cells as they stand at each point.
+  void judgementReadsTheCellsAtEachPoint() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("100", "600", "100");
+    driver_.AtPoint = [this](int point) {
+      if (point == 3) driver_.acceptorList()->SetCells(1, 1, QStringLiteral("1e16"));
+    };
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    const std::vector<PointShot>& shots = driver_.Shots;
+    QCOMPARE(shots.size(), size_t{6});
+    QCOMPARE(shots[2].PnType, QStringLiteral("n形半導体"));
+    QCOMPARE(shots[2].Carrier, QStringLiteral("電子"));
+    QCOMPARE(shots[3].PnType, QStringLiteral("真性半導体"));
+    QCOMPARE(shots[3].Carrier, QStringLiteral("電子？正孔？"));
+    // The solve keeps the numbers read at the start.
+    QCOMPARE(TableRow(driver_.resultTable(), 4), RowTexts(WorkedPoint(400)));
+  }
+
+  // ---- the material in force
+
+  void sampleSwitchedFromSiToGeDuringARun() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("100", "600", "100");
+    driver_.AtPoint = [this](int point) {
+      if (point == 3) driver_.sampleCombo()->SetItemIndex(int(Material::Ge));
+    };
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size(), size_t{6});
+    const TextGrid* table = driver_.resultTable();
+    QCOMPARE(TableRow(table, 3), RowTexts(WorkedPoint(300, Material::Si)));
+    QCOMPARE(TableRow(table, 4), RowTexts(WorkedPoint(400, Material::Ge)));
+    QCOMPARE(TableRow(table, 6), RowTexts(WorkedPoint(600, Material::Ge)));
+  }
+
+  // With nothing selected, the detail fields are used as typed.
+  void noMaterialUsesTheDetailFields() {
+    driver_.SetUpWorkedCase();
+    driver_.sampleCombo()->SetText(QStringLiteral("試料"));
+    const QStringList typed{"0.75", "4.8", "240", "0.2", "0.3", "4"};
+    const auto fields = driver_.DetailEdits();
+    for (int i = 0; i < 6; ++i) fields[i]->setText(typed[i]);
+    driver_.SetRange("300", "310", "10");
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    const SampleParams sample{0.75, 4.8, 240, 0.2, 0.3, 4};
+    QCOMPARE(TableRow(driver_.resultTable(), 1),
+             RowTexts(SolveFermiLevel(300, sample, kWorkedDonors, kWorkedAcceptors)));
+  }
+
+  // ---- abort, pause, resume
+
+  void abortWhileRunning_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+  }
+
+  // Requested during the visit of point 5: that point is shown, no other.
+  void abortWhileRunning() {
+    QFETCH(bool, paused);
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("10", "1000", "10");
+    if (paused) {
+      QVERIFY(driver_.StartPausedAt(5));
+      QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Paused"));
+      driver_.Runs().AbortRun();
+      // Idle at once, before the worker has ended.
+      QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+      QVERIFY(!driver_.Paused());
+    } else {
+      driver_.AtPoint = [this](int point) {
+        if (point != 5) return;
+        driver_.Runs().AbortRun();
+        QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+      };
+      driver_.Start();
+    }
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size(), size_t{5});
+    QCOMPARE(driver_.resultTable()->RowCount(), 6);
+    // The progress of point 4 (40 K) is the last: the aborted point's never
+    // shows, and the panel keeps "計算中".
+    QCOMPARE(driver_.percentLabel()->text(), Percent("3"));
+    QCOMPARE(driver_.statusBar()->PanelText(), kRunning);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // Abort from outside a visit: at most one more point.
+  void abortBetweenPoints() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("1", "1000", "0.1");
+    driver_.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 3, 60000);
+    const size_t shown = driver_.Shots.size();
+    driver_.Runs().AbortRun();
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    WAIT_FOR_RUN_END(driver_);
+    QVERIFY(driver_.Shots.size() <= shown + 1);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  void pauseAndResume_data() {
+    QTest::addColumn<bool>("byPauseButton");
+    QTest::newRow("pause button again") << true;
+    QTest::newRow("resume button") << false;
+  }
+
+  void pauseAndResume() {
+    QFETCH(bool, byPauseButton);
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("10", "1000", "10");
+    QVERIFY(driver_.StartPausedAt(5));
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Paused"));
+    // Held at its check point: the worker computes nothing more.
+    QTest::qWait(50);
+    QCOMPARE(driver_.Shots.size(), size_t{5});
+    QVERIFY(driver_.RunInProgress());
+    if (byPauseButton)
+      driver_.Runs().PauseRun();
+    else
+      driver_.Runs().ResumeRun();
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Running"));
+    QVERIFY(!driver_.Paused());
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size(), size_t{100});
+    // The progress of point 5 shows after the resume, before point 6.
+    QCOMPARE(driver_.Shots[5].Label, Percent("4"));
+    QCOMPARE(driver_.percentLabel()->text(), kComplete);
+  }
+
+  // Abort, pause and resume with no run: nothing breaks, the buttons follow
+  // their commands.
+  void runButtonsWithoutARun() {
+    driver_.Runs().PauseRun();
+    QVERIFY(driver_.Paused());
+    driver_.Runs().ResumeRun();
+    QVERIFY(!driver_.Paused());
+    driver_.Runs().AbortRun();
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    // And after a run has ended: the worker is gone, the pointer with it.
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("300", "310", "10");
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    QTest::qWait(0);
+    driver_.Runs().PauseRun();
+    driver_.Runs().PauseRun();
+    driver_.Runs().AbortRun();
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QVERIFY(!driver_.Paused());
+  }
+
+  // ---- clear and a second run
+
+  void clearEmptiesListsTableAndCharts() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("10", "100", "10");
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    driver_.donorDensityEdit()->setText("1e15");
+    driver_.Runs().ClearResults();
+    for (QLineEdit* e : {driver_.donorDensityEdit(), driver_.donorLevelEdit(),
+                         driver_.acceptorDensityEdit(), driver_.acceptorLevelEdit()})
+      QCOMPARE(e->text(), QString());
+    for (TextGrid* grid : {driver_.resultTable(), driver_.donorList(), driver_.acceptorList()})
+      for (int row = 0; row <= 4; ++row)
+        for (int col = 0; col <= 4; ++col) QCOMPARE(grid->Cells(col, row), QString());
+    QCOMPARE(driver_.resultTable()->RowCount(), 11);  // counts stay
+    for (SeriesChart* chart : driver_.Charts()) QCOMPARE(chart->PointCount(), 0);
+    QCOMPARE(driver_.Lists().DonorRows(), 0);
+    QCOMPARE(driver_.Lists().AcceptorRows(), 0);
+    QCOMPARE(driver_.startTemperatureEdit()->text(), QStringLiteral("10"));
+    QCOMPARE(driver_.endTemperatureEdit()->text(), QStringLiteral("100"));
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("n形半導体"));
+    QCOMPARE(driver_.percentLabel()->text(), kComplete);
+    // The next donor lands in row 1.
+    driver_.donorSpeciesCombo()->SetItemIndex(0);
+    driver_.donorDensityEdit()->setText("2e16");
+    driver_.donorLevelEdit()->setText("39");
+    driver_.Lists().AddDonor();
+    QCOMPARE(driver_.donorList()->Cells(1, 1), QStringLiteral("2e16"));
+    QCOMPARE(driver_.donorList()->Cells(1, 0), QStringLiteral("ドナー密度ND"));
+  }
+
+  void secondRunAfterACompletedOne() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("10", "1000", "10");
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    driver_.Shots.clear();
+    int rowsAtFirstPoint = 0;
+    QString cellAfterFirstRow;
+    driver_.AtPoint = [&](int point) {
+      if (point != 1) return;
+      rowsAtFirstPoint = driver_.resultTable()->RowCount();
+      cellAfterFirstRow = driver_.resultTable()->Cells(0, 2);
+    };
+    driver_.majorityCarrierEdit()->setText(QStringLiteral("previous"));
+    driver_.SetRange("500", "600", "10");
+    driver_.Start();
+    // Emptied by the request; the majority carrier waits for the worker.
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QString());
+    QCOMPARE(driver_.majorityCarrierEdit()->text(), QStringLiteral("previous"));
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
+    QCOMPARE(driver_.resultTable()->Cells(0, 5), QString());
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size(), size_t{11});
+    QCOMPARE(driver_.Shots[0].Points, 1);
+    QCOMPARE(rowsAtFirstPoint, 2);
+    QCOMPARE(cellAfterFirstRow, QString());
+    QCOMPARE(driver_.resultTable()->RowCount(), 12);
+    QCOMPARE(driver_.resultTable()->Cells(0, 1), QStringLiteral("500"));
+    QCOMPARE(driver_.majorityCarrierEdit()->text(), QStringLiteral("電子"));
+  }
+
+  // A start while a run is in progress stops that run first: nothing of it
+  // shows in the new one.
+  void startDuringARunReplacesIt_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+  }
+
+  void startDuringARunReplacesIt() {
+    QFETCH(bool, paused);
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("1", "1000", "0.1");
+    if (paused) {
+      QVERIFY(driver_.StartPausedAt(5));
+    } else {
+      driver_.Start();
+      QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 5, 60000);
+    }
+    QPointer<SweepWorker> earlier = driver_.Worker();
+    driver_.AtPoint = nullptr;
+    driver_.SetRange("500", "600", "10");
+    driver_.Start();
+    QVERIFY(!earlier || earlier->BodyReturned());
+    QVERIFY(driver_.Worker() != earlier.data());
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Running"));
+    QVERIFY(!driver_.Paused());
+    const size_t before = driver_.Shots.size();
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size() - before, size_t{11});
+    QCOMPARE(driver_.resultTable()->RowCount(), 12);
+    QCOMPARE(driver_.resultTable()->Cells(0, 1), QStringLiteral("500"));
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 11);
+    QCOMPARE(driver_.percentLabel()->text(), kComplete);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QTRY_VERIFY(earlier.isNull());  // deleted itself
+  }
+
+  // ---- the display of one point
+
+  void appendPointCells_data() {
+    QTest::addColumn<double>("T");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<double>("EF");
+    QTest::addColumn<QString>("cellT");
+    QTest::addColumn<QString>("cellN");
+    QTest::addColumn<QString>("cellEF");
+    QTest::addColumn<double>("x");
+    QTest::newRow("T 300, n 1e22") << 300.0 << 1e22 << -8.01e-20 << "300" << "1.0000000E+16" << "-0.5"
+                                   << 1000.0 / 300;
+    QTest::newRow("T 12.5") << 12.5 << 2.5e20 << 1.602e-19 << "12.5" << "2.5000000E+14" << "1" << 80.0;
+  }
+
+  void appendPointCells() {
+    QFETCH(double, T);
+    QFETCH(double, n);
+    QFETCH(double, EF);
+    QFETCH(QString, cellT);
+    QFETCH(QString, cellN);
+    QFETCH(QString, cellEF);
+    QFETCH(double, x);
+    SweepPoint point;
+    point.Point.T = T;
+    point.Point.n = n;
+    point.Point.p = 1e10;
+    point.Point.EF = static_cast<Extended>(EF);
+    point.Point.Eg = 1.8e-19;
+    driver_.Results().AppendPoint(point);
+    const TextGrid* table = driver_.resultTable();
+    QCOMPARE(table->RowCount(), 2);
+    QCOMPARE(table->ColCount(), 5);
+    QCOMPARE(table->ColWidth(0), 50);
+    QCOMPARE(table->Cells(0, 0), QStringLiteral("温度Ｔ[K]"));
+    QCOMPARE(table->Cells(0, 1), cellT);
+    QCOMPARE(table->Cells(1, 1), cellN);
+    QCOMPARE(table->Cells(2, 1), QStringLiteral("1.0000000E+4"));
+    QCOMPARE(table->Cells(3, 1), cellEF);
+    QCOMPARE(table->Cells(4, 1), QStringLiteral("1.1235955"));
+    for (SeriesChart* chart : driver_.Charts()) {
+      QCOMPARE(chart->PointCount(), 1);
+      QVERIFY(test::SameToFigures(chart->XValue(0), x, 15));
+    }
+    QVERIFY(test::SameToFigures(driver_.electronDensityChart()->YValue(0), n * 1e-6, 15));
+    QVERIFY(test::SameToFigures(driver_.fermiLevelChart()->YValue(0), cellEF.toDouble(), 4));
+    QCOMPARE(driver_.Results().KeptResults().size(), size_t{1});
+    // A second point takes the next row.
+    driver_.Results().AppendPoint(point);
+    QCOMPARE(table->RowCount(), 3);
+    QCOMPARE(table->Cells(0, 2), cellT);
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 2);
+    QCOMPARE(driver_.Results().KeptResults().size(), size_t{2});
+  }
+
+  // ---- closing the window during a run
+
+  void closeDuringARun_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("byClose");
+    QTest::newRow("running, closed") << false << true;
+    QTest::newRow("paused, closed") << true << true;
+    QTest::newRow("running, destroyed") << false << false;
+    QTest::newRow("paused, destroyed") << true << false;
+  }
+
+  // The worker is stopped and has ended before any control goes away.
+  void closeDuringARun() {
+    QFETCH(bool, paused);
+    QFETCH(bool, byClose);
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("1", "1000", "0.01");
+    if (paused) {
+      QVERIFY(driver_.StartPausedAt(5));
+    } else {
+      driver_.Start();
+      QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 5, 60000);
+    }
+    QPointer<SweepWorker> worker = driver_.Worker();
+    QVERIFY(worker);
+    if (byClose) {
+      QVERIFY(driver_.Window().close());
+      QVERIFY(worker->BodyReturned());
+      QVERIFY(driver_.Worker() == nullptr);
+    }
+    // The driver's shots read the window, which is going.
+    driver_.Results().AfterAppendPoint = nullptr;
+    driver_.Close();
+    QVERIFY(!worker || worker->BodyReturned());
+    QTRY_VERIFY(worker.isNull());
+  }
+};
+
+QTEST_MAIN(RunCommandsTest)
+#include "RunCommandsTest.moc"

@@ -1,0 +1,338 @@
+#pragma once
+// The one driver of the window tests: a shown main window with scripted
+// dialogs, made afresh for every test; its controls by role; the steps a
+// user takes (choose, add, set a range, start, save, open); and what the
+// window shows at each point of a run.
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "QtTestHelpers.h"
+#include "core/materials/MaterialTables.h"
+#include "core/npfile/NpFormat.h"
+#include "ui/DefaultCommands.h"
+#include "ui/ExportCommands.h"
+#include "ui/FileCommands.h"
+#include "ui/HelpCommands.h"
+#include "ui/ImpurityLists.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultView.h"
+#include "ui/RunCommands.h"
+#include "ui/SampleSelection.h"
+#include "widgets/Controls.h"
+#include "widgets/DialogService.h"
+#include "widgets/SeriesChart.h"
+#include "widgets/TextGrid.h"
+
+// Waits, with the event loop running, until the run's worker has ended.
+#define WAIT_FOR_RUN_END(driver) \
+  QTRY_VERIFY_WITH_TIMEOUT((driver).Runs().Controller().Worker() == nullptr, 60000)
+
+namespace olvasti::test {
+
+// The patterns of enabled run buttons (実行, クリア, 中止, 一時停止, 再開).
+enum class ButtonPattern { Idle, Running, Paused, Other };
+
+inline QString PatternName(ButtonPattern p) {
+  switch (p) {
+    case ButtonPattern::Idle: return QStringLiteral("Idle");
+    case ButtonPattern::Running: return QStringLiteral("Running");
+    case ButtonPattern::Paused: return QStringLiteral("Paused");
+    case ButtonPattern::Other: break;
+  }
+  return QStringLiteral("Other");
+}
+
+// What the window shows when a point has just been appended.
+struct PointShot {
+  int Points = 0;  // on the electron density chart
+  QString Label;   // percentage
+  QString Status;
+  int BarValue = 0;
+  int BarMax = 0;
+  QString PnType;
+  QString Carrier;
+  ButtonPattern Pattern = ButtonPattern::Other;
+};
+
+// Silicon with one antimony donor of 1e16 and one boron acceptor of 1e10.
+inline const std::vector<Impurity> kWorkedDonors{{1e16, 39}};
+inline const std::vector<Impurity> kWorkedAcceptors{{1e10, 45}};
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file of tests/data.
+inline QString TestData(const char* name) {
+  return qEnvironmentVariable("OLVASTI_TEST_DATA") + u'/' + QLatin1String(name);
+}
+
+// The bytes Save writes for these inputs.
+inline QByteArray NpBytes(const CalculationInputs& inputs) {
+  const auto written = WriteNpFile(inputs);
+  const std::string& bytes = std::get<std::string>(written);
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// The three cells of a list row, or the cells of a table row.
+inline QStringList RowCells(const TextGrid* grid, int row, int cols = 3) {
+  QStringList cells;
+  for (int c = 0; c < cols; ++c) cells << grid->Cells(c, row);
+  return cells;
+}
+
+// Every cell of a grid, at least `minRows` rows and 5 columns, row by row.
+inline QStringList GridCells(const TextGrid* grid, int minRows = 12) {
+  QStringList cells;
+  for (int r = 0; r < std::max(grid->RowCount(), minRows); ++r)
+    for (int c = 0; c < std::max(grid->ColCount(), 5); ++c) cells << grid->Cells(c, r);
+  return cells;
+}
+
+class WindowDriver {
+ public:
+  // ---- one window per test
+  void Open() {
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    SetDialogService(dialogs_.get());
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    Shots.clear();
+    AtPoint = nullptr;
+    window_->Results().AfterAppendPoint = [this] {
+      Shots.push_back(Shoot());
+      if (AtPoint) AtPoint(static_cast<int>(Shots.size()));
+    };
+  }
+  void Close() {
+    window_.reset();
+    SetDialogService(nullptr);
+    dialogs_.reset();
+  }
+
+  MainWindow& Window() const { return *window_; }
+  ScriptedDialogs& Dialogs() const { return *dialogs_; }
+  QStringList Messages() const { return dialogs_->Texts(); }
+
+  // ---- the parts
+  SampleSelection& Selection() const { return window_->Selection(); }
+  ImpurityLists& Lists() const { return window_->Lists(); }
+  ResultView& Results() const { return window_->Results(); }
+  RunCommands& Runs() const { return window_->Runs(); }
+  FileCommands& Files() const { return window_->Files(); }
+  DefaultCommands& Defaults() const { return window_->Defaults(); }
+  ExportCommands& Exports() const { return window_->Exports(); }
+  HelpCommands& Help() const { return window_->Help(); }
+
+  // ---- controls by role (their object names)
+  template <class W = QWidget>
+  W* Find(const char* name) const {
+    W* w = window_->findChild<W*>(QLatin1String(name));
+    if (!w) qFatal("no control named %s", name);
+    return w;
+  }
+#define OLVASTI_CONTROL(Type, name) \
+  Type* name() const { return Find<Type>(#name); }
+  OLVASTI_CONTROL(QTabWidget, resultTabs)
+  OLVASTI_CONTROL(SeriesChart, electronDensityChart)
+  OLVASTI_CONTROL(SeriesChart, holeDensityChart)
+  OLVASTI_CONTROL(SeriesChart, fermiLevelChart)
+  OLVASTI_CONTROL(SeriesChart, bandGapChart)
+  OLVASTI_CONTROL(QCheckBox, bandLinesCheck)
+  OLVASTI_CONTROL(TextGrid, resultTable)
+  OLVASTI_CONTROL(QLineEdit, conductionTypeEdit)
+  OLVASTI_CONTROL(QLineEdit, majorityCarrierEdit)
+  OLVASTI_CONTROL(TextGrid, donorList)
+  OLVASTI_CONTROL(TextGrid, acceptorList)
+  OLVASTI_CONTROL(QPushButton, addDonorButton)
+  OLVASTI_CONTROL(QPushButton, deleteDonorButton)
+  OLVASTI_CONTROL(QPushButton, addAcceptorButton)
+  OLVASTI_CONTROL(QPushButton, deleteAcceptorButton)
+  OLVASTI_CONTROL(RadioGroupBox, dopingModeGroup)
+  OLVASTI_CONTROL(QGroupBox, impurityEntryBox)
+  OLVASTI_CONTROL(QLabel, donorDensityLabel)
+  OLVASTI_CONTROL(QLabel, donorLevelLabel)
+  OLVASTI_CONTROL(QLabel, acceptorDensityLabel)
+  OLVASTI_CONTROL(QLabel, acceptorLevelLabel)
+  OLVASTI_CONTROL(QLabel, donorDensityUnitLabel)
+  OLVASTI_CONTROL(QLabel, donorLevelUnitLabel)
+  OLVASTI_CONTROL(QLabel, acceptorDensityUnitLabel)
+  OLVASTI_CONTROL(QLabel, acceptorLevelUnitLabel)
+  OLVASTI_CONTROL(QLineEdit, donorDensityEdit)
+  OLVASTI_CONTROL(QLineEdit, donorLevelEdit)
+  OLVASTI_CONTROL(QLineEdit, acceptorDensityEdit)
+  OLVASTI_CONTROL(QLineEdit, acceptorLevelEdit)
+  OLVASTI_CONTROL(QPushButton, runButton)
+  OLVASTI_CONTROL(QPushButton, clearButton)
+  OLVASTI_CONTROL(QPushButton, abortButton)
+  OLVASTI_CONTROL(QPushButton, pauseButton)
+  OLVASTI_CONTROL(QPushButton, resumeButton)
+  OLVASTI_CONTROL(QGroupBox, temperatureRangeBox)
+  OLVASTI_CONTROL(QLineEdit, startTemperatureEdit)
+  OLVASTI_CONTROL(QLineEdit, endTemperatureEdit)
+  OLVASTI_CONTROL(QLineEdit, temperatureStepEdit)
+  OLVASTI_CONTROL(QGroupBox, sampleSelectionBox)
+  OLVASTI_CONTROL(EditableCombo, sampleCombo)
+  OLVASTI_CONTROL(QCheckBox, sampleDetailsCheck)
+  OLVASTI_CONTROL(QLabel, donorSpeciesLabel)
+  OLVASTI_CONTROL(EditableCombo, donorSpeciesCombo)
+  OLVASTI_CONTROL(QLabel, acceptorSpeciesLabel)
+  OLVASTI_CONTROL(EditableCombo, acceptorSpeciesCombo)
+  OLVASTI_CONTROL(QCheckBox, keepTypedLevelsCheck)
+  OLVASTI_CONTROL(QGroupBox, sampleDetailsBox)
+  OLVASTI_CONTROL(QLineEdit, eg0Edit)
+  OLVASTI_CONTROL(QLineEdit, alphaEdit)
+  OLVASTI_CONTROL(QLineEdit, betaEdit)
+  OLVASTI_CONTROL(QLineEdit, electronMassRatioEdit)
+  OLVASTI_CONTROL(QLineEdit, holeMassRatioEdit)
+  OLVASTI_CONTROL(QLineEdit, valleyCountEdit)
+  OLVASTI_CONTROL(QGroupBox, progressBox)
+  OLVASTI_CONTROL(QLabel, percentLabel)
+  OLVASTI_CONTROL(QProgressBar, progressBar)
+  OLVASTI_CONTROL(PanelStatusBar, statusBar)
+#undef OLVASTI_CONTROL
+  QAction* Action(const char* name) const { return Find<QAction>(name); }
+
+  // The four charts in tab order: n, p, EF, Eg.
+  std::array<SeriesChart*, 4> Charts() const {
+    return {electronDensityChart(), holeDensityChart(), fermiLevelChart(), bandGapChart()};
+  }
+  // The six sample detail fields: Eg0, alpha, beta, me*/m0, mh*/m0, Mc.
+  std::array<QLineEdit*, 6> DetailEdits() const {
+    return {eg0Edit(), alphaEdit(), betaEdit(), electronMassRatioEdit(), holeMassRatioEdit(),
+            valleyCountEdit()};
+  }
+  std::array<QPushButton*, 5> RunButtonList() const {
+    return {runButton(), clearButton(), abortButton(), pauseButton(), resumeButton()};
+  }
+
+  // ---- a user's steps
+  // A choice of the user in a list: the item becomes current and the list
+  // reports it.
+  static void Choose(EditableCombo* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+  // The user picks a material; its constants go into the detail fields.
+  void ChooseSample(Material material) const {
+    sampleCombo()->SetItemIndex(int(material));
+    Selection().OnSampleChosen();
+  }
+  // A doping mode chosen; the entry box lays itself out for it.
+  void ChooseDopingMode(DopingMode mode) const {
+    dopingModeGroup()->SetItemIndex(int(mode));
+    Selection().OnDopingModeChosen();
+  }
+  // A species name and the two fields typed, then 追加.
+  void AddDonor(const QString& name, const QString& density, const QString& level) const {
+    donorSpeciesCombo()->SetText(name);
+    donorDensityEdit()->setText(density);
+    donorLevelEdit()->setText(level);
+    Lists().AddDonor();
+  }
+  void AddAcceptor(const QString& name, const QString& density, const QString& level) const {
+    acceptorSpeciesCombo()->SetText(name);
+    acceptorDensityEdit()->setText(density);
+    acceptorLevelEdit()->setText(level);
+    Lists().AddAcceptor();
+  }
+  void SetRange(const QString& start, const QString& end, const QString& step) const {
+    startTemperatureEdit()->setText(start);
+    endTemperatureEdit()->setText(end);
+    temperatureStepEdit()->setText(step);
+  }
+  // A list row written into the cells directly, the list grown to hold it.
+  static void WriteListRow(TextGrid* grid, int row, const QString& name, const QString& density,
+                           const QString& level) {
+    if (grid->RowCount() <= row) grid->SetRowCount(row + 1);
+    grid->SetCells(0, row, name);
+    grid->SetCells(1, row, density);
+    grid->SetCells(2, row, level);
+  }
+  // Silicon with one antimony donor of 1e16 and one boron acceptor of 1e10,
+  // the lists as the add commands leave them.
+  void SetUpWorkedCase() const {
+    sampleCombo()->SetItemIndex(int(Material::Si));
+    Selection().OnSampleChosen();
+    WriteListRow(donorList(), 1, QStringLiteral("Sb"), QStringLiteral("1e16"), QStringLiteral("39"));
+    WriteListRow(acceptorList(), 1, QStringLiteral("B"), QStringLiteral("1e10"), QStringLiteral("45"));
+    Lists().SetRowCounts(1, 1);
+  }
+  // The commands as the buttons and the menu run them: an escaping error
+  // goes to the error box.
+  void Start() const { Guarded([this] { Runs().RequestRun(); }); }
+  void PressDefaultExample() const { Guarded([this] { Defaults().RunDefaultExample(); }); }
+  // Save and Open as the menu runs them, with the name typed into the dialog.
+  void Save(const QString& path) const {
+    dialogs_->FileNames.push_back(path);
+    Guarded([this] { Files().SaveInputs(); });
+  }
+  void OpenFile(const QString& path) const {
+    dialogs_->FileNames.push_back(path);
+    Guarded([this] { Files().OpenInputs(); });
+  }
+
+  // Starts a run and pauses it by the pause button inside the hand-over of
+  // point `point`; returns once the pause is in force (false on timeout).
+  bool StartPausedAt(int point) {
+    AtPoint = [this, point](int k) {
+      if (k == point) Runs().PauseRun();
+    };
+    Start();
+    return QTest::qWaitFor([this] { return Paused(); }, 60000);
+  }
+
+  // ---- what the window shows
+  ButtonPattern Pattern() const {
+    const std::array<bool, 5> on{runButton()->isEnabled(), clearButton()->isEnabled(),
+                                 abortButton()->isEnabled(), pauseButton()->isEnabled(),
+                                 resumeButton()->isEnabled()};
+    if (on == std::array<bool, 5>{true, true, false, false, false}) return ButtonPattern::Idle;
+    if (on == std::array<bool, 5>{false, false, true, true, false}) return ButtonPattern::Running;
+    if (on == std::array<bool, 5>{false, false, true, true, true}) return ButtonPattern::Paused;
+    return ButtonPattern::Other;
+  }
+  PointShot Shoot() const {
+    return {electronDensityChart()->PointCount(), percentLabel()->text(), statusBar()->PanelText(),
+            progressBar()->value(),  progressBar()->maximum(), conductionTypeEdit()->text(),
+            majorityCarrierEdit()->text(), Pattern()};
+  }
+  // The run state.
+  bool Paused() const { return Runs().Controller().Paused(); }
+  SweepWorker* Worker() const { return Runs().Controller().Worker(); }
+  bool RunInProgress() const { return Runs().RunInProgress(); }
+
+  // What the window showed at each point of the runs since Open, and a
+  // step to take inside the hand-over of point `Shots.size()` (1 for the
+  // first), after its shot was taken.
+  std::vector<PointShot> Shots;
+  std::function<void(int)> AtPoint;
+
+ private:
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace olvasti::test

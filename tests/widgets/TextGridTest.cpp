@@ -1,0 +1,202 @@
+// The text grid: cells kept outside the counts, column widths, emptying a row
+// and a column, editing in place, and long runs of appended rows.
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "widgets/TextGrid.h"
+
+using namespace olvasti;
+
+namespace {
+
+// A cell as the views see it (within the counts the model announced).
+QString GridText(const TextGrid& grid, int col, int row) {
+  return grid.Model()->data(grid.Model()->index(row, col), Qt::DisplayRole).toString();
+}
+
+}  // namespace
+
+class TextGridTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void gridKeepsCellsOutsideTheCounts() {
+    TextGrid grid;
+    QAbstractItemModelTester tester(grid.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.SetColCount(4);
+    grid.SetRowCount(5);
+    // The first point of a run writes column 4 and row 1 before the counts grow.
+    grid.SetCells(4, 0, QStringLiteral("禁制帯幅Eg[eV]"));
+    grid.SetCells(2, 7, QStringLiteral("y"));
+    QCOMPARE(grid.Cells(4, 0), QStringLiteral("禁制帯幅Eg[eV]"));
+    QCOMPARE(grid.Model()->columnCount(), 4);
+    QCOMPARE(grid.Model()->rowCount(), 5);
+
+    grid.SetColCount(5);
+    QCOMPARE(GridText(grid, 4, 0), QStringLiteral("禁制帯幅Eg[eV]"));
+    grid.SetRowCount(8);
+    QCOMPARE(GridText(grid, 2, 7), QStringLiteral("y"));
+
+    // Lowering the counts hides cells without losing them.
+    grid.SetRowCount(2);
+    grid.SetColCount(1);
+    QCOMPARE(grid.Model()->rowCount(), 2);
+    QCOMPARE(grid.Cells(2, 7), QStringLiteral("y"));
+    grid.SetColCount(5);
+    grid.SetRowCount(8);
+    QCOMPARE(GridText(grid, 2, 7), QStringLiteral("y"));
+    QCOMPARE(GridText(grid, 4, 0), QStringLiteral("禁制帯幅Eg[eV]"));
+    QCOMPARE(grid.Cells(3, 100), QString());
+    QCOMPARE(grid.Cells(-1, 0), QString());
+  }
+
+  void gridNewColumnsTakeTheDefaultWidth() {
+    TextGrid grid;
+    grid.SetDefaultColWidth(100);
+    grid.SetColCount(4);
+    grid.SetColCount(5);
+    grid.SetColWidth(0, 50);
+    QCOMPARE(grid.ColWidth(0), 50);
+    QCOMPARE(grid.ColWidth(4), 100);
+    grid.SetDefaultColWidth(105);
+    QCOMPARE(grid.ColWidth(0), 105);
+  }
+
+  void gridClearRowAndColumn_data() {
+    QTest::addColumn<int>("index");
+    QTest::newRow("first") << 0;
+    QTest::newRow("inner") << 2;
+    QTest::newRow("last shown") << 5;
+    QTest::newRow("beyond the counts") << 8;
+  }
+  void gridClearRowAndColumn() {
+    QFETCH(int, index);
+    TextGrid grid;
+    grid.SetColCount(6);
+    grid.SetRowCount(7);
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 10; ++c) grid.SetCells(c, r, QStringLiteral("%1,%2").arg(c).arg(r));
+    QSignalSpy changed(grid.Model(), &QAbstractItemModel::dataChanged);
+    grid.ClearRowAndColumn(index);
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 10; ++c) {
+        const QString expected =
+            c == index || r == index ? QString() : QStringLiteral("%1,%2").arg(c).arg(r);
+        QCOMPARE(grid.Cells(c, r), expected);
+      }
+    QCOMPARE(grid.ColCount(), 6);
+    QCOMPARE(grid.RowCount(), 7);
+    // Shown cells that changed are announced, each line in one signal.
+    QCOMPARE(changed.count(), index < 6 ? 2 : 0);
+  }
+
+  void gridStartRequestEmptiesColumnsZeroToFour() {
+    TextGrid grid;
+    grid.SetColCount(5);
+    grid.SetRowCount(101);
+    for (int r = 0; r < 101; ++r)
+      for (int c = 0; c < 5; ++c) grid.SetCells(c, r, QStringLiteral("v"));
+    for (int i = 0; i <= 4; ++i) grid.ClearRowAndColumn(i);
+    for (int r = 0; r < 101; ++r)
+      for (int c = 0; c < 5; ++c) QVERIFY(grid.Cells(c, r).isEmpty());
+    QCOMPARE(grid.RowCount(), 101);
+  }
+
+  void gridEditsOnlyWhenEditable() {
+    TextGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetCells(1, 1, QStringLiteral("1e16"));
+    const QModelIndex cell = grid.Model()->index(1, 1);
+    QVERIFY(!(grid.Model()->flags(cell) & Qt::ItemIsEditable));
+    QVERIFY(!grid.Model()->setData(cell, QStringLiteral("x"), Qt::EditRole));
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("1e16"));
+    QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    grid.SetEditable(true);
+    QVERIFY(grid.Model()->flags(cell) & Qt::ItemIsEditable);
+    QVERIFY(grid.editTriggers() != QAbstractItemView::NoEditTriggers);
+    // In place: the view opens an editor on the cell and writes it back.
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2e15"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(grid.Cells(1, 1), QStringLiteral("2e15"));
+
+    grid.SetEditable(false);
+    QVERIFY(!grid.Model()->setData(cell, QStringLiteral("x"), Qt::EditRole));
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("2e15"));
+  }
+
+  void gridAppendsManyRows() {
+    // The result table of a long sweep: one row per point, row 0 rewritten
+    // every time, the row count raised by one.
+    TextGrid grid;
+    grid.resize(385, 313);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.SetColCount(4);
+    grid.SetRowCount(5);
+    constexpr int kRows = 100000;
+    for (int r = 1; r <= kRows; ++r) {
+      for (int c = 0; c < 5; ++c) grid.SetCells(c, 0, QStringLiteral("title"));
+      for (int c = 0; c < 5; ++c) grid.SetCells(c, r, QString::number(r * 10 + c));
+      grid.SetRowCount(r + 1);
+      grid.SetColCount(5);
+      grid.SetColWidth(0, 50);
+      if (r % 1000 == 0) QCoreApplication::processEvents();
+    }
+    QCOMPARE(grid.RowCount(), kRows + 1);
+    QTRY_COMPARE(grid.Model()->rowCount(), kRows + 1);
+    QCOMPARE(GridText(grid, 4, kRows), QString::number(kRows * 10 + 4));
+    grid.scrollToBottom();
+    QCoreApplication::processEvents();
+  }
+
+  void gridOnScreenShowsNewRowsOncePerFrame() {
+    // Each new row would otherwise lay out and repaint the whole table.
+    TextGrid grid;
+    QAbstractItemModelTester tester(grid.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    grid.SetColCount(5);
+    grid.SetRowCount(5);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy inserted(grid.Model(), &QAbstractItemModel::rowsInserted);
+    for (int r = 1; r <= 1000; ++r) {
+      grid.SetCells(0, r, QString::number(r));
+      grid.SetRowCount(r + 1);
+    }
+    QCOMPARE(grid.RowCount(), 1001);
+    QCOMPARE(grid.Cells(0, 1000), QStringLiteral("1000"));
+    QTRY_COMPARE(grid.Model()->rowCount(), 1001);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(GridText(grid, 0, 1000), QStringLiteral("1000"));
+
+    // Lowering the count reaches the views at once, also with growth pending.
+    grid.SetRowCount(2000);
+    grid.SetRowCount(3);
+    QCOMPARE(grid.Model()->rowCount(), 3);
+    QCOMPARE(grid.RowCount(), 3);
+    grid.SetRowCount(1001);
+    grid.Model()->FlushRows();
+    QCOMPARE(GridText(grid, 0, 1000), QStringLiteral("1000"));
+
+    // A grid that is not on screen has nothing to repaint: counts apply at once.
+    grid.hide();
+    grid.SetRowCount(1500);
+    QCOMPARE(grid.Model()->rowCount(), 1500);
+  }
+};
+
+QTEST_MAIN(TextGridTest)
+#include "TextGridTest.moc"

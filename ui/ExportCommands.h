@@ -1,0 +1,27 @@
+#pragma once
+// The export menu: the last run's points as CSV, the chart of the tab shown
+// as an image.
+
+#include <QString>
+#include <QWidget>
+
+namespace olvasti {
+
+class ResultView;
+
+class ExportCommands {
+ public:
+  ExportCommands(QWidget* window, const ResultView& results) : window_(window), results_(results) {}
+
+  void ExportCsv();
+  void ExportImage();
+
+ private:
+  QWidget* window_;
+  const ResultView& results_;
+  // The dialogs offer the last name used again.
+  QString lastCsvPath_;
+  QString lastImagePath_;
+};
+
+}  // namespace olvasti

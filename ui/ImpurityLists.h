@@ -1,0 +1,94 @@
+#pragma once
+// The donor and acceptor lists: adding the entry fields as a row, deleting
+// the last row, emptying them, and reading them for a run, for the judgement
+// and for Save. Each list counts its rows; row 0 holds the titles.
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+#include "core/npfile/CalculationInputs.h"
+#include "core/physics/Model.h"
+#include "ui/ImpurityEntryFields.h"
+#include "widgets/Controls.h"
+#include "widgets/TextGrid.h"
+
+namespace olvasti {
+
+struct ImpurityListWidgets {
+  TextGrid* donorList = nullptr;
+  TextGrid* acceptorList = nullptr;
+  EditableCombo* donorSpeciesCombo = nullptr;
+  EditableCombo* acceptorSpeciesCombo = nullptr;
+  ImpurityEntryFields entry;
+};
+
+enum class ImpurityKind { Donor, Acceptor };
+
+class ImpurityLists : public QObject {
+  Q_OBJECT
+ public:
+  explicit ImpurityLists(const ImpurityListWidgets& widgets, QObject* parent = nullptr);
+
+  // Titles and column widths of two empty lists.
+  void SetUpEmptyLists();
+
+  // The species and the entry fields as a new last row; the fields are
+  // emptied. An empty density or level field is refused with a message.
+  void AddDonor();
+  void AddAcceptor();
+  // Takes the last row away.
+  void DeleteDonor();
+  void DeleteAcceptor();
+
+  // Empties every cell of both lists, title rows and rows beyond the shown
+  // ones included, and gives them their starting row count; the row counts
+  // are the caller's to reset.
+  void EmptyBothLists();
+  // Empties row and column 0 to 4 of both lists and resets the counts (the
+  // clear command).
+  void ClearShownCells();
+
+  int DonorRows() const { return donorRows_; }
+  int AcceptorRows() const { return acceptorRows_; }
+  void SetRowCounts(int donors, int acceptors) {
+    donorRows_ = donors;
+    acceptorRows_ = acceptors;
+  }
+  void ResetRowCount(ImpurityKind kind) {
+    (kind == ImpurityKind::Donor ? donorRows_ : acceptorRows_) = 0;
+  }
+
+  // For Open: a row restored from a file goes in as the user would add it,
+  // its name shown in the species list.
+  void AddRestored(ImpurityKind kind, const ImpurityTexts& row);
+  // For a later "デフォルト": the title row and row 1 written directly.
+  void WriteSingleRow(ImpurityKind kind, const ImpurityTexts& row);
+
+  // The rows as numbers, from row 1 until the first row with both cells
+  // empty; a cell that is not a number throws NotANumberError, more rows
+  // than a run takes the limit message.
+  std::vector<Impurity> ReadForRun(ImpurityKind kind) const;
+  // The density texts of rows 1 to `rows` as they stand, for the judgement.
+  void DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const;
+  // The rows as Save writes them.
+  std::vector<ImpurityTexts> RowsForSave(ImpurityKind kind) const;
+
+ signals:
+  // A row was taken away (also when an add was refused).
+  void RowDeleted();
+
+ private:
+  struct List;
+  List ListOf(ImpurityKind kind);
+  const TextGrid* GridOf(ImpurityKind kind) const;
+  void AddRow(ImpurityKind kind);
+  void DeleteRow(ImpurityKind kind);
+
+  ImpurityListWidgets w_;
+  int donorRows_ = 0;
+  int acceptorRows_ = 0;
+};
+
+}  // namespace olvasti

@@ -1,0 +1,93 @@
+#pragma once
+// The results of a run as the window shows them: the four charts, the band
+// picture over the Fermi level, the result table, the judgement fields, the
+// progress display and the status bar; and the points kept for export. It is
+// the view a run's worker shows its points in.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/text/ResultFormat.h"
+#include "runner/SweepView.h"
+#include "widgets/BandLinesOverlay.h"
+#include "widgets/ChartStyles.h"
+#include "widgets/Controls.h"
+#include "widgets/SeriesChart.h"
+#include "widgets/TextGrid.h"
+
+namespace olvasti {
+
+class ImpurityLists;
+class SampleSelection;
+
+struct ResultWidgets {
+  QTabWidget* resultTabs = nullptr;
+  // n, p, EF and Eg against 1000/T, on the first four tabs.
+  std::array<SeriesChart*, kResultChartCount> charts{};
+  BandLinesOverlay* fermiBandLines = nullptr;
+  QCheckBox* bandLinesCheck = nullptr;
+  TextGrid* resultTable = nullptr;
+  QLineEdit* conductionTypeEdit = nullptr;
+  QLineEdit* majorityCarrierEdit = nullptr;
+  QLabel* percentLabel = nullptr;
+  QProgressBar* progressBar = nullptr;
+  PanelStatusBar* statusBar = nullptr;
+};
+
+class ResultView : public SweepView {
+ public:
+  ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
+             const ImpurityLists& lists);
+
+  // Empties the table's first rows and columns and the charts (the clear
+  // command); the kept points go with the charts.
+  void ClearResults();
+  // Before a run: the table's columns, the conduction type and the charts
+  // emptied.
+  void ClearForRun();
+  // The run's inputs, for the judgement and the band picture.
+  void BeginRun(const SweepInputs& inputs);
+
+  // SweepView
+  int SelectedMaterial() const override;
+  void ShowPoint(SweepPoint& point) override;
+  void ShowProgress(const SweepProgress& progress) override;
+
+  // One point on the charts, in the table and among the kept points.
+  void AppendPoint(const SweepPoint& point);
+  void ShowBandLines(bool shown);
+
+  // Every point shown since the charts were last emptied, for export.
+  const std::vector<ResultRecord>& KeptResults() const { return kept_; }
+  // The chart of the tab shown; null on the table and list tabs.
+  SeriesChart* ShownChart() const;
+  SeriesChart* Chart(int i) const { return w_.charts[static_cast<std::size_t>(i)]; }
+  const BandLinesOverlay& FermiBandLines() const { return *w_.fermiBandLines; }
+
+  // Test seam: runs on the UI thread at the end of every AppendPoint.
+  std::function<void()> AfterAppendPoint;
+
+ private:
+  void ClearCharts();
+  void ShowJudgement(ConductionType type);
+  void KeepPoint(const ShownPoint& shown, ConductionType type, double x);
+
+  ResultWidgets w_;
+  const SampleSelection& selection_;
+  const ImpurityLists& lists_;
+  // The run in progress.
+  SweepInputs run_;
+  int rowCounter_ = 0;  // points shown in this run
+  std::vector<QString> donorTexts_;
+  std::vector<QString> acceptorTexts_;
+  std::vector<ResultRecord> kept_;
+};
+
+}  // namespace olvasti

@@ -1,0 +1,72 @@
+#pragma once
+// The run buttons' commands: start a run from the inputs, clear, abort,
+// pause and resume; and the run state the other commands consult.
+
+#include <QLineEdit>
+#include <QObject>
+
+#include "core/physics/Model.h"
+#include "runner/RunController.h"
+#include "ui/ImpurityEntryFields.h"
+#include "ui/RunButtons.h"
+
+namespace olvasti {
+
+class ImpurityLists;
+class ResultView;
+class SampleSelection;
+
+struct TemperatureRangeFields {
+  QLineEdit* startTemperatureEdit = nullptr;
+  QLineEdit* endTemperatureEdit = nullptr;
+  QLineEdit* temperatureStepEdit = nullptr;
+};
+
+class RunCommands : public QObject {
+  Q_OBJECT
+ public:
+  RunCommands(const TemperatureRangeFields& range, const RunButtonWidgets& buttons,
+              const ImpurityEntryFields& entry, SampleSelection& selection, ImpurityLists& lists,
+              ResultView& results, QWidget* dialogOwner);
+
+  // 実行: reads the range and the sample details, checks the range, and
+  // starts a run in place of any run in progress. A refused or cancelled
+  // request leaves a run in progress alone.
+  void RequestRun();
+  // クリア: empties the entry fields, the charts, the table and the lists.
+  void ClearResults();
+  void AbortRun();
+  // 一時停止: pauses; pressed again, goes on.
+  void PauseRun();
+  void ResumeRun();
+
+  // Stops a run in progress and waits until it has ended, so that nothing
+  // of it reaches the window afterwards. "デフォルト" and Open call it
+  // before they empty the lists; closing the window before any control goes.
+  void StopRun() { controller_.Stop(); }
+  bool RunInProgress() const { return controller_.InProgress(); }
+  // The idle buttons unless a run is in progress, which keeps its pattern
+  // so that a paused run can still be resumed or aborted.
+  void ShowIdleUnlessRunning();
+
+  // The range of the last start request or Open.
+  const SweepRange& CurrentRange() const { return currentRange_; }
+  void SetCurrentRange(const SweepRange& range) { currentRange_ = range; }
+
+  const RunController& Controller() const { return controller_; }
+
+ private:
+  void ReadRange();
+
+  TemperatureRangeFields range_;
+  RunButtons buttons_;
+  ImpurityEntryFields entry_;
+  SampleSelection& selection_;
+  ImpurityLists& lists_;
+  ResultView& results_;
+  QWidget* dialogOwner_;
+  RunController controller_;
+  SweepRange currentRange_{};
+};
+
+}  // namespace olvasti

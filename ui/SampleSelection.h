@@ -1,0 +1,94 @@
+#pragma once
+// The sample, species and doping-mode choices: the working sample constants,
+// the detail fields that show them, the species lists and their level
+// fields, and the layout of the impurity entry per doping mode.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+#include "core/physics/Model.h"
+#include "ui/ImpurityEntryFields.h"
+#include "widgets/Controls.h"
+
+namespace olvasti {
+
+struct SampleSelectionWidgets {
+  RadioGroupBox* dopingModeGroup = nullptr;
+  // The impurity entry box and its rows.
+  QGroupBox* impurityEntryBox = nullptr;
+  QLabel* donorDensityLabel = nullptr;
+  QLabel* donorLevelLabel = nullptr;
+  QLabel* acceptorDensityLabel = nullptr;
+  QLabel* acceptorLevelLabel = nullptr;
+  QLabel* donorDensityUnitLabel = nullptr;
+  QLabel* donorLevelUnitLabel = nullptr;
+  QLabel* acceptorDensityUnitLabel = nullptr;
+  QLabel* acceptorLevelUnitLabel = nullptr;
+  ImpurityEntryFields entry;
+  // The sample selection box.
+  EditableCombo* sampleCombo = nullptr;
+  QCheckBox* sampleDetailsCheck = nullptr;
+  QLabel* donorSpeciesLabel = nullptr;
+  EditableCombo* donorSpeciesCombo = nullptr;
+  QLabel* acceptorSpeciesLabel = nullptr;
+  EditableCombo* acceptorSpeciesCombo = nullptr;
+  QCheckBox* keepTypedLevelsCheck = nullptr;
+  // The sample details box: Eg0, alpha, beta, me*/m0, mh*/m0, Mc.
+  QGroupBox* sampleDetailsBox = nullptr;
+  std::array<QLineEdit*, 6> detailEdits{};
+};
+
+class SampleSelection {
+ public:
+  explicit SampleSelection(const SampleSelectionWidgets& widgets) : w_(widgets) {}
+
+  // ---- the user's choices
+  void OnSampleChosen();
+  void OnDonorSpeciesChosen();
+  void OnAcceptorSpeciesChosen();
+  void OnSampleDetailsToggled();
+  void OnDopingModeChosen();
+
+  // ---- steps the choices share with other commands
+  // The built-in row of the chosen sample becomes the working constants.
+  void ApplyMaterial();
+  // The working constants into the detail fields.
+  void ShowSampleDetails();
+  // Enables the species lists of the doping mode and names them.
+  void ApplyModeEnabling();
+
+  // The working sample constants: the chosen material's row, or what the
+  // last start request or Open set.
+  const SampleParams& CurrentSample() const { return currentSample_; }
+  void SetCurrentSample(const SampleParams& sample) { currentSample_ = sample; }
+  // Reads the detail fields into the working constants in their order; each
+  // value is kept as soon as it is read, so a field that is not a number
+  // (NotANumberError) leaves the ones before it in place.
+  void ReadSampleDetails();
+
+  int SelectedMaterial() const { return w_.sampleCombo->ItemIndex(); }
+  int DopingModeIndex() const { return w_.dopingModeGroup->ItemIndex(); }
+  QString SampleName() const { return w_.sampleCombo->Text(); }
+
+  // ---- for Open and "デフォルト"
+  // Empties the texts of the three lists and the detail fields.
+  void ClearChoices();
+  // Shows a sample name without choosing a material: a run then computes
+  // with the working constants, not a built-in row.
+  void ShowSampleName(const QString& name);
+  // Restored constants become the working ones and fill the detail fields.
+  void ShowRestoredSample(const SampleParams& sample);
+  // Silicon with the first donor and acceptor species, chosen as the user
+  // would choose them.
+  void ChooseDefaultSample();
+
+ private:
+  SampleSelectionWidgets w_;
+  SampleParams currentSample_{};
+};
+
+}  // namespace olvasti
