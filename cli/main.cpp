@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/sweep/Sweep.h"
+#include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/npfile/CalculationInputs.h"
 #include "core/sweep/RangeCheck.h"
@@ -160,19 +161,6 @@ class BatchHost {
   std::string lastLabel_;
 };
 
-std::optional<std::string> ReadWholeFile(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return std::nullopt;
-  std::string bytes;
-  char chunk[65536];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
-  const bool failed = std::ferror(f);
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return bytes;
-}
-
 // The numbers and density texts of a list, as the window's worker reads them
 // from the list that Open filled.
 void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values,
@@ -184,12 +172,12 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
 }
 
 int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
-    PrintError(kNotOpenedMessage);
+  const auto file = ReadBoundedFile(path, kNpFileLimit);
+  if (const auto* error = std::get_if<FileReadError>(&file)) {
+    PrintError(FileReadMessage(*error));
     return kExitFailure;
   }
-  const auto read = ReadNpFile(*bytes);
+  const auto read = ReadNpFile(std::get<std::string>(file));
   if (const auto* error = std::get_if<NpReadError>(&read)) {
     PrintError(error->Message());
     return kExitFailure;

@@ -66,6 +66,9 @@ inline constexpr std::string_view kEmptyFieldMessage = "値が入力されてい
 inline constexpr std::string_view kWarningCaption = "警告";
 inline constexpr std::string_view kNotSavedMessage = "保存しませんでした。";
 inline constexpr std::string_view kNotOpenedMessage = "ファイルが開けませんでした。";
+// A file over kNpFileLimit (or an endless input) is not a .n_p file.
+inline constexpr std::string_view kFileTooLargeMessage =
+    "ファイルが大きすぎます。開けるのは 1 MiB までのファイルです。";
 
 // ---- leaving the program
 inline constexpr std::string_view kExitQuestion = "終了してよろしいですか";

@@ -26,6 +26,7 @@
 #include "core/physics/Solver.h"
 #include "core/sweep/Sweep.h"
 #include "core/materials/MaterialTables.h"
+#include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/text/ResultFormat.h"
@@ -187,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "'1.79769313486232E308' は浮動小数点数ではありません\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "ファイルが開けませんでした。\n"},
         FailureCase{"Directory", {kData}, 1, "ファイルが開けませんでした。\n"},
+        FailureCase{"EndlessInput", {"/dev/zero"}, 1, std::string(kFileTooLargeMessage) + "\n"},
         FailureCase{"NoFile", {}, 2, "使い方: olvasti-sweep"},
         FailureCase{"TwoFiles", {Data("worked-example.n_p"), Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"}));
@@ -210,6 +212,27 @@ TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(Lines(o.out).size(), 101u);
   fs::remove(file);
+}
+
+// A file of the read limit is taken; one byte more is refused unread.
+TEST(SweepCommand, FileSizeLimit) {
+  std::string bytes = Slurp(Data("worked-example.n_p"));
+  // Lines after the sixth sample value are not read: pad with them.
+  bytes += "\r\n";
+  bytes.resize(kNpFileLimit, 'x');
+  const fs::path file = fs::temp_directory_path() / ("olvasti-limit-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << bytes;
+  Outcome o = RunCommand({file.string()});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(Lines(o.out).size(), 101u);
+
+  std::ofstream(file, std::ios::binary | std::ios::app) << 'x';
+  ASSERT_EQ(fs::file_size(file), kNpFileLimit + 1);
+  o = RunCommand({file.string()});
+  fs::remove(file);
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, std::string(kFileTooLargeMessage) + "\n");
 }
 
 // A full disk must not pass for success.
