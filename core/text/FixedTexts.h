@@ -30,6 +30,12 @@ inline constexpr std::string_view kAboveLimitMessage =
     "開始値または終了値を1000より大きくしないでください";
 inline constexpr std::string_view kStepNotPositiveMessage = "増加幅を0より大きくしてください";
 inline constexpr std::string_view kStartNotPositiveMessage = "開始値を0より大きくしてください";
+inline constexpr std::string_view kStepTooSmallMessage =
+    "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください";
+// "計算する温度の点が多すぎます（123,456,789 点）。…20,000,000 点までです。…"
+inline constexpr std::string_view kTooManyPointsHead = "計算する温度の点が多すぎます（";
+inline constexpr std::string_view kTooManyPointsMiddle = " 点）。一度に計算できるのは ";
+inline constexpr std::string_view kTooManyPointsTail = " 点までです。増加幅を大きくしてください";
 
 static_assert(kMaxImpurities == 100, "the messages below name the limit");
 inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";

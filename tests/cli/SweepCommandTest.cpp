@@ -180,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StepZero", {Data("step-zero.n_p")}, 1, std::string(RangeMessage(RangeVerdict::StepNotPositive)) + "\n"},
         FailureCase{"StartZero", {Data("start-zero.n_p")}, 1,
                     std::string(RangeMessage(RangeVerdict::StartNotPositive)) + "\n"},
+        // 10 + 1e-300 == 10: refused before the first point, not one row and success.
+        FailureCase{"StepTooSmall", {Data("step-too-small.n_p")}, 1,
+                    "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
         FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
                     "'B ' は浮動小数点数ではありません\n"},
