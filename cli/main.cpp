@@ -19,6 +19,7 @@
 #include "core/npfile/NpFormat.h"
 #include "core/npfile/CalculationInputs.h"
 #include "core/sweep/RangeCheck.h"
+#include "core/sweep/SampleCheck.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
 
@@ -207,6 +208,10 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
     }
     ListInputs(texts.Donors, inputs.Donors, donorTexts);
     ListInputs(texts.Acceptors, inputs.Acceptors, acceptorTexts);
+    if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
+      PrintError(SampleMessage(c));
+      return kExitFailure;
+    }
   } catch (const NotANumberError& e) {
     PrintError(e.what());
     return kExitFailure;
@@ -229,10 +234,15 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
   if (images.Any()) charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors);
 #endif
   BatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out, charts.get());
-  RunSweep(inputs, host);
+  const SweepResult result = RunSweep(inputs, host);
   host.EndProgress();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
+    return kExitFailure;
+  }
+  // The rows before the point stand; the run is still a failure.
+  if (result.Stop == SweepStop::NotFinite) {
+    PrintError(NotFinitePointMessage(result.Temperature));
     return kExitFailure;
   }
 #ifdef OLVASTI_SWEEP_CHARTS

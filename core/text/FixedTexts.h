@@ -37,6 +37,21 @@ inline constexpr std::string_view kTooManyPointsHead = "計算する温度の点
 inline constexpr std::string_view kTooManyPointsMiddle = " 点）。一度に計算できるのは ";
 inline constexpr std::string_view kTooManyPointsTail = " 点までです。増加幅を大きくしてください";
 
+// The sample constants (SampleCheck): a field's name followed by what to do.
+inline constexpr std::string_view kSampleNotChosenMessage =
+    "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください";
+inline constexpr std::array<std::string_view, 6> kSampleFieldNames{
+    "禁制帯幅 Eg(0)",          "係数 α",
+    "係数 β",                  "電子の有効質量比 me*/m0",
+    "正孔の有効質量比 mh*/m0", "伝導帯の谷の数 Mc"};
+inline constexpr std::string_view kFieldNotPositiveSuffix = " を0より大きくしてください";
+inline constexpr std::string_view kFieldNotFiniteSuffix = " には有限の値を入れてください";
+// "T = 300 K で計算結果…": a point whose n, p, EF or Eg is not finite ends the run.
+inline constexpr std::string_view kNotFinitePointHead = "T = ";
+inline constexpr std::string_view kNotFinitePointTail =
+    " K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
+    "試料詳細の値を確かめてください";
+
 static_assert(kMaxImpurities == 100, "the messages below name the limit");
 inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
 inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";

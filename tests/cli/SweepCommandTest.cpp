@@ -183,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 + 1e-300 == 10: refused before the first point, not one row and success.
         FailureCase{"StepTooSmall", {Data("step-too-small.n_p")}, 1,
                     "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください\n"},
+        // Saved before a sample was chosen: six zero constants gave n = p = 0 silently.
+        FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
+                    "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
         FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
                     "'B ' は浮動小数点数ではありません\n"},
@@ -215,6 +218,24 @@ TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(Lines(o.out).size(), 101u);
   fs::remove(file);
+}
+
+// beta = -300 K: the rows up to 290 K are written, then the run stops at
+// 300 K, where Eg(T) divides by zero, and says so.
+TEST(SweepCommand, PointThatIsNotFiniteEndsTheRun) {
+  for (const bool table : {false, true}) {
+    std::vector<std::string> args{Data("beta-minus-t.n_p")};
+    if (table) args.insert(args.begin(), "--table");
+    const Outcome o = RunCommand(args);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err, "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。"
+                     "ここで計算を止めました。試料詳細の値を確かめてください\n");
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 30u) << table;  // the header and 10 .. 290 K
+    EXPECT_EQ(lines[29].substr(0, 4), table ? "290\t" : "290,");
+    EXPECT_EQ(o.out.find("nan"), std::string::npos);
+    EXPECT_EQ(o.out.find("inf"), std::string::npos);
+  }
 }
 
 // A file of the read limit is taken; one byte more is refused unread.

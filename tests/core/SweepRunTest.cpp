@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,64 @@ TEST(RunSweep, AbortAtHandOverEndsWithoutThatPointsProgress) {
   RunSweep(WorkedInputs(), host);
   EXPECT_EQ(host.points.size(), 3u);
   EXPECT_EQ(host.progress.size(), 2u);
+}
+
+TEST(RunSweep, ResultSaysHowTheRunEnded) {
+  RecordingHost whole;
+  const SweepResult finished = RunSweep(WorkedInputs(), whole);
+  EXPECT_EQ(finished.Stop, SweepStop::Finished);
+
+  RecordingHost stopped;
+  stopped.stopAfter = 3;
+  const SweepResult aborted = RunSweep(WorkedInputs(), stopped);
+  EXPECT_EQ(aborted.Stop, SweepStop::Aborted);
+  EXPECT_EQ(aborted.Temperature, 30);
+}
+
+// beta = -T divides by zero in Eg(T) at that T: the run ends there without
+// handing the point over; the points before it stand.
+TEST(RunSweep, StopsBeforeThePointThatIsNotFinite) {
+  SweepInputs in = WorkedInputs();
+  in.Sample.Beta = -300;
+  ASSERT_FALSE(IsFinitePoint(SolveFermiLevel(300, in.Sample, in.Donors, in.Acceptors)));
+  RecordingHost host;
+  const SweepResult result = RunSweep(in, host);
+  EXPECT_EQ(result.Stop, SweepStop::NotFinite);
+  EXPECT_EQ(result.Temperature, 300);
+  ASSERT_EQ(host.points.size(), 29u);
+  EXPECT_EQ(host.progress.size(), 29u);
+  EXPECT_EQ(host.points.back().Point.T, 290);
+  for (const SweepPoint& p : host.points) EXPECT_TRUE(IsFinitePoint(p.Point)) << p.Point.T;
+  EXPECT_EQ(NotFinitePointMessage(result.Temperature),
+            "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
+            "試料詳細の値を確かめてください");
+}
+
+// Any one of the four values not finite is enough.
+TEST(IsFinitePoint, EachValue) {
+  CarrierPoint finite;
+  finite.T = 300;
+  finite.n = 1e22;
+  finite.p = 1e4;
+  finite.EF = 1e-19L;
+  finite.Eg = 1.8e-19;
+  EXPECT_TRUE(IsFinitePoint(finite));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf, -inf}) {
+    CarrierPoint p = finite;
+    p.n = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "n " << bad;
+    p = finite;
+    p.p = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "p " << bad;
+    p = finite;
+    p.EF = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "EF " << bad;
+    p = finite;
+    p.Eg = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "Eg " << bad;
+  }
 }
 
 // Judgement on the texts the host hands over, compared as written.
