@@ -37,16 +37,18 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kUsage =
+// The usage text, with kExportCsvHeader between its two parts.
+constexpr std::string_view kUsageHead =
     "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
-    "  既定の出力は CSV: T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type\n"
+    "  既定の出力は CSV: ";
+constexpr std::string_view kUsageTail =
+    "\n"
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n";
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
-constexpr std::string_view kCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
 constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
@@ -225,7 +227,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
       line += kResultTitles[i];
     }
   } else {
-    out.Line() += kCsvHeader;
+    out.Line() += kExportCsvHeader;
   }
   out.EndLine();
 
@@ -259,7 +261,8 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
 }
 
 int Usage(std::FILE* to, int code) {
-  std::fwrite(kUsage.data(), 1, kUsage.size(), to);
+  for (std::string_view part : {kUsageHead, kExportCsvHeader, kUsageTail})
+    std::fwrite(part.data(), 1, part.size(), to);
   return code;
 }
 

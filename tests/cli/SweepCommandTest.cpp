@@ -121,6 +121,14 @@ TEST(SweepCommand, CsvOfTheWorkedExample) {
   EXPECT_EQ(StrToFloat(cell), WorkedPoint(300).n * phys::PerM3ToPerCm3);
 }
 
+// The usage names the header the output has: the one of the window's export.
+TEST(SweepCommand, HelpNamesTheCsvHeader) {
+  const Outcome o = RunCommand({"--help"});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_NE(o.out.find("既定の出力は CSV: " + std::string(kExportCsvHeader) + "\n"), std::string::npos) << o.out;
+  EXPECT_EQ(Lines(RunCommand({Data("worked-example.n_p")}).out).at(0), kExportCsvHeader);
+}
+
 TEST(SweepCommand, TableRowsAsTheWindowShowsThem) {
   const Outcome o = RunCommand({"--table", Data("worked-example.n_p")});
   EXPECT_EQ(o.exitCode, 0);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -185,6 +186,17 @@ TEST(ResultTable, TitlesAndCellTexts) {
   const auto second = ResultRowTexts(p);
   EXPECT_EQ(second[0], "12.5");
   EXPECT_EQ(second[2], "0.0000000E+0");
+}
+
+// One header for the batch command's CSV and the window's export, with a
+// name for each cell of a row.
+TEST(Csv, HeaderNamesEachCellOfARow) {
+  EXPECT_EQ(kExportCsvHeader, "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type");
+  std::string row;
+  AppendCsvRow(row, {300, 1e16, 2.5e4, 0.9, 1.12}, ConductionType::NType);
+  EXPECT_EQ(row, "300,1e+16,25000,0.9,1.12,n-type");
+  EXPECT_EQ(std::count(row.begin(), row.end(), ','),
+            std::count(kExportCsvHeader.begin(), kExportCsvHeader.end(), ','));
 }
 
 }  // namespace
