@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "core/sweep/Sweep.h"
+#include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/npfile/CalculationInputs.h"
 #include "core/sweep/RangeCheck.h"
+#include "core/sweep/SampleCheck.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
 
@@ -35,16 +37,18 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-constexpr std::string_view kUsage =
+// The usage text, with kExportCsvHeader between its two parts.
+constexpr std::string_view kUsageHead =
     "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
-    "  既定の出力は CSV: T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type\n"
+    "  既定の出力は CSV: ";
+constexpr std::string_view kUsageTail =
+    "\n"
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n";
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
-constexpr std::string_view kCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
 constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
@@ -160,19 +164,6 @@ class BatchHost {
   std::string lastLabel_;
 };
 
-std::optional<std::string> ReadWholeFile(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return std::nullopt;
-  std::string bytes;
-  char chunk[65536];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
-  const bool failed = std::ferror(f);
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return bytes;
-}
-
 // The numbers and density texts of a list, as the window's worker reads them
 // from the list that Open filled.
 void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values,
@@ -184,12 +175,12 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
 }
 
 int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
-    PrintError(kNotOpenedMessage);
+  const auto file = ReadBoundedFile(path, kNpFileLimit);
+  if (const auto* error = std::get_if<FileReadError>(&file)) {
+    PrintError(FileReadMessage(*error));
     return kExitFailure;
   }
-  const auto read = ReadNpFile(*bytes);
+  const auto read = ReadNpFile(std::get<std::string>(file));
   if (const auto* error = std::get_if<NpReadError>(&read)) {
     PrintError(error->Message());
     return kExitFailure;
@@ -216,6 +207,10 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
     }
     ListInputs(texts.Donors, inputs.Donors, donorTexts);
     ListInputs(texts.Acceptors, inputs.Acceptors, acceptorTexts);
+    if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
+      PrintError(SampleMessage(c));
+      return kExitFailure;
+    }
   } catch (const NotANumberError& e) {
     PrintError(e.what());
     return kExitFailure;
@@ -229,7 +224,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
       line += kResultTitles[i];
     }
   } else {
-    out.Line() += kCsvHeader;
+    out.Line() += kExportCsvHeader;
   }
   out.EndLine();
 
@@ -238,10 +233,15 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
   if (images.Any()) charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors);
 #endif
   BatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out, charts.get());
-  RunSweep(inputs, host);
+  const SweepResult result = RunSweep(inputs, host);
   host.EndProgress();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
+    return kExitFailure;
+  }
+  // The rows before the point stand; the run is still a failure.
+  if (result.Stop == SweepStop::NotFinite) {
+    PrintError(NotFinitePointMessage(result.Temperature));
     return kExitFailure;
   }
 #ifdef OLVASTI_SWEEP_CHARTS
@@ -258,7 +258,8 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
 }
 
 int Usage(std::FILE* to, int code) {
-  std::fwrite(kUsage.data(), 1, kUsage.size(), to);
+  for (std::string_view part : {kUsageHead, kExportCsvHeader, kUsageTail})
+    std::fwrite(part.data(), 1, part.size(), to);
   return code;
 }
 

@@ -35,7 +35,9 @@ struct Writer {
       error = NpWriteError{NpWriteFault::ControlCharacter, utf8};
       return;
     }
-    std::optional<std::string> bytes = Utf8ToCp932(utf8);
+    // 〜 and the like are written as the CP932 characters every Japanese
+    // system uses for them, and read back as those.
+    std::optional<std::string> bytes = Utf8ToCp932(ToCp932Forms(utf8));
     if (!bytes) {
       error = NpWriteError{NpWriteFault::Unencodable, utf8};
       return;

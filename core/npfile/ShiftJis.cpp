@@ -48,7 +48,44 @@ bool Convert(iconv_t cd, std::string_view& in, std::string& out) {
   return ok;
 }
 
+struct Substitute {
+  std::string_view From;
+  std::string_view To;
+};
+
+constexpr Substitute kCp932Forms[] = {
+    {"\xE3\x80\x9C", "\xEF\xBD\x9E"},  // 〜 U+301C -> ～ U+FF5E
+    {"\xE2\x80\x96", "\xE2\x88\xA5"},  // ‖ U+2016 -> ∥ U+2225
+    {"\xE2\x88\x92", "\xEF\xBC\x8D"},  // − U+2212 -> － U+FF0D
+    {"\xC2\xA2", "\xEF\xBF\xA0"},      // ¢ U+00A2 -> ￠ U+FFE0
+    {"\xC2\xA3", "\xEF\xBF\xA1"},      // £ U+00A3 -> ￡ U+FFE1
+    {"\xC2\xAC", "\xEF\xBF\xA2"},      // ¬ U+00AC -> ￢ U+FFE2
+};
+
 }  // namespace
+
+std::string ToCp932Forms(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  // In valid UTF-8 a match is always a whole character; invalid text stays
+  // invalid and is refused by Utf8ToCp932.
+  while (!utf8.empty()) {
+    bool replaced = false;
+    for (const Substitute& s : kCp932Forms) {
+      if (utf8.starts_with(s.From)) {
+        out += s.To;
+        utf8.remove_prefix(s.From.size());
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) {
+      out.push_back(utf8.front());
+      utf8.remove_prefix(1);
+    }
+  }
+  return out;
+}
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   Iconv cd("CP932", "UTF-8");

@@ -41,6 +41,14 @@ SweepProgress SweepCursor::Progress() {
   return p;
 }
 
+bool IsFinitePoint(const CarrierPoint& p) {
+  return std::isfinite(p.n) && std::isfinite(p.p) && std::isfinite(p.EF) && std::isfinite(p.Eg);
+}
+
+std::string NotFinitePointMessage(double T) {
+  return std::string(kNotFinitePointHead) + FormatGeneral15(T) + std::string(kNotFinitePointTail);
+}
+
 void SweepCursor::Advance() {
   const double next = t_ + range_.Step;
   // A temperature that does not rise (step 0, below 0, too small for T, or

@@ -88,6 +88,26 @@ SweepPoint ComputePoint(double T, SampleParams& sample, std::span<const Impurity
   return result;
 }
 
+// How a run ended.
+enum class SweepStop {
+  Finished,   // every point of the range was handed over
+  Aborted,    // HandOver returned false
+  NotFinite,  // a point's n, p, EF or Eg was infinite or not a number
+};
+
+struct SweepResult {
+  SweepStop Stop = SweepStop::Finished;
+  // Aborted: the temperature of the last point handed over. NotFinite: the
+  // temperature of the point that was not handed over.
+  double Temperature = 0;
+};
+
+// True when n, p, EF and Eg are all finite.
+bool IsFinitePoint(const CarrierPoint& point);
+
+// "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。…"
+std::string NotFinitePointMessage(double T);
+
 // The loop of a run over the temperature sequence. Beyond SweepPoint's hook:
 //   bool HandOver(SweepPoint&)
 //       judges the point (point.Judge(donorTexts, acceptorTexts)), shows the
@@ -95,16 +115,21 @@ SweepPoint ComputePoint(double T, SampleParams& sample, std::span<const Impurity
 //       stops the run at once (abort), without the progress of this point.
 //       A pause waits in here.
 //   void ShowProgress(const SweepProgress&)
+// A point that is not finite (senseless sample constants, e.g. beta = -T)
+// ends the run before it is handed over; the points before it stand, and
+// the result names its temperature for the host to report.
 template <class Host>
-void RunSweep(const SweepInputs& in, Host& host) {
+SweepResult RunSweep(const SweepInputs& in, Host& host) {
   SweepCursor cursor(in.Range);
   SampleParams sample = in.Sample;
   while (cursor.HasPoint()) {
     SweepPoint point = ComputePoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
-    if (!host.HandOver(point)) return;
+    if (!IsFinitePoint(point.Point)) return {SweepStop::NotFinite, cursor.Temperature()};
+    if (!host.HandOver(point)) return {SweepStop::Aborted, cursor.Temperature()};
     host.ShowProgress(cursor.Progress());
     cursor.Advance();
   }
+  return {};
 }
 
 }  // namespace olvasti

@@ -31,6 +31,27 @@ inline constexpr std::string_view kAboveLimitMessage =
     "開始値または終了値を1000より大きくしないでください";
 inline constexpr std::string_view kStepNotPositiveMessage = "増加幅を0より大きくしてください";
 inline constexpr std::string_view kStartNotPositiveMessage = "開始値を0より大きくしてください";
+inline constexpr std::string_view kStepTooSmallMessage =
+    "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください";
+// "計算する温度の点が多すぎます（123,456,789 点）。…20,000,000 点までです。…"
+inline constexpr std::string_view kTooManyPointsHead = "計算する温度の点が多すぎます（";
+inline constexpr std::string_view kTooManyPointsMiddle = " 点）。一度に計算できるのは ";
+inline constexpr std::string_view kTooManyPointsTail = " 点までです。増加幅を大きくしてください";
+
+// The sample constants (SampleCheck): a field's name followed by what to do.
+inline constexpr std::string_view kSampleNotChosenMessage =
+    "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください";
+inline constexpr std::array<std::string_view, 6> kSampleFieldNames{
+    "禁制帯幅 Eg(0)",          "係数 α",
+    "係数 β",                  "電子の有効質量比 me*/m0",
+    "正孔の有効質量比 mh*/m0", "伝導帯の谷の数 Mc"};
+inline constexpr std::string_view kFieldNotPositiveSuffix = " を0より大きくしてください";
+inline constexpr std::string_view kFieldNotFiniteSuffix = " には有限の値を入れてください";
+// "T = 300 K で計算結果…": a point whose n, p, EF or Eg is not finite ends the run.
+inline constexpr std::string_view kNotFinitePointHead = "T = ";
+inline constexpr std::string_view kNotFinitePointTail =
+    " K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
+    "試料詳細の値を確かめてください";
 
 static_assert(kMaxImpurities == 100, "the messages below name the limit");
 inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
@@ -73,6 +94,9 @@ inline constexpr std::string_view kEmptyFieldMessage = "値が入力されてい
 inline constexpr std::string_view kWarningCaption = "警告";
 inline constexpr std::string_view kNotSavedMessage = "保存しませんでした。";
 inline constexpr std::string_view kNotOpenedMessage = "ファイルが開けませんでした。";
+// A file over kNpFileLimit (or an endless input) is not a .n_p file.
+inline constexpr std::string_view kFileTooLargeMessage =
+    "ファイルが大きすぎます。開けるのは 1 MiB までのファイルです。";
 
 // ---- leaving the program
 inline constexpr std::string_view kExitQuestion = "終了してよろしいですか";

@@ -41,8 +41,10 @@ struct ResultRecord {
 // "intrinsic", "n-type", "p-type", "undecided".
 std::string_view ConductionTypeName(ConductionType type);
 
-inline constexpr std::string_view kExportCsvHeader =
-    "T [K],n [cm^-3],p [cm^-3],EF [eV],Eg [eV],type";
+// The header of every CSV the program writes: the batch command's output
+// and the window's export. Units in the names, no blanks or brackets, so
+// that the columns read as plain names in any tool.
+inline constexpr std::string_view kExportCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type";
 
 // Appends "T,n,p,EF,Eg,type" without a line end: each number the shortest
 // text that reads back to the same double.

@@ -26,6 +26,7 @@
 #include "core/physics/Solver.h"
 #include "core/sweep/Sweep.h"
 #include "core/materials/MaterialTables.h"
+#include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/text/ResultFormat.h"
@@ -120,6 +121,14 @@ TEST(SweepCommand, CsvOfTheWorkedExample) {
   EXPECT_EQ(StrToFloat(cell), WorkedPoint(300).n * phys::PerM3ToPerCm3);
 }
 
+// The usage names the header the output has: the one of the window's export.
+TEST(SweepCommand, HelpNamesTheCsvHeader) {
+  const Outcome o = RunCommand({"--help"});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_NE(o.out.find("既定の出力は CSV: " + std::string(kExportCsvHeader) + "\n"), std::string::npos) << o.out;
+  EXPECT_EQ(Lines(RunCommand({Data("worked-example.n_p")}).out).at(0), kExportCsvHeader);
+}
+
 TEST(SweepCommand, TableRowsAsTheWindowShowsThem) {
   const Outcome o = RunCommand({"--table", Data("worked-example.n_p")});
   EXPECT_EQ(o.exitCode, 0);
@@ -179,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StepZero", {Data("step-zero.n_p")}, 1, std::string(RangeMessage(RangeVerdict::StepNotPositive)) + "\n"},
         FailureCase{"StartZero", {Data("start-zero.n_p")}, 1,
                     std::string(RangeMessage(RangeVerdict::StartNotPositive)) + "\n"},
+        // 10 + 1e-300 == 10: refused before the first point, not one row and success.
+        FailureCase{"StepTooSmall", {Data("step-too-small.n_p")}, 1,
+                    "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください\n"},
+        // Saved before a sample was chosen: six zero constants gave n = p = 0 silently.
+        FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
+                    "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
         FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
                     "'B ' は浮動小数点数ではありません\n"},
@@ -187,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "'1.79769313486232E308' は浮動小数点数ではありません\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "ファイルが開けませんでした。\n"},
         FailureCase{"Directory", {kData}, 1, "ファイルが開けませんでした。\n"},
+        FailureCase{"EndlessInput", {"/dev/zero"}, 1, std::string(kFileTooLargeMessage) + "\n"},
         FailureCase{"NoFile", {}, 2, "使い方: olvasti-sweep"},
         FailureCase{"TwoFiles", {Data("worked-example.n_p"), Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"}));
@@ -210,6 +226,45 @@ TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(Lines(o.out).size(), 101u);
   fs::remove(file);
+}
+
+// beta = -300 K: the rows up to 290 K are written, then the run stops at
+// 300 K, where Eg(T) divides by zero, and says so.
+TEST(SweepCommand, PointThatIsNotFiniteEndsTheRun) {
+  for (const bool table : {false, true}) {
+    std::vector<std::string> args{Data("beta-minus-t.n_p")};
+    if (table) args.insert(args.begin(), "--table");
+    const Outcome o = RunCommand(args);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err, "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。"
+                     "ここで計算を止めました。試料詳細の値を確かめてください\n");
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 30u) << table;  // the header and 10 .. 290 K
+    EXPECT_EQ(lines[29].substr(0, 4), table ? "290\t" : "290,");
+    EXPECT_EQ(o.out.find("nan"), std::string::npos);
+    EXPECT_EQ(o.out.find("inf"), std::string::npos);
+  }
+}
+
+// A file of the read limit is taken; one byte more is refused unread.
+TEST(SweepCommand, FileSizeLimit) {
+  std::string bytes = Slurp(Data("worked-example.n_p"));
+  // Lines after the sixth sample value are not read: pad with them.
+  bytes += "\r\n";
+  bytes.resize(kNpFileLimit, 'x');
+  const fs::path file = fs::temp_directory_path() / ("olvasti-limit-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << bytes;
+  Outcome o = RunCommand({file.string()});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(Lines(o.out).size(), 101u);
+
+  std::ofstream(file, std::ios::binary | std::ios::app) << 'x';
+  ASSERT_EQ(fs::file_size(file), kNpFileLimit + 1);
+  o = RunCommand({file.string()});
+  fs::remove(file);
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, std::string(kFileTooLargeMessage) + "\n");
 }
 
 // A full disk must not pass for success.

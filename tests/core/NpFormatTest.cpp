@@ -190,6 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
                     NpWriteFault::ControlCharacter, "39\r"},
         RefusedCase{"EndOfFileByte", [](CalculationInputs& r) { r.SampleName = "Si\x1A"; },
                     NpWriteFault::ControlCharacter, "Si\x1A"},
+        // Written by iconv as look-alikes that read back as other characters.
+        RefusedCase{"YenSignReadsAsBackslash", [](CalculationInputs& r) { r.SampleName = "Si¥"; },
+                    NpWriteFault::Unencodable, "Si¥"},
+        RefusedCase{"OverlineReadsAsTilde", [](CalculationInputs& r) { r.Donors[0].Name = "Sb‾"; },
+                    NpWriteFault::Unencodable, "Sb‾"},
+        RefusedCase{"EmDashReadsAsHorizontalBar", [](CalculationInputs& r) { r.Acceptors[0].Name = "B—Al"; },
+                    NpWriteFault::Unencodable, "B—Al"},
+        RefusedCase{"LatinLetter", [](CalculationInputs& r) { r.SampleName = "Gé"; },
+                    NpWriteFault::Unencodable, "Gé"},
         // With the blank behind it the line would exceed the read limit.
         RefusedCase{"NameOverTheLineLimit",
                     [](CalculationInputs& r) { r.Donors[0].Name = std::string(kNpLineLimit, 'x'); },
@@ -215,6 +224,58 @@ TEST(NpRoundTrip, JapaneseSampleNameInShiftJis) {
   const NpFile f = ReadOk(bytes);
   EXPECT_EQ(f.SampleName, "試料Ａ");
   EXPECT_EQ(f.Donors[0].Name, "アンチモン");
+}
+
+// Six characters common in Japanese text that CP932 writes only under
+// another code point: saved as that one, and reopened as it.
+struct Cp932FormCase {
+  const char* name;
+  std::string typed;     // UTF-8
+  std::string sjis;      // the file's bytes for it
+  std::string reopened;  // UTF-8
+};
+
+void PrintTo(const Cp932FormCase& c, std::ostream* os) { *os << c.name; }
+
+class NpCp932Forms : public ::testing::TestWithParam<Cp932FormCase> {};
+
+TEST_P(NpCp932Forms, SavedAndReopenedAsTheFullWidthForm) {
+  const Cp932FormCase& c = GetParam();
+  EXPECT_EQ(ToCp932Forms(c.typed), c.reopened);
+  EXPECT_EQ(Utf8ToCp932(c.reopened), c.sjis);
+
+  CalculationInputs r = WorkedRecord();
+  r.SampleName = "試料" + c.typed + "A";
+  r.Donors[0].Name = c.typed + "Sb";
+  r.Acceptors[0].Name = "B" + c.typed;
+  const std::string bytes = Written(r);
+  EXPECT_NE(bytes.find("\x8E\x8E\x97\xBF" + c.sjis + "A\r\n"), std::string::npos);
+  const NpFile f = ReadOk(bytes);
+  EXPECT_EQ(f.SampleName, "試料" + c.reopened + "A");
+  EXPECT_EQ(f.Donors.at(0).Name, c.reopened + "Sb");
+  EXPECT_EQ(f.Acceptors.at(0).Name, "B" + c.reopened);
+  // Saved again, the reopened names give the same bytes.
+  r.SampleName = f.SampleName;
+  r.Donors[0].Name = f.Donors[0].Name;
+  r.Acceptors[0].Name = f.Acceptors[0].Name;
+  EXPECT_EQ(Written(r), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpCp932Forms,
+    ::testing::Values(Cp932FormCase{"WaveDash", "〜", "\x81\x60", "～"},
+                      Cp932FormCase{"DoubleVerticalLine", "‖", "\x81\x61", "∥"},
+                      Cp932FormCase{"MinusSign", "−", "\x81\x7C", "－"},
+                      Cp932FormCase{"CentSign", "¢", "\x81\x91", "￠"},
+                      Cp932FormCase{"PoundSign", "£", "\x81\x92", "￡"},
+                      Cp932FormCase{"NotSign", "¬", "\x81\xCA", "￢"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Encoding, Cp932FormsLeaveOtherTextAlone) {
+  EXPECT_EQ(ToCp932Forms(""), "");
+  EXPECT_EQ(ToCp932Forms("Si 試料 ～∥－￠￡￢ ¥—é"), "Si 試料 ～∥－￠￡￢ ¥—é");
+  EXPECT_EQ(ToCp932Forms("1〜2‖3−4¢5£6¬7"), "1～2∥3－4￠5￡6￢7");
+  EXPECT_EQ(ToCp932Forms("S\xFF\xC2"), "S\xFF\xC2");
 }
 
 // Species names kept their writer's blank on every open, so each save and

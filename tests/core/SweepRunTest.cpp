@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +90,64 @@ TEST(RunSweep, AbortAtHandOverEndsWithoutThatPointsProgress) {
   EXPECT_EQ(host.progress.size(), 2u);
 }
 
+TEST(RunSweep, ResultSaysHowTheRunEnded) {
+  RecordingHost whole;
+  const SweepResult finished = RunSweep(WorkedInputs(), whole);
+  EXPECT_EQ(finished.Stop, SweepStop::Finished);
+
+  RecordingHost stopped;
+  stopped.stopAfter = 3;
+  const SweepResult aborted = RunSweep(WorkedInputs(), stopped);
+  EXPECT_EQ(aborted.Stop, SweepStop::Aborted);
+  EXPECT_EQ(aborted.Temperature, 30);
+}
+
+// beta = -T divides by zero in Eg(T) at that T: the run ends there without
+// handing the point over; the points before it stand.
+TEST(RunSweep, StopsBeforeThePointThatIsNotFinite) {
+  SweepInputs in = WorkedInputs();
+  in.Sample.Beta = -300;
+  ASSERT_FALSE(IsFinitePoint(SolveFermiLevel(300, in.Sample, in.Donors, in.Acceptors)));
+  RecordingHost host;
+  const SweepResult result = RunSweep(in, host);
+  EXPECT_EQ(result.Stop, SweepStop::NotFinite);
+  EXPECT_EQ(result.Temperature, 300);
+  ASSERT_EQ(host.points.size(), 29u);
+  EXPECT_EQ(host.progress.size(), 29u);
+  EXPECT_EQ(host.points.back().Point.T, 290);
+  for (const SweepPoint& p : host.points) EXPECT_TRUE(IsFinitePoint(p.Point)) << p.Point.T;
+  EXPECT_EQ(NotFinitePointMessage(result.Temperature),
+            "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
+            "試料詳細の値を確かめてください");
+}
+
+// Any one of the four values not finite is enough.
+TEST(IsFinitePoint, EachValue) {
+  CarrierPoint finite;
+  finite.T = 300;
+  finite.n = 1e22;
+  finite.p = 1e4;
+  finite.EF = 1e-19L;
+  finite.Eg = 1.8e-19;
+  EXPECT_TRUE(IsFinitePoint(finite));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {nan, inf, -inf}) {
+    CarrierPoint p = finite;
+    p.n = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "n " << bad;
+    p = finite;
+    p.p = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "p " << bad;
+    p = finite;
+    p.EF = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "EF " << bad;
+    p = finite;
+    p.Eg = bad;
+    EXPECT_FALSE(IsFinitePoint(p)) << "Eg " << bad;
+  }
+}
+
 // Judgement on the texts the host hands over, compared as written.
 TEST(RunSweep, JudgesOnTheHostsDensityTexts) {
   SweepInputs in = WorkedInputs();
@@ -126,6 +186,17 @@ TEST(ResultTable, TitlesAndCellTexts) {
   const auto second = ResultRowTexts(p);
   EXPECT_EQ(second[0], "12.5");
   EXPECT_EQ(second[2], "0.0000000E+0");
+}
+
+// One header for the batch command's CSV and the window's export, with a
+// name for each cell of a row.
+TEST(Csv, HeaderNamesEachCellOfARow) {
+  EXPECT_EQ(kExportCsvHeader, "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type");
+  std::string row;
+  AppendCsvRow(row, {300, 1e16, 2.5e4, 0.9, 1.12}, ConductionType::NType);
+  EXPECT_EQ(row, "300,1e+16,25000,0.9,1.12,n-type");
+  EXPECT_EQ(std::count(row.begin(), row.end(), ','),
+            std::count(kExportCsvHeader.begin(), kExportCsvHeader.end(), ','));
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ constexpr std::string_view kEndNotAbove = "終了値を開始値より大きく�
 constexpr std::string_view kAboveLimit = "開始値または終了値を1000より大きくしないでください";
 constexpr std::string_view kStepNotPositive = "増加幅を0より大きくしてください";
 constexpr std::string_view kStartNotPositive = "開始値を0より大きくしてください";
+constexpr std::string_view kStepTooSmall = "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください";
 using V = RangeVerdict;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,8 +218,89 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"stepBeforeStart", {0, 1000, 0}, true, V::StepNotPositive, kStepNotPositive},
         RangeCase{"endBeforeStep", {1200, 900, 0}, true, V::EndNotAboveStart, kEndNotAbove},
         RangeCase{"limitBeforeStep", {10, 1200, 0}, true, V::AboveLimit, kAboveLimit},
-        RangeCase{"limitBeforeStart", {-5, 1200, 10}, false, V::AboveLimit, kAboveLimit}),
+        RangeCase{"limitBeforeStart", {-5, 1200, 10}, false, V::AboveLimit, kAboveLimit},
+        // Steps that adding leaves a temperature of the run unchanged.
+        RangeCase{"stepTooSmallForStart", {10, 1000, 1e-300}, true, V::StepTooSmall, kStepTooSmall},
+        RangeCase{"smallestPositiveStep", {10, 1000, 5e-324}, true, V::StepTooSmall, kStepTooSmall},
+        // Raises 10 (spacing 1.8e-15) but not 20 (spacing 3.6e-15).
+        RangeCase{"stepRaisesStartNotEnd", {10, 20, 1e-15}, true, V::StepTooSmall, kStepTooSmall},
+        // Raises 15.5 but not 16, where the raised end takes the run.
+        RangeCase{"stepStallsAtRaisedEnd", {10, 15.5, 1.5e-15}, true, V::StepTooSmall, kStepTooSmall},
+        RangeCase{"smallStepThatRaisesEnd", {10, 20, 2e-15}, true, V::Ok, ""},
+        RangeCase{"startBeforeStepTooSmall", {0, 1000, 1e-300}, true, V::StartNotPositive, kStartNotPositive},
+        RangeCase{"limitBeforeStepTooSmall", {10, 1200, 1e-300}, true, V::AboveLimit, kAboveLimit}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The step check against the cursor itself: a range with the smallest
+// accepted step passes its end; with the largest refused one it stalls.
+class StepAtTheEnd : public ::testing::TestWithParam<double> {};
+
+TEST_P(StepAtTheEnd, AcceptedStepPassesTheEndRefusedStepStalls) {
+  const double end = GetParam();
+  const double halfSpacing = (std::nextafter(end, 2 * end) - end) / 2;
+  struct Trial {
+    double step;
+    RangeVerdict verdict;
+  };
+  for (const Trial& trial : {Trial{std::nextafter(halfSpacing, 1.0), RangeVerdict::Ok},
+                             Trial{halfSpacing, RangeVerdict::StepTooSmall}}) {
+    const SweepRange range{end - 20 * trial.step, end, trial.step};
+    ASSERT_LT(range.Start, range.End);
+    EXPECT_EQ(CheckRange(range), trial.verdict) << trial.step;
+    SweepCursor cursor(range);
+    for (int i = 0; i < 1000 && cursor.HasPoint(); ++i) {
+      cursor.Progress();
+      cursor.Advance();
+    }
+    ASSERT_FALSE(cursor.HasPoint());
+    const bool passedTheEnd = cursor.Temperature() > cursor.Range().End;
+    EXPECT_EQ(passedTheEnd, trial.verdict == RangeVerdict::Ok) << trial.step;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RangeCheck, StepAtTheEnd, ::testing::Values(1.0, 20.0, 1000.0));
+
+// The estimate against the points the cursor makes.
+struct CountCase {
+  SweepRange range;
+  double points;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.range.Start << ".." << c.range.End << " step " << c.range.Step;
+}
+
+class PointCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(PointCount, EstimateMatchesTheCursor) {
+  const CountCase& c = GetParam();
+  EXPECT_EQ(EstimatedPointCount(c.range), c.points);
+  const double made = static_cast<double>(Sweep(c.range).temperatures.size());
+  EXPECT_LE(std::fabs(made - c.points), 1) << made;
+}
+
+INSTANTIATE_TEST_SUITE_P(RangeCheck, PointCount,
+                         ::testing::Values(CountCase{{10, 1000, 10}, 100}, CountCase{{10, 99.5, 10}, 10},
+                                           CountCase{{10, 95.5, 10}, 9}, CountCase{{10, 15, 10}, 1},
+                                           CountCase{{10.5, 20, 1}, 10}, CountCase{{10, 20, 0.1}, 101},
+                                           CountCase{{20, 10, 1}, 0}));
+
+TEST(PointCount, LimitOfTheWindow) {
+  EXPECT_EQ(EstimatedPointCount({10, 1000, 1e-4}), 9'900'001);
+  EXPECT_LE(EstimatedPointCount({10, 1000, 1e-4}), kMaxSweepPoints);
+  EXPECT_GT(EstimatedPointCount({10, 1000, 1e-5}), kMaxSweepPoints);
+  EXPECT_EQ(EstimatedPointCount({10, 1000, 1e-300}), 9.9e302);
+  EXPECT_EQ(EstimatedPointCount({10, 1000, 0}), std::numeric_limits<double>::infinity());
+}
+
+TEST(PointCount, MessageNamesTheCountAndTheLimit) {
+  EXPECT_EQ(TooManyPointsMessage(99'000'001),
+            "計算する温度の点が多すぎます（99,000,001 点）。一度に計算できるのは 20,000,000 点までです。"
+            "増加幅を大きくしてください");
+  EXPECT_EQ(TooManyPointsMessage(EstimatedPointCount({10, 1000, 1e-300})),
+            "計算する温度の点が多すぎます（9.9E+302 点）。一度に計算できるのは 20,000,000 点までです。"
+            "増加幅を大きくしてください");
+}
 
 TEST(RangeCheck, LongRunQuestionTexts) {
   EXPECT_EQ(kLongRunQuestion, "処理に時間がかかりますがよろしいですか");

@@ -1,0 +1,33 @@
+#pragma once
+// Reading a file whole, but never more than a bound: a .n_p file is a few
+// kilobytes, and anything far larger (or endless, like /dev/zero or a pipe
+// that never closes) is not one and must not fill the memory.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace olvasti {
+
+// Even 100 donors and 100 acceptors with long names stay far below this.
+inline constexpr std::size_t kNpFileLimit = std::size_t{1} << 20;  // 1 MiB
+
+enum class FileReadError {
+  CannotOpen,  // missing, no permission, ...
+  ReadFailed,  // opened, but reading failed (a directory, an I/O error)
+  TooLarge,    // more than the limit, or endless
+};
+
+// The file's bytes, at most `limit` of them. Reads no more than limit + 1
+// bytes, so an endless input is refused as soon as it passes the limit.
+// `path` is a file-system name in the system's encoding (for a QString:
+// QFile::encodeName(name).toStdString()).
+std::variant<std::string, FileReadError> ReadBoundedFile(const std::string& path,
+                                                          std::size_t limit = kNpFileLimit);
+
+// The user's message for a read error: kFileTooLargeMessage for TooLarge,
+// kNotOpenedMessage otherwise.
+std::string_view FileReadMessage(FileReadError error);
+
+}  // namespace olvasti

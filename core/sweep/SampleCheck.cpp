@@ -1,0 +1,37 @@
+#include "core/sweep/SampleCheck.h"
+
+#include <cmath>
+
+#include "core/text/FixedTexts.h"
+
+namespace olvasti {
+
+SampleCheck CheckSample(const SampleParams& s) {
+  if (s == SampleParams{}) return {SampleVerdict::NotChosen, SampleField::Eg0};
+  struct Value {
+    SampleField Field;
+    double Number;
+    bool MustBePositive;  // a mass ratio or valley count of 0 gives no carriers
+  };
+  const Value values[] = {{SampleField::Eg0, s.Eg0, false},         {SampleField::Alpha, s.Alpha, false},
+                          {SampleField::Beta, s.Beta, false},       {SampleField::MeRatio, s.MeRatio, true},
+                          {SampleField::MhRatio, s.MhRatio, true},  {SampleField::Mc, s.Mc, true}};
+  for (const Value& v : values) {
+    if (!std::isfinite(v.Number)) return {SampleVerdict::NotFinite, v.Field};
+    if (v.MustBePositive && !(v.Number > 0)) return {SampleVerdict::NotPositive, v.Field};
+  }
+  return {};
+}
+
+std::string SampleMessage(const SampleCheck& check) {
+  const std::string field(kSampleFieldNames[static_cast<std::size_t>(check.Field)]);
+  switch (check.Verdict) {
+    case SampleVerdict::NotChosen: return std::string(kSampleNotChosenMessage);
+    case SampleVerdict::NotFinite: return field + std::string(kFieldNotFiniteSuffix);
+    case SampleVerdict::NotPositive: return field + std::string(kFieldNotPositiveSuffix);
+    case SampleVerdict::Ok: break;
+  }
+  return {};
+}
+
+}  // namespace olvasti

@@ -1,0 +1,36 @@
+#pragma once
+// Check of the sample constants of a start request, shared by the window and
+// the batch command: constants that make every density 0 (a file saved
+// before a sample was chosen holds six zeros) or not a number are refused
+// before the first point.
+
+#include <string>
+
+#include "core/physics/Model.h"
+
+namespace olvasti {
+
+// The six sample detail fields, in the order of the window and the file.
+enum class SampleField { Eg0, Alpha, Beta, MeRatio, MhRatio, Mc };
+
+enum class SampleVerdict {
+  Ok,
+  NotChosen,    // all six constants are 0
+  NotFinite,    // Field is infinite or not a number
+  NotPositive,  // Field (a mass ratio or Mc) is 0 or below
+};
+
+struct SampleCheck {
+  SampleVerdict Verdict = SampleVerdict::Ok;
+  SampleField Field = SampleField::Eg0;  // the first failing field
+  friend bool operator==(const SampleCheck&, const SampleCheck&) = default;
+};
+
+// The first failing field in the order of SampleField. Eg0, alpha and beta
+// need only be finite; me*/m0, mh*/m0 and Mc must be above 0.
+SampleCheck CheckSample(const SampleParams& sample);
+
+// The user's message, naming the field; empty for Ok.
+std::string SampleMessage(const SampleCheck& check);
+
+}  // namespace olvasti
