@@ -19,11 +19,15 @@ inline ::testing::AssertionResult SameToFigures(double actual, double expected, 
 }
 
 // Relative closeness, for values that are not given to a fixed number of figures.
-inline ::testing::AssertionResult Near(double actual, double expected, double relative) {
+// `absolute` widens it for results whose rounding error is absolute rather
+// than relative (e.g. 1 - y for small y).
+inline ::testing::AssertionResult Near(double actual, double expected, double relative,
+                                       double absolute = 0) {
   const double scale = std::fmax(std::fabs(expected), 1e-300);
-  if (std::fabs(actual - expected) <= relative * scale) return ::testing::AssertionSuccess();
+  if (std::fabs(actual - expected) <= relative * scale + absolute)
+    return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " differs from " << expected << " by more than "
-                                       << relative << " relative";
+                                       << relative << " relative + " << absolute << " absolute";
 }
 
 }  // namespace olvasti::test

@@ -39,18 +39,30 @@ double HoleDensity(Extended EF, double Nv, double T) {
   return static_cast<double>(static_cast<Extended>(std::exp(exponent)) * Nv);
 }
 
-Extended IonisedDonorDensity(const Impurity& d, double Ec, Extended EF, double T) {
+Extended IonisedDonorFraction(const Impurity& d, double Ec, Extended EF, double T) {
   if (!(T > 0)) return 0.0L;
   const double ED = static_cast<double>(Ec - static_cast<Extended>(d.Level) * MeVToEV * q);
   const Extended x = std::exp((ED - EF) / kT(T));
-  return (1.0L - 1.0L / (0.5L * x + 1.0L)) * (static_cast<Extended>(d.Density) * PerCm3ToPerM3);
+  return 1.0L - 1.0L / (0.5L * x + 1.0L);
+}
+
+Extended IonisedAcceptorFraction(const Impurity& a, Extended EF, double T) {
+  if (!(T > 0)) return 0.0L;
+  const double EA = static_cast<double>(static_cast<Extended>(a.Level) * MeVToEV * q + Ev);
+  const Extended x = std::exp((EA - EF) / kT(T));
+  return 1.0L / (4.0L * x + 1.0L);
+}
+
+// The early returns stay: 0 * density would give -0 or NaN for a negative
+// or unbounded density.
+Extended IonisedDonorDensity(const Impurity& d, double Ec, Extended EF, double T) {
+  if (!(T > 0)) return 0.0L;
+  return IonisedDonorFraction(d, Ec, EF, T) * (static_cast<Extended>(d.Density) * PerCm3ToPerM3);
 }
 
 Extended IonisedAcceptorDensity(const Impurity& a, Extended EF, double T) {
   if (!(T > 0)) return 0.0L;
-  const double EA = static_cast<double>(static_cast<Extended>(a.Level) * MeVToEV * q + Ev);
-  const Extended x = std::exp((EA - EF) / kT(T));
-  return (1.0L / (4.0L * x + 1.0L)) * (static_cast<Extended>(a.Density) * PerCm3ToPerM3);
+  return IonisedAcceptorFraction(a, EF, T) * (static_cast<Extended>(a.Density) * PerCm3ToPerM3);
 }
 
 }  // namespace olvasti

@@ -65,6 +65,15 @@ double StateDensity(double massRatio, double T);
 // The densities below are 0 for T <= 0 (no thermal excitation).
 double ElectronDensity(Extended EF, double Ec, double Nc1, double Mc, double T);
 double HoleDensity(Extended EF, double Nv, double T);
+// Ionised share of one species: 1/(1 + 2 exp((EF - ED)/kT)) for a donor at
+// ED = Ec - Level, 1/(1 + 4 exp((EA - EF)/kT)) for an acceptor at
+// EA = Ev + Level. 0 for T <= 0 (frozen out). Far in freeze-out it reaches 0
+// without NaN, at full ionisation exactly 1. The donor share is formed as
+// 1 - 1/(1 + x/2): its error is absolute, about 1e-19, so small shares keep
+// fewer figures. For T > 0, share * (Density * PerCm3ToPerM3) is the ionised
+// density below, bit for bit.
+Extended IonisedDonorFraction(const Impurity& d, double Ec, Extended EF, double T);
+Extended IonisedAcceptorFraction(const Impurity& a, Extended EF, double T);
 Extended IonisedDonorDensity(const Impurity& d, double Ec, Extended EF, double T);
 Extended IonisedAcceptorDensity(const Impurity& a, Extended EF, double T);
 
