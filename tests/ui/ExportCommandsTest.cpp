@@ -84,7 +84,8 @@ class ExportCommandsTest : public QObject {
     QVERIFY(!bytes.contains('\r'));  // LF line ends
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QByteArray("T [K],n [cm^-3],p [cm^-3],EF [eV],Eg [eV],type"));
+    // The batch command's header: a script reads either file.
+    QCOMPARE(lines[0], QByteArray("T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type"));
     for (int i = 0; i < 3; ++i) {
       const ShownPoint want =
           ShownUnits(SolveFermiLevel(kTemperatures[i], MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors));
