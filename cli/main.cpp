@@ -51,7 +51,7 @@ constexpr std::string_view kUsageTail =
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
-constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
+[[maybe_unused]] constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
 
 // Where the chart images go; empty when not asked for.
 struct ImageRequest {
