@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/physics/FermiDirac.h"
 #include "core/physics/Solver.h"
 #include "core/materials/MaterialTables.h"
 
@@ -30,6 +31,31 @@ void BM_SolveFermiLevel(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SolveFermiLevel)->Arg(0)->Arg(2)->Arg(10);
+
+// The same points under Fermi-Dirac statistics.
+void BM_SolveFermiLevelFermiDirac(benchmark::State& state) {
+  std::vector<Impurity> donors, acceptors;
+  MakeLists(static_cast<int>(state.range(0)), donors, acceptors);
+  const SampleParams si = MaterialConstants(Material::Si);
+  double T = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SolveFermiLevel(T, si, donors, acceptors, Statistics::FermiDirac));
+    T = T >= 1000 ? 1 : T + 0.37;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SolveFermiLevelFermiDirac)->Arg(0)->Arg(2)->Arg(10);
+
+// F1/2 alone, over the range a sweep visits.
+void BM_FermiDiracHalf(benchmark::State& state) {
+  double eta = -60;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FermiDiracHalf(eta));
+    eta = eta >= 100 ? -60 : eta + 0.37;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FermiDiracHalf);
 
 }  // namespace
 }  // namespace olvasti

@@ -37,5 +37,22 @@ void BM_BareSweepLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSweepLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same loop under Fermi-Dirac statistics; the goal is at most twice the
+// time of the loop above.
+void BM_FermiDiracSweepLoop(benchmark::State& state) {
+  const SampleParams si = MaterialConstants(Material::Si);
+  std::int64_t points = 0;
+  for (auto _ : state) {
+    for (double T = 1; T <= 1000; T += 0.01) {
+      const CarrierPoint p = SolveFermiLevel(T, si, kDonors, kAcceptors, Statistics::FermiDirac);
+      benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTexts, kAcceptorTexts));
+      benchmark::DoNotOptimize(p);
+      ++points;
+    }
+  }
+  state.SetItemsProcessed(points);
+}
+BENCHMARK(BM_FermiDiracSweepLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 }  // namespace olvasti

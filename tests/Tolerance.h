@@ -30,4 +30,12 @@ inline ::testing::AssertionResult Near(double actual, double expected, double re
                                        << relative << " relative + " << absolute << " absolute";
 }
 
+// Absolute closeness, for quantities with a natural unit of their own, such as
+// energies in eV, that may pass through zero.
+inline ::testing::AssertionResult Within(double actual, double expected, double absolute) {
+  if (std::fabs(actual - expected) <= absolute) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actual << " differs from " << expected << " by "
+                                       << std::fabs(actual - expected) << ", more than " << absolute;
+}
+
 }  // namespace olvasti::test

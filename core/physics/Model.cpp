@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/physics/FermiDirac.h"
+
 namespace olvasti {
 
 using namespace phys;
@@ -37,6 +39,20 @@ double HoleDensity(Extended EF, double Nv, double T) {
   if (!(T > 0)) return 0.0;
   const double exponent = static_cast<double>(-(EF - Ev) / kT(T));
   return static_cast<double>(static_cast<Extended>(std::exp(exponent)) * Nv);
+}
+
+double ElectronDensityFermiDirac(Extended EF, double Ec, double Nc1, double Mc, double T) {
+  const Extended states = static_cast<Extended>(Nc1) * Mc;
+  // No states: no carriers, even where F1/2 itself overflows.
+  if (!(T > 0) || states == 0) return 0.0;
+  const double eta = static_cast<double>((EF - Ec) / kT(T));
+  return static_cast<double>(static_cast<Extended>(FermiDiracHalf(eta)) * states);
+}
+
+double HoleDensityFermiDirac(Extended EF, double Nv, double T) {
+  if (!(T > 0) || Nv == 0) return 0.0;
+  const double eta = static_cast<double>((Ev - EF) / kT(T));
+  return static_cast<double>(static_cast<Extended>(FermiDiracHalf(eta)) * Nv);
 }
 
 Extended IonisedDonorFraction(const Impurity& d, double Ec, Extended EF, double T) {

@@ -1,6 +1,6 @@
 #pragma once
-// Carrier statistics of a non-degenerate semiconductor. Energies are measured
-// from the valence-band edge, in joules; densities in m^-3; temperatures in K.
+// Carrier statistics of a semiconductor. Energies are measured from the
+// valence-band edge, in joules; densities in m^-3; temperatures in K.
 
 #include <limits>
 
@@ -50,6 +50,11 @@ struct SweepRange {
   friend bool operator==(const SweepRange&, const SweepRange&) = default;
 };
 
+// How the bands are occupied: the Boltzmann tail, good while EF stays a few kT
+// inside the gap, or the full Fermi-Dirac distribution, needed for degenerate
+// samples.
+enum class Statistics { Boltzmann = 0, FermiDirac = 1 };
+
 struct CarrierPoint {
   double T = 0;      // K
   double n = 0;      // m^-3
@@ -65,6 +70,10 @@ double StateDensity(double massRatio, double T);
 // The densities below are 0 for T <= 0 (no thermal excitation).
 double ElectronDensity(Extended EF, double Ec, double Nc1, double Mc, double T);
 double HoleDensity(Extended EF, double Nv, double T);
+// The same bands under Fermi-Dirac statistics: Nc1*Mc*F1/2((EF - Ec)/kT) and
+// Nv*F1/2((Ev - EF)/kT). Also 0 for T <= 0, and 0 where the band has no states.
+double ElectronDensityFermiDirac(Extended EF, double Ec, double Nc1, double Mc, double T);
+double HoleDensityFermiDirac(Extended EF, double Nv, double T);
 // Ionised share of one species: 1/(1 + 2 exp((EF - ED)/kT)) for a donor at
 // ED = Ec - Level, 1/(1 + 4 exp((EA - EF)/kT)) for an acceptor at
 // EA = Ev + Level. 0 for T <= 0 (frozen out). Far in freeze-out it reaches 0

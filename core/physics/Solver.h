@@ -1,6 +1,7 @@
 #pragma once
-// Charge neutrality n + sum NA- = p + sum ND+, solved for EF by bisection
-// across the band gap.
+// Charge neutrality n + sum NA- = p + sum ND+, solved for EF: under Boltzmann
+// statistics by bisection across the band gap, under Fermi-Dirac statistics by
+// a bracketing search that may leave the gap.
 
 #include <span>
 
@@ -16,5 +17,14 @@ inline constexpr double kSolverTolerance = 1e-16;  // cm^-3
 CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
                               std::span<const Impurity> donors,
                               std::span<const Impurity> acceptors);
+
+// Either statistics. Boltzmann is the solver above, unchanged. Fermi-Dirac
+// brackets EF within [Ev - r, Ec + r], r = max(1 eV, 50 kT), doubling r on a
+// side that does not yet hold the balance, and narrows the bracket to 2^-52 of
+// the larger of |EF| and kT: the last bit of a double, except at Ev itself,
+// where energies that small mean nothing. Allocates nothing; T <= 0 as above.
+CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
+                              std::span<const Impurity> donors,
+                              std::span<const Impurity> acceptors, Statistics statistics);
 
 }  // namespace olvasti

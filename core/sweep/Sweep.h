@@ -60,6 +60,7 @@ struct SweepInputs {
   SampleParams Sample;  // in force until the material hook gives a row
   std::vector<Impurity> Donors;     // at most kMaxImpurities
   std::vector<Impurity> Acceptors;  // at most kMaxImpurities
+  Statistics CarrierStatistics = Statistics::Boltzmann;
 };
 
 struct SweepPoint {
@@ -81,10 +82,11 @@ struct SweepPoint {
 //       the built-in row in force at this temperature; nullopt keeps `sample`
 template <class Host>
 SweepPoint ComputePoint(double T, SampleParams& sample, std::span<const Impurity> donors,
-                       std::span<const Impurity> acceptors, Host& host) {
+                       std::span<const Impurity> acceptors, Host& host,
+                       Statistics statistics = Statistics::Boltzmann) {
   if (std::optional<SampleParams> row = host.MaterialRow()) sample = *row;
   SweepPoint result;
-  result.Point = SolveFermiLevel(T, sample, donors, acceptors);
+  result.Point = SolveFermiLevel(T, sample, donors, acceptors, statistics);
   return result;
 }
 
@@ -123,7 +125,8 @@ SweepResult RunSweep(const SweepInputs& in, Host& host) {
   SweepCursor cursor(in.Range);
   SampleParams sample = in.Sample;
   while (cursor.HasPoint()) {
-    SweepPoint point = ComputePoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host);
+    SweepPoint point = ComputePoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host,
+                                    in.CarrierStatistics);
     if (!IsFinitePoint(point.Point)) return {SweepStop::NotFinite, cursor.Temperature()};
     if (!host.HandOver(point)) return {SweepStop::Aborted, cursor.Temperature()};
     host.ShowProgress(cursor.Progress());

@@ -82,6 +82,27 @@ TEST(RunSweep, MaterialRowTakesEffectFromTheNextPoint) {
   EXPECT_EQ(host.points[3].Point.Eg, SolveFermiLevel(400, MaterialConstants(Material::Ge), in.Donors, in.Acceptors).Eg);
 }
 
+// A run counts carriers in the statistics of its inputs; Boltzmann unless told.
+TEST(RunSweep, SolvesInTheStatisticsOfItsInputs) {
+  EXPECT_EQ(SweepInputs{}.CarrierStatistics, Statistics::Boltzmann);
+  SweepInputs in = WorkedInputs();
+  in.Range = {100, 400, 100};
+  in.Donors = {{1e20, 45}};
+  in.CarrierStatistics = Statistics::FermiDirac;
+  RecordingHost host;
+  RunSweep(in, host);
+  ASSERT_EQ(host.points.size(), 4u);
+  for (const SweepPoint& got : host.points) {
+    const double T = got.Point.T;
+    const CarrierPoint fd = SolveFermiLevel(T, in.Sample, in.Donors, in.Acceptors, Statistics::FermiDirac);
+    EXPECT_EQ(got.Point.EF, fd.EF) << T;
+    EXPECT_EQ(got.Point.n, fd.n) << T;
+    EXPECT_EQ(got.Point.p, fd.p) << T;
+    // Degenerate there: the two statistics part.
+    EXPECT_NE(got.Point.n, SolveFermiLevel(T, in.Sample, in.Donors, in.Acceptors).n) << T;
+  }
+}
+
 TEST(RunSweep, AbortAtHandOverEndsWithoutThatPointsProgress) {
   RecordingHost host;
   host.stopAfter = 3;
