@@ -7,9 +7,12 @@
 #include "ui/MainWindow.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
+#include "widgets/QtTranslations.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The window speaks Japanese, Qt's own buttons and dialogs included.
+  olvasti::InstallQtTranslation(QLocale(QLocale::Japanese));
   try {
     auto window = std::make_unique<olvasti::MainWindow>();
     window->show();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
 
 namespace olvasti {
@@ -104,6 +105,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
+  FitButtonCaptions(this);
   CentreOnScreen(this);
 }
 

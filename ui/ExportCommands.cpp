@@ -17,10 +17,8 @@ namespace olvasti {
 namespace {
 
 // The file name the user chose, or nullopt.
-std::optional<QString> AskFileName(QWidget* owner, std::string_view filter, QString& lastName) {
-  const std::optional<QString> name = Dialogs().GetSaveFileName(owner, Q(filter), lastName);
-  if (name) lastName = *name;
-  return name;
+std::optional<QString> AskFileName(QWidget* owner, std::string_view filter, const QString& lastName) {
+  return Dialogs().GetSaveFileName(owner, Q(filter), lastName);
 }
 
 }  // namespace
@@ -42,7 +40,11 @@ void ExportCommands::ExportCsv() {
     AppendCsvRow(text, r.Shown, r.Type);
     text.push_back('\n');
   }
-  if (!WriteFileWhole(*path, text)) Dialogs().ShowMessage(Q(kCsvWriteFailedMessage) + u'\n' + *path);
+  if (!WriteFileWhole(*path, text)) {
+    Dialogs().ShowMessage(Q(kCsvWriteFailedMessage) + u'\n' + *path);
+    return;
+  }
+  lastCsvPath_ = *path;  // only a name that worked: a failed folder may hang the next dialog
 }
 
 void ExportCommands::ExportImage() {
@@ -62,8 +64,11 @@ void ExportCommands::ExportImage() {
     Dialogs().ShowMessage(Q(kUnknownImageTypeMessage));
     return;
   }
-  if (!SaveChartImage(*chart, *path, *format))
+  if (!SaveChartImage(*chart, *path, *format)) {
     Dialogs().ShowMessage(Q(kImageWriteFailedMessage) + u'\n' + *path);
+    return;
+  }
+  lastImagePath_ = *path;
 }
 
 }  // namespace olvasti

@@ -19,7 +19,7 @@ class ExportCommands {
  private:
   QWidget* window_;
   const ResultView& results_;
-  // The dialogs offer the last name used again.
+  // The dialogs offer again the last name that was written.
   QString lastCsvPath_;
   QString lastImagePath_;
 };

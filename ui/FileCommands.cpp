@@ -3,11 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
@@ -31,17 +33,16 @@ QString WithDefaultExtension(const QString& name) {
   return name + u'.' + DefaultSuffix(Q(kResultFileFilter));
 }
 
-void Warn(QWidget* owner, const QString& text) {
-  Dialogs().MessageBox(owner, text, Q(kWarningCaption), MessageButtons::Ok);
+// A FIFO (or socket) with no writer keeps open() waiting for ever: the
+// window would hang on it.
+bool WaitsForAWriter(const QString& name) {
+  std::error_code error;
+  const auto type = std::filesystem::status(QFile::encodeName(name).toStdString(), error).type();
+  return type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket;
 }
 
-// The whole file, or nullopt when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const QString& name) {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
+void Warn(QWidget* owner, const QString& text) {
+  Dialogs().MessageBox(owner, text, Q(kWarningCaption), MessageButtons::Ok);
 }
 
 }  // namespace
@@ -58,7 +59,6 @@ void FileCommands::SaveInputs() {
     return;
   }
   const QString name = WithDefaultExtension(*chosen);
-  lastSavePath_ = name;
 
   CalculationInputs inputs;
   inputs.SampleName = selection_.SampleName().toUtf8().toStdString();
@@ -72,7 +72,13 @@ void FileCommands::SaveInputs() {
     Warn(window_, Q(kNotSavedMessage) + u'\n' + Q(refused->Message()));
     return;
   }
-  if (!WriteFileWhole(name, std::get<std::string>(written))) Warn(window_, Q(kNotSavedMessage));
+  if (!WriteFileWhole(name, std::get<std::string>(written))) {
+    Warn(window_, Q(kNotSavedMessage));
+    return;
+  }
+  // Only a name that worked is offered again: a folder that failed (say
+  // /proc) could hang the next dialog that lists it.
+  lastSavePath_ = name;
 }
 
 void FileCommands::OpenInputs() {
@@ -82,17 +88,25 @@ void FileCommands::OpenInputs() {
     Warn(window_, Q(kNotOpenedMessage));
     return;
   }
-  const QString name = WithDefaultExtension(*chosen);
-  lastOpenPath_ = name;
+  // A name typed without an extension is the .n_p file Save made of it,
+  // unless a file of that very name exists (such as /dev/zero).
+  const QString name = QFileInfo::exists(*chosen) ? *chosen : WithDefaultExtension(*chosen);
 
   // The whole file is read and checked before anything in the window
-  // changes: a damaged or foreign file leaves the user's inputs alone.
-  const std::optional<std::string> bytes = ReadWholeFile(name);
-  if (!bytes) {
+  // changes: a damaged or foreign file leaves the user's inputs alone. A
+  // file far larger than any .n_p (or endless, like /dev/zero) is refused
+  // after the bound, not read into memory.
+  if (WaitsForAWriter(name)) {
     Warn(window_, Q(kNotOpenedMessage));
     return;
   }
-  std::variant<NpFile, NpReadError> read = ReadNpFile(*bytes);
+  const std::variant<std::string, FileReadError> bytes =
+      ReadBoundedFile(QFile::encodeName(name).toStdString());
+  if (const auto* failed = std::get_if<FileReadError>(&bytes)) {
+    Warn(window_, Q(FileReadMessage(*failed)));
+    return;
+  }
+  std::variant<NpFile, NpReadError> read = ReadNpFile(std::get<std::string>(bytes));
   if (const auto* failed = std::get_if<NpReadError>(&read)) {
     Dialogs().ShowError(Q(failed->Message()));
     return;
@@ -127,6 +141,7 @@ void FileCommands::OpenInputs() {
                                    range_.temperatureStepEdit};
   for (std::size_t i = 0; i < rangeTexts.size(); ++i) rangeEdits[i]->setText(Q(rangeTexts[i]));
   selection_.ShowRestoredSample(inputs.Sample);
+  lastOpenPath_ = name;  // opened; whether its run may start is the run's matter
 
   runs_.RequestRun();
 }

@@ -22,7 +22,7 @@ class FileCommands {
   void OpenInputs();
   void AskToExit();
 
-  // The dialogs offer the last name used again.
+  // The dialogs offer again the last name that a save or open succeeded with.
   const QString& LastSavePath() const { return lastSavePath_; }
   const QString& LastOpenPath() const { return lastOpenPath_; }
 

@@ -10,6 +10,7 @@
 #include "core/npfile/NpFormat.h"
 #include "core/text/FixedTexts.h"
 #include "core/text/NumberText.h"
+#include "ui/FieldInput.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
 
@@ -98,6 +99,8 @@ void ImpurityLists::AddRow(ImpurityKind kind) {
     if (list.Grid->Cells(kLevelColumn, r).isEmpty() || list.Grid->Cells(kDensityColumn, r).isEmpty()) {
       Dialogs().ShowMessage(Q(kEmptyFieldMessage));
       DeleteRow(kind);
+    } else {
+      list.Grid->ScrollToRow(r);  // a row beyond the visible ones comes into view
     }
   }
   list.Density->clear();
@@ -123,6 +126,8 @@ void ImpurityLists::DeleteRow(ImpurityKind kind) {
   }
   // Rows added beyond the starting count go with their entries.
   if (grid->RowCount() > kImpurityListRows) grid->SetRowCount(std::max(kImpurityListRows, rows + 1));
+  // The last rows left in view, not the empty ones after them.
+  grid->ScrollToRow(rows, true);
 }
 
 void ImpurityLists::EmptyBothLists() {
@@ -159,16 +164,22 @@ void ImpurityLists::WriteSingleRow(ImpurityKind kind, const ImpurityTexts& row) 
 }
 
 std::vector<Impurity> ImpurityLists::ReadForRun(ImpurityKind kind) const {
-  const TextGrid* grid = GridOf(kind);
-  const std::string_view tooMany =
-      kind == ImpurityKind::Donor ? kTooManyDonorsMessage : kTooManyAcceptorsMessage;
+  TextGrid* grid = kind == ImpurityKind::Donor ? w_.donorList : w_.acceptorList;
+  const bool donors = kind == ImpurityKind::Donor;
+  const std::string_view tooMany = donors ? kTooManyDonorsMessage : kTooManyAcceptorsMessage;
+  // "ドナー 2行目の密度"
+  const auto cellName = [donors](int row, int col) {
+    const std::string_view list = (donors ? kDonorListTitles : kAcceptorListTitles)[kNameColumn];
+    return Q(list) + u' ' + QString::number(row) + Q(kListRowMarker) +
+           Q(kListCellQuantities[col == kDensityColumn ? 0 : 1]);
+  };
   std::vector<Impurity> list;
   for (int row = 1;; ++row) {
-    const QString density = grid->Cells(kDensityColumn, row);
-    const QString level = grid->Cells(kLevelColumn, row);
-    if (density.isEmpty() && level.isEmpty()) break;
+    if (grid->Cells(kDensityColumn, row).isEmpty() && grid->Cells(kLevelColumn, row).isEmpty()) break;
     if (static_cast<int>(list.size()) == kMaxImpurities) throw std::runtime_error(std::string(tooMany));
-    list.push_back({StrToFloat(density.toStdString()), StrToFloat(level.toStdString())});
+    const double density = ReadNumberCell(grid, kDensityColumn, row, cellName(row, kDensityColumn));
+    const double level = ReadNumberCell(grid, kLevelColumn, row, cellName(row, kLevelColumn));
+    list.push_back({density, level});
   }
   return list;
 }

@@ -34,11 +34,12 @@ class ImpurityLists : public QObject {
   // Titles and column widths of two empty lists.
   void SetUpEmptyLists();
 
-  // The species and the entry fields as a new last row; the fields are
-  // emptied. An empty density or level field is refused with a message.
+  // The species and the entry fields as a new last row, scrolled into view;
+  // the fields are emptied. An empty density or level field is refused with
+  // a message.
   void AddDonor();
   void AddAcceptor();
-  // Takes the last row away.
+  // Takes the last row away; the list shows its last rows.
   void DeleteDonor();
   void DeleteAcceptor();
 
@@ -67,8 +68,9 @@ class ImpurityLists : public QObject {
   void WriteSingleRow(ImpurityKind kind, const ImpurityTexts& row);
 
   // The rows as numbers, from row 1 until the first row with both cells
-  // empty; a cell that is not a number throws NotANumberError, more rows
-  // than a run takes the limit message.
+  // empty; a cell that is not a number is selected on its shown tab and
+  // throws FieldInputError naming it ("ドナー 2行目の密度"), more rows than
+  // a run takes the limit message.
   std::vector<Impurity> ReadForRun(ImpurityKind kind) const;
   // The density texts of rows 1 to `rows` as they stand, for the judgement.
   void DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const;

@@ -35,6 +35,7 @@
 #include "widgets/ChartStyles.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogService.h"
+#include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
 #include "widgets/QtText.h"
 #include "widgets/SeriesChart.h"
@@ -516,6 +517,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // Dropped files go to the window wherever they land: no field takes them.
   for (QWidget* w : findChildren<QWidget*>()) w->setAcceptDrops(false);
   setAcceptDrops(true);
+
+  // Captions wider than their buttons in the installed font get a smaller one.
+  FitButtonCaptions(this);
 
   // Place the client area under the menu bar; the frame is the system's.
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

@@ -1,7 +1,8 @@
 #include "ui/RunCommands.h"
 
 #include "core/sweep/RangeCheck.h"
-#include "core/text/NumberText.h"
+#include "core/sweep/SampleCheck.h"
+#include "ui/FieldInput.h"
 #include "ui/ImpurityLists.h"
 #include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
@@ -9,10 +10,6 @@
 #include "widgets/QtText.h"
 
 namespace olvasti {
-
-namespace {
-double FieldNumber(const QLineEdit* edit) { return StrToFloat(edit->text().toStdString()); }
-}  // namespace
 
 RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWidgets& buttons,
                          const ImpurityEntryFields& entry, SampleSelection& selection,
@@ -33,9 +30,23 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
 void RunCommands::ReadRange() {
   // Each value is kept as soon as it is read: a field that fails leaves the
   // ones before it in place.
-  currentRange_.Start = FieldNumber(range_.startTemperatureEdit);
-  currentRange_.End = FieldNumber(range_.endTemperatureEdit);
-  currentRange_.Step = FieldNumber(range_.temperatureStepEdit);
+  currentRange_.Start = ReadNumberField(range_.startTemperatureEdit, Q(kRangeFieldNames[0]));
+  currentRange_.End = ReadNumberField(range_.endTemperatureEdit, Q(kRangeFieldNames[1]));
+  currentRange_.Step = ReadNumberField(range_.temperatureStepEdit, Q(kRangeFieldNames[2]));
+}
+
+QString RunCommands::Refusal() const {
+  if (const RangeVerdict verdict = CheckRange(currentRange_); verdict != RangeVerdict::Ok)
+    return Q(RangeMessage(verdict));
+  // Every point stays in the table, the charts and the export record.
+  if (const double points = EstimatedPointCount(currentRange_); points > kMaxSweepPoints)
+    return QString::fromStdString(TooManyPointsMessage(points));
+  // The constants in force at the first point: the chosen material's row,
+  // else the detail fields.
+  if (const SampleCheck sample = CheckSample(selection_.CurrentSample());
+      sample.Verdict != SampleVerdict::Ok)
+    return QString::fromStdString(SampleMessage(sample));
+  return {};
 }
 
 void RunCommands::RequestRun() {
@@ -48,14 +59,15 @@ void RunCommands::RequestRun() {
   request.Inputs.Sample = selection_.CurrentSample();
   selection_.ApplyMaterial();
 
+  // A run that cannot start is refused before the question about a long one.
+  if (const QString refusal = Refusal(); !refusal.isEmpty()) {
+    Dialogs().ShowMessage(refusal);
+    return;
+  }
   if (NeedsLongRunConfirmation(currentRange_) &&
       Dialogs().MessageBox(dialogOwner_, Q(kLongRunQuestion), Q(kLongRunCaption),
                            MessageButtons::OkCancel) != MessageResult::Ok)
     return;
-  if (const RangeVerdict verdict = CheckRange(currentRange_); verdict != RangeVerdict::Ok) {
-    Dialogs().ShowMessage(Q(RangeMessage(verdict)));
-    return;
-  }
 
   // Only now: a refused or cancelled request leaves a running worker alone.
   StopRun();

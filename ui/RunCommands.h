@@ -29,9 +29,11 @@ class RunCommands : public QObject {
               const ImpurityEntryFields& entry, SampleSelection& selection, ImpurityLists& lists,
               ResultView& results, QWidget* dialogOwner);
 
-  // 実行: reads the range and the sample details, checks the range, and
-  // starts a run in place of any run in progress. A refused or cancelled
-  // request leaves a run in progress alone.
+  // 実行: reads the range and the sample details, refuses a run that cannot
+  // start (the range, its point count, the sample constants), asks before a
+  // long one, and starts it in place of any run in progress. A refused or
+  // cancelled request leaves a run in progress alone. A field that is not a
+  // number throws FieldInputError, naming the field, which gets the focus.
   void RequestRun();
   // クリア: empties the entry fields, the charts, the table and the lists.
   void ClearResults();
@@ -57,6 +59,9 @@ class RunCommands : public QObject {
 
  private:
   void ReadRange();
+  // Why the request's run cannot start, in the order of the checks; empty
+  // when it may.
+  QString Refusal() const;
 
   TemperatureRangeFields range_;
   RunButtons buttons_;

@@ -1,10 +1,13 @@
 #include "ui/SampleSelection.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
 #include "core/materials/MaterialTables.h"
+#include "core/text/FixedTexts.h"
 #include "core/text/NumberText.h"
+#include "ui/FieldInput.h"
 #include "widgets/QtText.h"
 
 namespace olvasti {
@@ -37,8 +40,6 @@ void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
 
 bool IsMaterial(int kind) { return kind == int(Material::Si) || kind == int(Material::Ge); }
 
-double FieldNumber(const QLineEdit* edit) { return StrToFloat(edit->text().toStdString()); }
-
 }  // namespace
 
 void SampleSelection::ApplyMaterial() {
@@ -55,8 +56,26 @@ void SampleSelection::ShowSampleDetails() {
 void SampleSelection::ReadSampleDetails() {
   SampleParams& s = currentSample_;
   double* const values[] = {&s.Eg0, &s.Alpha, &s.Beta, &s.MeRatio, &s.MhRatio, &s.Mc};
-  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i)
-    *values[i] = FieldNumber(w_.detailEdits[i]);
+  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i) {
+    QLineEdit* edit = w_.detailEdits[i];
+    try {
+      *values[i] = StrToFloat(edit->text().toStdString());
+    } catch (const NotANumberError& e) {
+      // Before any choice the fields are all empty: what is missing is a sample.
+      if (!LookupMaterial(SelectedMaterial()) &&
+          std::all_of(w_.detailEdits.begin(), w_.detailEdits.end(),
+                      [](const QLineEdit* d) { return d->text().isEmpty(); })) {
+        w_.sampleCombo->setFocus(Qt::OtherFocusReason);
+        throw FieldInputError(e, Q(kSampleNotChosenMessage));
+      }
+      // The field in view, with the text as typed: the box's own switch
+      // would write the working constants over it.
+      w_.sampleDetailsCheck->setChecked(true);
+      w_.sampleDetailsBox->show();
+      FocusField(edit);
+      throw FieldInputError(e, Q(kSampleFieldNames[i]));
+    }
+  }
 }
 
 void SampleSelection::ApplyModeEnabling() {

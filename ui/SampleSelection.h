@@ -67,7 +67,10 @@ class SampleSelection {
   void SetCurrentSample(const SampleParams& sample) { currentSample_ = sample; }
   // Reads the detail fields into the working constants in their order; each
   // value is kept as soon as it is read, so a field that is not a number
-  // (NotANumberError) leaves the ones before it in place.
+  // (FieldInputError) leaves the ones before it in place. Such a field is
+  // shown, with the focus, and named; when no sample was chosen and every
+  // field is empty, the error says that instead and the sample list gets
+  // the focus.
   void ReadSampleDetails();
 
   int SelectedMaterial() const { return w_.sampleCombo->ItemIndex(); }

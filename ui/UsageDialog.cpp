@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/AboutDialog.h"
+#include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
 
 namespace olvasti {
@@ -67,6 +68,7 @@ UsageDialog::UsageDialog(QWidget* parent)
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   okButton_->setFocus();
 
+  FitButtonCaptions(this);
   CentreOnScreen(this);
 }
 

@@ -35,6 +35,7 @@ void SetUpChart(SeriesChart* chart, const ChartLook& look) {
   chart->SetLeftAxisLabelFormat(Q(look.LabelFormat));
   chart->SetLine(look.Line, kLineWidth);
   chart->SetGradient(Qt::white, look.GradientEnd);
+  chart->SetKeyFloor(0);  // 1000/T
 }
 
 }  // namespace

@@ -4,13 +4,36 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QRegularExpression>
 
 namespace olvasti {
 
 namespace {
 
 QString ApplicationTitle() { return Q(kApplicationTitle); }
+
+// Icons and type names told from the name alone. Qt's own provider asks the
+// MIME database, which opens and reads a file whose name tells nothing; in a
+// folder such as /proc that read may never return (kmsg), and the dialog
+// listing the folder hangs with it.
+class NameOnlyIconProvider : public QFileIconProvider {
+ public:
+  NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+
+  using QFileIconProvider::icon;
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return icon(Drive);
+    return icon(info.isDir() ? Folder : File);
+  }
+
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QFileIconProvider::type(info);
+    return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).comment();
+  }
+};
 
 class QtDialogs : public DialogService {
  public:
@@ -58,28 +81,39 @@ class QtDialogs : public DialogService {
 
   std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter,
                                          const QString& name) override {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // An existing file is replaced without asking.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix(DefaultSuffix(filter));
-    return Run(dialog, filter, name);
+    return RunFileDialog(owner, QFileDialog::AcceptSave, filter, name);
   }
 
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
                                          const QString& name) override {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // The named file need not exist; opening it reports the failure.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    return Run(dialog, filter, name);
+    return RunFileDialog(owner, QFileDialog::AcceptOpen, filter, name);
   }
 
  private:
-  static std::optional<QString> Run(QFileDialog& dialog, const QString& filter,
-                                    const QString& name) {
+  static std::optional<QString> RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode,
+                                              const QString& filter, const QString& name) {
+    NameOnlyIconProvider icons;  // declared first: it outlives the dialog that uses it
+    QFileDialog dialog(owner);
+    // Qt's own dialog on every desktop, so that the icon provider below is
+    // the one that lists the folder.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setIconProvider(&icons);
+    dialog.setAcceptMode(mode);
+    // Open: the named file need not exist; opening it reports the failure.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Save: an existing file is replaced without asking.
+    if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(QtFileFilter(filter));
+    // Save: a name typed without an extension takes the one of the file
+    // type chosen in the dialog at the moment it is accepted.
+    if (mode == QFileDialog::AcceptSave) {
+      const auto followType = [&dialog, &filter](const QString& chosen) {
+        dialog.setDefaultSuffix(FilterSuffix(filter, int(dialog.nameFilters().indexOf(chosen))));
+      };
+      followType(dialog.selectedNameFilter());
+      QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+    }
     if (!name.isEmpty()) dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -104,24 +138,33 @@ QString ErrorBoxText(const QString& message) {
   return message;
 }
 
-QString DefaultSuffix(const QString& filter) {
+QString FilterSuffix(const QString& filter, int index) {
   const QStringList parts = filter.split(u'|');
-  if (parts.size() < 2) return {};
-  const QString first = parts[1].split(u';').front().trimmed();
+  if (index < 0 || 2 * qsizetype(index) + 1 >= parts.size()) return {};
+  const QString first = parts[2 * index + 1].split(u';').front().trimmed();
   if (!first.startsWith(QLatin1String("*.")) || first.size() < 3) return {};
   const QString suffix = first.mid(2);
   if (suffix.contains(u'*') || suffix.contains(u'?')) return {};
   return suffix;
 }
 
+QString DefaultSuffix(const QString& filter) { return FilterSuffix(filter, 0); }
+
 QString QtFileFilter(const QString& filter) {
   const QStringList parts = filter.split(u'|');
   QStringList entries;
   for (qsizetype i = 0; i < parts.size(); i += 2) {
-    const QString text = parts[i];
+    QString text = parts[i];
     QString patterns = i + 1 < parts.size() ? parts[i + 1] : QStringLiteral("*");
-    patterns.replace(u';', u' ');
-    entries << text + QStringLiteral(" (") + patterns.simplified() + u')';
+    patterns = patterns.replace(u';', u' ').simplified();
+    // "np(*.n_p)" already names its patterns: they are not written twice.
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch named = trailingPatterns.match(text);
+    if (named.hasMatch() && QString(named.captured(1)).replace(u';', u' ').simplified() == patterns)
+      text.truncate(named.capturedStart());
+    text = text.trimmed();
+    const QString shown = u'(' + patterns + u')';
+    entries << (text.isEmpty() ? shown : text + u' ' + shown);
   }
   return entries.join(QStringLiteral(";;"));
 }

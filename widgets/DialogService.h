@@ -29,7 +29,9 @@ class DialogService {
                                 MessageButtons buttons) = 0;
   // Error box: the message (with "." appended by ErrorBoxText), error icon, OK.
   virtual void ShowError(const QString& message) = 0;
-  // File dialogs; nullopt when cancelled. `name` is the name offered.
+  // File dialogs; nullopt when cancelled. `name` is the name offered. The
+  // save dialog gives a name typed without an extension the suffix of the
+  // file type chosen in it. The dialogs read no file while they list a folder.
   virtual std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter,
                                                  const QString& name) = 0;
   virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
@@ -47,9 +49,14 @@ QString ErrorBoxText(const QString& message);
 
 // A file-type filter written "text|patterns|text|patterns" (patterns separated
 // by ';') in the form of Qt's file dialogs: "text (patterns);;text (patterns)".
+// A text that already ends in its patterns in parentheses ("np(*.n_p)") is
+// not followed by them again: "np (*.n_p)".
 QString QtFileFilter(const QString& filter);
-// The suffix of a filter's first pattern when it is of the form "*.ext"
-// ("n_p" for "np(*.n_p)|*.n_p"); empty otherwise.
+// The suffix of the first pattern of the filter's type `index` (from 0) when
+// it is of the form "*.ext" ("svg" for type 1 of "PNG|*.png|SVG|*.svg");
+// empty otherwise.
+QString FilterSuffix(const QString& filter, int index);
+// The suffix of the first type: "n_p" for "np(*.n_p)|*.n_p".
 QString DefaultSuffix(const QString& filter);
 
 // Records every message and answers from a script; for tests. An error is

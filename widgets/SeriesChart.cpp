@@ -37,22 +37,125 @@ bool AllZero(const QString& digits) {
                      [](QChar c) { return c == u'0' || c == u'.'; });
 }
 
-// The labels of the left axis, written by the chart's pattern.
-template <class Base>
-class PatternTicker : public Base {
+// The decades a logarithmic axis can show. QCustomPlot takes a range only
+// while its upper end stays below 1e250 (QCPRange::maxRange), its span above
+// 1e-280 (minRange) and upper / lower finite; a span of at most 300 decades
+// keeps clear of all three.
+constexpr int kHighestTopDecade = 249;
+constexpr int kLowestTopDecade = -279;
+constexpr int kMostDecades = 300;
+
+double Pow10(double exponent) { return std::pow(10.0, exponent); }
+
+// The whole step nearest to `exact` among 1, 2, 5, 10, 20, 50, ... (nearest
+// by ratio), so that about as many ticks as asked for are made.
+double RoundStep(double exact) {
+  if (!(exact > 1)) return 1;
+  const double magnitude = Pow10(std::floor(std::log10(exact)));
+  double best = magnitude;
+  for (double m : {2.0, 5.0, 10.0})
+    if (std::fabs(std::log(m * magnitude / exact)) < std::fabs(std::log(best / exact))) best = m * magnitude;
+  return best;
+}
+
+// The smallest tick step of at least `step` (m * 10^k, m one of 1, 2, 2.5,
+// 5) whose multiples a pattern with `decimals` decimals writes exactly, so
+// that no two labels read the same.
+double LabelledStep(double step, int decimals) {
+  const double unit = Pow10(-decimals);
+  if (!(step > unit)) return unit;
+  for (int k = int(std::floor(std::log10(step)));; ++k)
+    for (double m : {1.0, 2.0, 2.5, 5.0}) {
+      const double candidate = m * Pow10(k);
+      const bool whole = m != 2.5 || k > -decimals;  // 0.25 is two decimals, 0.025 three
+      if (whole && candidate >= step * (1 - 1e-9)) return candidate;
+    }
+}
+
+// The labels of the left axis, written by the chart's pattern. On a linear
+// axis the ticks are spaced so that the pattern's decimals tell them apart.
+class PatternTicker : public QCPAxisTicker {
  public:
-  explicit PatternTicker(const QString& pattern) : pattern_(pattern) {}
+  explicit PatternTicker(const QString& pattern)
+      : pattern_(pattern), decimals_(SeriesChart::PatternDecimals(pattern)) {}
 
  protected:
+  double getTickStep(const QCPRange& range) override {
+    const double step = QCPAxisTicker::getTickStep(range);
+    return decimals_ < 0 ? step : LabelledStep(step, decimals_);
+  }
   QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
                        int precision) override {
-    if (pattern_.isEmpty()) return Base::getTickLabel(tick, locale, formatChar, precision);
+    if (pattern_.isEmpty()) return QCPAxisTicker::getTickLabel(tick, locale, formatChar, precision);
     return SeriesChart::FormatLabel(pattern_, tick);
   }
 
  private:
   QString pattern_;
+  int decimals_;
 };
+
+// Ticks of a logarithmic axis at whole decades, a round number of decades
+// apart, so that about five are labelled whatever the span. (QCustomPlot's
+// own log ticker multiplies up from a power that underflows to 0 over a few
+// hundred decades, and then makes no tick at all.)
+class DecadeTicker : public QCPAxisTickerLog {
+ public:
+  explicit DecadeTicker(const QString& pattern) : pattern_(pattern) {}
+
+ protected:
+  QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
+    const double low = std::log10(range.lower);
+    const double high = std::log10(range.upper);
+    decadeStep_ = 0;
+    // Within less than about two decades: QCustomPlot's ticks inside a decade.
+    if (!std::isfinite(low) || !std::isfinite(high) || high - low < 1.6)
+      return QCPAxisTickerLog::createTickVector(tickStep, range);
+    decadeStep_ = RoundStep((high - low) / tickCount());
+    QVector<double> ticks;
+    for (double k = std::floor(low / decadeStep_) * decadeStep_; k <= high + decadeStep_;
+         k += decadeStep_)
+      ticks << Pow10(k);
+    return ticks;
+  }
+  int getSubTickCount(double tickStep) override {
+    if (decadeStep_ == 0 || decadeStep_ == 1) return QCPAxisTickerLog::getSubTickCount(tickStep);
+    return decadeStep_ <= 10 ? int(decadeStep_) - 1 : 0;
+  }
+  // Between ticks a few decades apart, a sub tick at each decade; between
+  // decades, QCustomPlot's 2 to 9.
+  QVector<double> createSubTickVector(int subTickCount, const QVector<double>& ticks) override {
+    if (decadeStep_ == 0 || decadeStep_ == 1)
+      return QCPAxisTickerLog::createSubTickVector(subTickCount, ticks);
+    QVector<double> subTicks;
+    for (qsizetype i = 0; subTickCount > 0 && i + 1 < ticks.size(); ++i) {
+      const double from = std::round(std::log10(ticks[i]));
+      for (int j = 1; j <= subTickCount; ++j) subTicks << Pow10(from + j);
+    }
+    return subTicks;
+  }
+  QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
+                       int precision) override {
+    if (pattern_.isEmpty()) return QCPAxisTickerLog::getTickLabel(tick, locale, formatChar, precision);
+    return SeriesChart::FormatLabel(pattern_, tick);
+  }
+
+ private:
+  QString pattern_;
+  double decadeStep_ = 0;  // of the last ticks made; 0 for QCustomPlot's own
+};
+
+// The automatic range of a logarithmic axis over positive values from
+// `least` to `most`: whole decades, so that the decade labels are in view.
+// Over more decades than the axis can show, the least values lie below the
+// bottom edge.
+QCPRange LogarithmicRange(double least, double most) {
+  double bottom = std::floor(std::log10(least));
+  double top = std::max(std::ceil(std::log10(most)), bottom + 1);
+  top = std::clamp(top, double(kLowestTopDecade), double(kHighestTopDecade));
+  bottom = std::clamp(bottom, top - kMostDecades, top - 1);
+  return QCPRange(Pow10(bottom), Pow10(top));
+}
 
 }  // namespace
 
@@ -78,6 +181,8 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent), data_(new Serie
   // Only a change that the user's own wheel or drag makes sets the flag.
   connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
           &SeriesChart::OnAxisRangeChanged);
+  connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+          &SeriesChart::KeepKeysAboveFloor);
   connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
           &SeriesChart::OnAxisRangeChanged);
   setMouseTracking(true);
@@ -168,13 +273,20 @@ void SeriesChart::InstallLeftTicker() {
   // Labels written by a pattern are shown as written, not typeset as powers of ten.
   yAxis->setNumberFormat(labelFormat_.isEmpty() ? QStringLiteral("gbd") : QStringLiteral("g"));
   if (LeftAxisLogarithmic()) {
-    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTickerLog>(labelFormat_)));
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new DecadeTicker(labelFormat_)));
   } else {
-    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(labelFormat_)));
+    yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new PatternTicker(labelFormat_)));
   }
 }
 
 QString SeriesChart::FormatLeftLabel(double value) const { return FormatLabel(labelFormat_, value); }
+
+int SeriesChart::PatternDecimals(const QString& pattern) {
+  if (pattern.isEmpty() || pattern.contains(u'e', Qt::CaseInsensitive)) return -1;
+  const qsizetype dot = pattern.indexOf(u'.');
+  if (dot < 0) return 0;
+  return int(pattern.mid(dot + 1).count(u'0') + pattern.mid(dot + 1).count(u'#'));
+}
 
 // A small part of the number patterns: digit placeholders '0' (always
 // written) and '#' (written when needed), one decimal point, and an exponent
@@ -251,6 +363,16 @@ void SeriesChart::ResetZoom() {
 
 void SeriesChart::OnAxisRangeChanged() {
   if (userInput_) userZoom_ = true;
+}
+
+void SeriesChart::SetKeyFloor(double floor) {
+  keyFloor_ = floor;
+  KeepKeysAboveFloor(xAxis->range());
+}
+
+void SeriesChart::KeepKeysAboveFloor(const QCPRange& keys) {
+  // Moved, not cut: a zoom keeps its scale.
+  if (keys.lower < keyFloor_) xAxis->setRange(keyFloor_, keyFloor_ + keys.size());
 }
 
 void SeriesChart::wheelEvent(QWheelEvent* event) {
@@ -370,13 +492,7 @@ void SeriesChart::Redraw() {
     xAxis->setRange(keys);
   }
   if (LeftAxisLogarithmic()) {
-    // Whole decades, so that the decade labels are always in view.
-    if (positiveMin_ <= positiveMax_) {
-      double lower = std::pow(10.0, std::floor(std::log10(positiveMin_)));
-      double upper = std::pow(10.0, std::ceil(std::log10(positiveMax_)));
-      if (lower == upper) upper *= 10;
-      if (std::isfinite(lower) && std::isfinite(upper) && lower > 0) yAxis->setRange(lower, upper);
-    }
+    if (positiveMin_ <= positiveMax_) yAxis->setRange(LogarithmicRange(positiveMin_, positiveMax_));
   } else {
     double lower = valueMin_, upper = valueMax_;
     for (const ChartOverlay* overlay : overlays_) {
@@ -391,6 +507,15 @@ void SeriesChart::Redraw() {
       if (lower == upper) {
         const double d = lower != 0 ? std::fabs(lower) * 0.05 : 1;
         values = QCPRange(lower - d, upper + d);
+      }
+      // At least two ticks the labels can tell apart: a range narrower than
+      // that widens to the labels' units around it.
+      if (const int decimals = PatternDecimals(labelFormat_); decimals >= 0) {
+        const double unit = Pow10(-decimals);
+        if (std::floor(values.upper / unit) - std::ceil(values.lower / unit) < 1) {
+          values.lower = std::floor(values.lower / unit) * unit;
+          values.upper = std::max(std::ceil(values.upper / unit) * unit, values.lower + unit);
+        }
       }
       yAxis->setRange(values);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A chart with one fast line series: Append and Clear, a logarithmic or linear
-// left axis with a label format pattern, title, footer as the x-axis caption,
+// left axis with a label format pattern (a logarithmic one labels a handful of
+// whole decades over any span it can show, a linear one only ticks its
+// pattern tells apart), title, footer as the x-axis caption,
 // and a gradient background. Appends only mark the chart dirty; redrawing is
 // merged by a single-shot timer to at most one redraw per screen frame.
 // The mouse wheel zooms and a drag pans both axes; while the user's range is
@@ -10,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QTimer>
+#include <limits>
 #include <vector>
 #include <qcustomplot.h>
 
@@ -58,6 +61,13 @@ class SeriesChart : public QCustomPlot {
   QString FormatLeftLabel(double value) const;
   // The same for any pattern of the forms above.
   static QString FormatLabel(const QString& pattern, double value);
+  // The most decimals a fixed-point pattern writes ("#0.##": 2); -1 for an
+  // exponent pattern or none. A linear axis steps its ticks by multiples of
+  // that many decimals, so that no two labels read the same.
+  static int PatternDecimals(const QString& pattern);
+  // The bottom axis never shows keys below `floor` (1000/T is never
+  // negative): a zoom or pan that would is moved up to it.
+  void SetKeyFloor(double floor);
   void SetLine(const QColor& color, int width);
   void SetGradient(const QColor& top, const QColor& bottom);
 
@@ -101,6 +111,7 @@ class SeriesChart : public QCustomPlot {
 
  private:
   void OnAxisRangeChanged();
+  void KeepKeysAboveFloor(const QCPRange& keys);
   void OnRedrawTimer();
   void Redraw();
   void InstallLeftTicker();
@@ -117,6 +128,7 @@ class SeriesChart : public QCustomPlot {
   int redraws_ = 0;
   std::vector<ChartOverlay*> overlays_;
   bool userZoom_ = false;
+  double keyFloor_ = -std::numeric_limits<double>::infinity();
   bool userInput_ = false;  // a wheel or drag event is being handled
   QString valueName_;
   QString valueUnit_;

@@ -177,6 +177,23 @@ void TextGrid::SetDefaultRowHeight(int height) {
 
 int TextGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
+void TextGrid::ScrollToRow(int row, bool atBottom) {
+  model_->FlushRows();
+  // The scroll range follows new rows only at the next layout: lay out now.
+  executeDelayedItemsLayout();
+  updateGeometries();
+  const QModelIndex cell = model_->index(row, 0);
+  if (cell.isValid()) scrollTo(cell, atBottom ? PositionAtBottom : EnsureVisible);
+}
+
+void TextGrid::SelectCell(int col, int row) {
+  ScrollToRow(row);
+  const QModelIndex cell = model_->index(row, col);
+  if (!cell.isValid()) return;
+  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+  scrollTo(cell);
+}
+
 QString TextGrid::SelectionText() const {
   // The ranges, not the selected indexes: a whole long table stays cheap.
   int top = -1, bottom = -1, left = -1, right = -1;

@@ -70,6 +70,12 @@ class TextGrid : public QTableView {
 
   TextGridModel* Model() const { return model_; }
 
+  // Scrolls the row into view, at once also for rows added in this frame;
+  // `atBottom` puts it at the bottom edge, so that the rows above it show.
+  void ScrollToRow(int row, bool atBottom = false);
+  // The cell becomes the current and only selected cell, scrolled into view.
+  void SelectCell(int col, int row);
+
   // The rectangle spanning the selection (the current cell when nothing is
   // selected), cells as shown, tab-separated, each row ended by a line feed:
   // the form spreadsheets paste. Empty when there is no cell.

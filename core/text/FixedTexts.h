@@ -53,6 +53,12 @@ inline constexpr std::string_view kNotFinitePointTail =
     " K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
     "試料詳細の値を確かめてください";
 
+// A field that is not a number is named on the error box's second line.
+inline constexpr std::array<std::string_view, 3> kRangeFieldNames{"開始値", "終了値", "増加幅"};
+// A list cell: "ドナー 2行目の密度" (the list's title, the row, the column).
+inline constexpr std::string_view kListRowMarker = "行目の";
+inline constexpr std::array<std::string_view, 2> kListCellQuantities{"密度", "準位"};
+
 static_assert(kMaxImpurities == 100, "the messages below name the limit");
 inline constexpr std::string_view kTooManyDonorsMessage = "ドナーは100個までにしてください";
 inline constexpr std::string_view kTooManyAcceptorsMessage = "アクセプタは100個までにしてください";

@@ -247,6 +247,29 @@ class ExportCommandsTest : public QObject {
     QVERIFY(!QFile::exists(Path(file)));
   }
 
+  // The dialogs offer again the last name written, not one that failed.
+  void failedNamesAreNotOfferedAgain() {
+    RunWorkedCase();
+    d_.resultTabs()->setCurrentIndex(0);
+    const QString csv = Path(QStringLiteral("kept.csv"));
+    const QString image = Path(QStringLiteral("kept.png"));
+    for (const QString& name : {csv, Path(QStringLiteral("no-such-dir/x.csv"))}) {
+      d_.Dialogs().FileNames.push_back(name);
+      d_.Exports().ExportCsv();
+    }
+    for (const QString& name :
+         {image, Path(QStringLiteral("no-such-dir/x.png")), Path(QStringLiteral("x.jpg"))}) {
+      d_.Dialogs().FileNames.push_back(name);
+      d_.Exports().ExportImage();
+    }
+    QCOMPARE(Messages().size(), 3);
+    d_.Exports().ExportCsv();  // cancelled
+    d_.Exports().ExportImage();
+    const auto& offered = d_.Dialogs().FileDialogs;
+    QCOMPARE(offered[offered.size() - 2].Name, csv);
+    QCOMPARE(offered.back().Name, image);
+  }
+
   // ---- the band picture
 
   void bandLinesOfTheRun() {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -12,6 +14,7 @@
 #include "WindowDriver.h"
 #include "core/materials/ImpurityLimits.h"
 #include "core/materials/MaterialTables.h"
+#include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/text/FixedTexts.h"
@@ -298,9 +301,8 @@ class FileCommandsTest : public QObject {
     const QStringList display = ShownResults(d_);
     d_.Dialogs().Messages.clear();
     d_.OpenFile(TestData("saved-before-any-run.n_p"));
-    // The step of 0 asks first; then the range is refused.
-    QCOMPARE(d_.Messages(), (QStringList{Q(kLongRunQuestion),
-                                         Q(RangeMessage(RangeVerdict::EndNotAboveStart))}));
+    // Refused without the long-run question: a run of it could not start.
+    QCOMPARE(d_.Messages(), (QStringList{Q(RangeMessage(RangeVerdict::EndNotAboveStart))}));
     QVERIFY(!d_.RunInProgress());
     for (const QLineEdit* e :
          {d_.startTemperatureEdit(), d_.endTemperatureEdit(), d_.temperatureStepEdit()})
@@ -320,6 +322,13 @@ class FileCommandsTest : public QObject {
     QTest::newRow("dialog cancelled") << QString() << QByteArray() << kNotOpened << false;
     QTest::newRow("no such file") << "missing.n_p" << QByteArray() << kNotOpened << false;
     QTest::newRow("a directory") << "." << QByteArray() << kNotOpened << false;
+    // Read no further than the bound: refused at once, in the warning box.
+    QTest::newRow("one byte over 1 MiB")
+        << "large.n_p" << QByteArray(int(kNpFileLimit + 1), 'x') << Q(kFileTooLargeMessage) << false;
+    QTest::newRow("endless: /dev/zero") << "/dev/zero" << QByteArray() << Q(kFileTooLargeMessage)
+                                        << false;
+    // A FIFO with no writer would keep open() waiting for ever.
+    QTest::newRow("FIFO with no writer") << "fifo" << QByteArray() << kNotOpened << false;
     QTest::newRow("cut off in the donors")
         << TestData("cut-in-donors.n_p") << QByteArray()
         << QStringLiteral("'' は浮動小数点数ではありません.") << true;
@@ -366,6 +375,8 @@ class FileCommandsTest : public QObject {
     const QStringList before = Snapshot(d_);
 
     if (!bytes.isEmpty()) QVERIFY(WriteBytes(Path(name), bytes));
+    if (name == "/dev/zero" && !QFile::exists(name)) QSKIP("no /dev/zero");
+    if (name == "fifo") QCOMPARE(mkfifo(QFile::encodeName(Path(name)).constData(), 0600), 0);
     if (name.isEmpty()) {
       d_.Dialogs().FileNames.push_back(std::nullopt);
       Guarded([&] { d_.Files().OpenInputs(); });
@@ -378,12 +389,36 @@ class FileCommandsTest : public QObject {
     if (errorBox) {
       QVERIFY(m.Kind == MessageKind::Error);
       QCOMPARE(m.Caption, Q(kApplicationTitle));
-    } else if (message == kNotOpened) {
+    } else if (message == kNotOpened || message == Q(kFileTooLargeMessage)) {
       QVERIFY(m.Kind == MessageKind::Box);
       QCOMPARE(m.Caption, kWarning);
     }
     QVERIFY(!d_.RunInProgress());
     QCOMPARE(Snapshot(d_), before);
+  }
+
+  // The dialogs offer again only a name that worked: a folder where a save
+  // or open failed (say /proc, whose kmsg blocks a dialog listing it) is not
+  // where the next dialog opens.
+  void failedNamesAreNotOfferedAgain() {
+    RunWorkedExample();
+    const QString good = Path(QStringLiteral("good.n_p"));
+    d_.Save(good);
+    d_.Save(Path(QStringLiteral("no-such-dir/bad.n_p")));
+    d_.Dialogs().FileNames.push_back(std::nullopt);
+    d_.Files().SaveInputs();
+    QCOMPARE(d_.Dialogs().FileDialogs.back().Name, good);
+
+    d_.OpenFile(good);
+    WAIT_FOR_RUN_END(d_);
+    d_.OpenFile(Path(QStringLiteral("no-such-dir/bad.n_p")));
+    QVERIFY(WriteBytes(Path(QStringLiteral("foreign.n_p")), QByteArray("memo\r\n")));
+    d_.OpenFile(Path(QStringLiteral("foreign.n_p")));
+    d_.Dialogs().FileNames.push_back(std::nullopt);
+    d_.Files().OpenInputs();
+    QCOMPARE(d_.Dialogs().FileDialogs.back().Name, good);
+    QCOMPARE(d_.Files().LastOpenPath(), good);
+    QCOMPARE(d_.Files().LastSavePath(), good);
   }
 
   void fullListsAreTaken() {

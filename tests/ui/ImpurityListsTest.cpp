@@ -44,6 +44,12 @@ ListUnderTest ListOf(const WindowDriver& d, ImpurityKind kind) {
           QStringLiteral("ドナーは100個までにしてください")};
 }
 
+// The whole row is inside the list's visible area.
+bool RowInView(const TextGrid* grid, int row) {
+  const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+  return cell.isValid() && grid->viewport()->rect().contains(cell);
+}
+
 // The grid as the clear command leaves it: blank, title row included.
 void BlankAsClearDoes(TextGrid* grid) {
   for (int i = 0; i < 5; ++i) grid->ClearRowAndColumn(i);
@@ -312,6 +318,27 @@ class ImpurityListsTest : public QObject {
     QCOMPARE(list.Grid->RowCount(), kImpurityListRows);
     QCOMPARE(RowCells(list.Grid, 3), (QStringList{"3", "3e14", "3"}));
     QCOMPARE(RowCells(list.Grid, 4), kBlankRow);
+  }
+
+  // The list shows about four rows: each row added comes into view, and
+  // after deletes the last rows left are in view, not empty rows below them.
+  void addedAndRemainingRowsAreInView_data() { threeAddsAndADelete_data(); }
+
+  void addedAndRemainingRowsAreInView() {
+    QFETCH(ImpurityKind, kind);
+    QVERIFY(QTest::qWaitForWindowExposed(&d_.Window()));
+    const ListUnderTest list = List(kind);
+    QVERIFY(list.Grid->isVisible());
+    for (int i = 1; i <= 12; ++i) {
+      Add(list, "A", "1e15", QString::number(i));
+      QVERIFY2(RowInView(list.Grid, i), qPrintable(QStringLiteral("row %1").arg(i)));
+    }
+    QVERIFY(!RowInView(list.Grid, 1));  // the list is scrolled, not grown
+    // Scrolled to the empty rows at the bottom, then down to three rows.
+    list.Grid->SetRowCount(kImpurityListRows + 20);
+    list.Grid->scrollToBottom();
+    while (Rows(list) > 3) Delete(list);
+    for (int r = 1; r <= 3; ++r) QVERIFY2(RowInView(list.Grid, r), qPrintable(QString::number(r)));
   }
 
   void refusedAddBeyondTheShownRows_data() { threeAddsAndADelete_data(); }

@@ -21,6 +21,7 @@
 #include "core/text/NumberText.h"
 #include "ui/AboutDialog.h"
 #include "ui/UsageDialog.h"
+#include "widgets/ButtonCaptions.h"
 #include "widgets/DialogService.h"
 #include "widgets/Fonts.h"
 
@@ -443,6 +444,34 @@ class MainWindowTest : public QObject {
     QVERIFY(w);
     QCOMPARE(QFontInfo(w->font()).family(), family);
     QCOMPARE(w->font().pixelSize(), 12);
+  }
+
+  // Every button caption fits its button as laid out (IPAPGothic is wider
+  // than the font the layout was made for): the controls keep their places
+  // and sizes, and only a caption that would be cut gets a smaller font.
+  void everyButtonCaptionFits() {
+    AboutDialog about(&d_.Window());
+    UsageDialog usage(&d_.Window());
+    QList<QAbstractButton*> buttons = d_.Window().findChildren<QAbstractButton*>();
+    for (QDialog* dialog : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&usage)}) {
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      buttons << dialog->findChildren<QAbstractButton*>();
+    }
+    int checked = 0;
+    for (const QAbstractButton* b : buttons) {
+      if (b->text().isEmpty()) continue;
+      ++checked;
+      const QRect area = CaptionArea(b);
+      QVERIFY2(CaptionFits(b), qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4 px")
+                                              .arg(b->objectName(), b->text())
+                                              .arg(b->fontMetrics().horizontalAdvance(b->text()))
+                                              .arg(area.width())));
+    }
+    QVERIFY(checked >= 15);
+    QCOMPARE(d_.pauseButton()->geometry(), QRect(376, 0, 49, 25));
+    QVERIFY(d_.pauseButton()->font().pixelSize() < 12);
+    QCOMPARE(d_.runButton()->font().pixelSize(), 12);  // a caption that fits keeps the font
   }
 
   void fontFallbackShowsJapanese() {

@@ -202,8 +202,9 @@ class RunCommandsTest : public QObject {
                                          << true;
     QTest::newRow("start equals end") << "100" << "100" << "10" << MessageResult::Ok
                                       << QStringList{endNotAbove} << false;
+    // A run that cannot start is refused before the long-run question.
     QTest::newRow("100 to 50 step 0.5") << "100" << "50" << "0.5" << MessageResult::Ok
-                                        << QStringList{kQuestion, endNotAbove} << false;
+                                        << QStringList{endNotAbove} << false;
     QTest::newRow("1200 to 900") << "1200" << "900" << "10" << MessageResult::Ok
                                  << QStringList{endNotAbove} << false;
     QTest::newRow("10 to 1200") << "10" << "1200" << "10" << MessageResult::Ok
@@ -211,11 +212,33 @@ class RunCommandsTest : public QObject {
     QTest::newRow("end 1000 accepted") << "990" << "1000" << "10" << MessageResult::Ok << QStringList{}
                                        << true;
     QTest::newRow("step 0") << "10" << "100" << "0" << MessageResult::Ok
-                            << QStringList{kQuestion, PlainMessage("増加幅を0より大きくしてください")}
-                            << false;
+                            << QStringList{PlainMessage("増加幅を0より大きくしてください")} << false;
     QTest::newRow("step below 0") << "10" << "100" << "-1" << MessageResult::Ok
-                                  << QStringList{kQuestion, PlainMessage("増加幅を0より大きくしてください")}
+                                  << QStringList{PlainMessage("増加幅を0より大きくしてください")}
                                   << false;
+    QTest::newRow("step 0, end not above start")
+        << "100" << "100" << "0" << MessageResult::Ok << QStringList{endNotAbove} << false;
+    // 1000 + 1e-14 == 1000: the run would stall at its end.
+    const QString tooSmall =
+        PlainMessage("増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください");
+    QTest::newRow("step too small at 1000 K")
+        << "10" << "1000" << "1e-14" << MessageResult::Ok << QStringList{tooSmall} << false;
+    QTest::newRow("step 1e-300") << "1" << "2" << "1e-300" << MessageResult::Ok
+                                 << QStringList{tooSmall} << false;
+    // A billion points would fill the memory long before the end.
+    QTest::newRow("1 to 1000 step 1e-6")
+        << "1" << "1000" << "1e-6" << MessageResult::Ok
+        << QStringList{PlainMessage("計算する温度の点が多すぎます（999,000,001 点）。一度に計算できるのは "
+                                    "20,000,000 点までです。増加幅を大きくしてください")}
+        << false;
+    QTest::newRow("20,020,041 points")
+        << "1" << "1000" << "4.99e-5" << MessageResult::Ok
+        << QStringList{PlainMessage("計算する温度の点が多すぎます（20,020,041 点）。一度に計算できるのは "
+                                    "20,000,000 点までです。増加幅を大きくしてください")}
+        << false;
+    // 19,980,001 points may run: the question comes, and is cancelled here.
+    QTest::newRow("19,980,001 points asked") << "1" << "1000" << "5e-5" << MessageResult::Cancel
+                                             << QStringList{kQuestion} << false;
     QTest::newRow("start 0") << "0" << "100" << "10" << MessageResult::Ok
                              << QStringList{PlainMessage("開始値を0より大きくしてください")} << false;
     QTest::newRow("start below 0") << "-5" << "100" << "10" << MessageResult::Ok
@@ -255,19 +278,136 @@ class RunCommandsTest : public QObject {
   }
 
   // A conversion error ends the request at the failing field; the fields
-  // before it are already kept.
+  // before it are already kept. The error names the field, which gets the
+  // focus with its text selected.
+  void fieldNotANumberEndsTheRequest_data() {
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start empty") << QStringList{"", "1000", "10"} << "startTemperatureEdit"
+                                 << "開始値" << "";
+    QTest::newRow("end") << QStringList{"250", "abc", "0.5"} << "endTemperatureEdit" << "終了値"
+                         << "abc";
+    QTest::newRow("step") << QStringList{"250", "300", "1,5"} << "temperatureStepEdit" << "増加幅"
+                          << "1,5";
+  }
   void fieldNotANumberEndsTheRequest() {
+    QFETCH(QStringList, range);
+    QFETCH(QString, field);
+    QFETCH(QString, named);
+    QFETCH(QString, text);
     driver_.SetUpWorkedCase();
     ShowEarlierResults();
-    driver_.SetRange("250", "abc", "0.5");
+    driver_.resultTabs()->setCurrentIndex(1);
+    driver_.SetRange(range[0], range[1], range[2]);
     driver_.Start();
+    // The first line as it always reads, the field on the second.
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(QStringLiteral("'abc' は浮動小数点数ではありません"))});
-    QCOMPARE(driver_.Runs().CurrentRange().Start, 250.0);
-    QCOMPARE(driver_.Runs().CurrentRange().End, 0.0);
+             QStringList{ErrorMessage(u'\'' + text + QStringLiteral("' は浮動小数点数ではありません.\n") +
+                                      named)});
+    QCOMPARE(driver_.Window().focusWidget(), driver_.Find<QLineEdit>(field.toLatin1().constData()));
+    QCOMPARE(driver_.Find<QLineEdit>(field.toLatin1().constData())->selectedText(), text);
+    if (field == "endTemperatureEdit") {
+      QCOMPARE(driver_.Runs().CurrentRange().Start, 250.0);
+      QCOMPARE(driver_.Runs().CurrentRange().End, 0.0);
+    }
     QVERIFY(driver_.Worker() == nullptr);
     QCOMPARE(driver_.electronDensityChart()->PointCount(), 1);
     QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("earlier"));
+    QCOMPARE(driver_.resultTabs()->currentIndex(), 1);  // the range is on no tab
+  }
+
+  // Pressing 実行 in a fresh window, before any sample is chosen: the detail
+  // fields are all empty, and the error says what is missing.
+  void runBeforeASampleIsChosen() {
+    QVERIFY(QTest::qWaitForWindowExposed(&driver_.Window()));
+    driver_.Start();
+    QCOMPARE(MessageLog(driver_.Dialogs()),
+             QStringList{ErrorMessage(QStringLiteral("'' は浮動小数点数ではありません.\n") +
+                                      Q(kSampleNotChosenMessage))});
+    QWidget* focus = driver_.Window().focusWidget();
+    QVERIFY(focus == driver_.sampleCombo() || focus == driver_.sampleCombo()->lineEdit());
+    QVERIFY(!driver_.sampleDetailsBox()->isVisible());
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // A detail field that is not a number, with the details box hidden: the
+  // box is shown with the text as typed and the field named and focused.
+  void detailFieldNotANumber_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Eg0 empty, others typed") << 0 << "" << "禁制帯幅 Eg(0)";
+    QTest::newRow("me*/m0") << 3 << "0.3x" << "電子の有効質量比 me*/m0";
+    QTest::newRow("Mc") << 5 << "six" << "伝導帯の谷の数 Mc";
+  }
+  void detailFieldNotANumber() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    driver_.SetUpWorkedCase();
+    driver_.sampleCombo()->SetText(QStringLiteral("試料"));  // no material chosen
+    const auto edits = driver_.DetailEdits();
+    edits[field]->setText(text);
+    QVERIFY(!driver_.sampleDetailsBox()->isVisible());
+    driver_.Start();
+    QCOMPARE(MessageLog(driver_.Dialogs()),
+             QStringList{ErrorMessage(u'\'' + text + QStringLiteral("' は浮動小数点数ではありません.\n") +
+                                      named)});
+    QVERIFY(driver_.sampleDetailsBox()->isVisible());
+    QVERIFY(driver_.sampleDetailsCheck()->isChecked());
+    QCOMPARE(edits[field]->text(), text);
+    QCOMPARE(driver_.Window().focusWidget(), edits[field]);
+    QVERIFY(driver_.Worker() == nullptr);
+  }
+
+  // Constants that give no carriers are refused before the first point,
+  // without the long-run question, naming the field; the constants in force
+  // are the chosen material's when there is one.
+  void senselessSampleConstants_data() {
+    QTest::addColumn<bool>("material");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");  // empty: the run starts
+    QTest::newRow("me*/m0 0") << false << 3 << "0"
+                              << "電子の有効質量比 me*/m0 を0より大きくしてください";
+    QTest::newRow("mh*/m0 below 0") << false << 4 << "-0.5"
+                                    << "正孔の有効質量比 mh*/m0 を0より大きくしてください";
+    QTest::newRow("Mc 0") << false << 5 << "0" << "伝導帯の谷の数 Mc を0より大きくしてください";
+    QTest::newRow("Mc 0 with Si chosen: Si's row is in force") << true << 5 << "0" << "";
+  }
+  void senselessSampleConstants() {
+    QFETCH(bool, material);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    driver_.SetUpWorkedCase();
+    ShowEarlierResults();
+    if (!material) driver_.sampleCombo()->SetText(QStringLiteral("試料"));
+    driver_.DetailEdits()[field]->setText(text);
+    driver_.SetRange("300", "310", "0.5");
+    driver_.Start();
+    if (message.isEmpty()) {
+      QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{kQuestion});
+      WAIT_FOR_RUN_END(driver_);
+      QCOMPARE(driver_.Shots.size(), size_t{21});
+      return;
+    }
+    QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(message.toStdString())});
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 1);
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("earlier"));
+  }
+
+  // A file saved before a sample was chosen holds six zeros: the window says
+  // that no sample was chosen.
+  void openedFileWithoutASample() {
+    driver_.OpenFile(TestData("no-sample-chosen.n_p"));
+    QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(kSampleNotChosenMessage)});
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
   }
 
   // A refused request leaves a run in progress as it was.
@@ -296,10 +436,14 @@ class RunCommandsTest : public QObject {
     QTest::addColumn<QString>("density");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("named");
-    QTest::newRow("donor density") << true << "1e16x" << "39" << "1e16x";
-    QTest::newRow("donor level missing") << true << "1e16" << "" << "";
-    QTest::newRow("acceptor density missing") << false << "" << "45" << "";
-    QTest::newRow("acceptor level") << false << "1e10" << "4 5" << "4 5";
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("column");
+    QTest::newRow("donor density") << true << "1e16x" << "39" << "1e16x" << "ドナー 1行目の密度" << 1;
+    QTest::newRow("donor level missing") << true << "1e16" << "" << "" << "ドナー 1行目の準位" << 2;
+    QTest::newRow("acceptor density missing")
+        << false << "" << "45" << "" << "アクセプタ 1行目の密度" << 1;
+    QTest::newRow("acceptor level") << false << "1e10" << "4 5" << "4 5" << "アクセプタ 1行目の準位"
+                                    << 2;
   }
 
   // The request reads the lists after emptying the results: it ends there
@@ -310,8 +454,11 @@ class RunCommandsTest : public QObject {
     QFETCH(QString, density);
     QFETCH(QString, level);
     QFETCH(QString, named);
+    QFETCH(QString, cell);
+    QFETCH(int, column);
     driver_.SetUpWorkedCase();
     ShowEarlierResults();
+    driver_.resultTabs()->setCurrentIndex(0);
     WindowDriver::WriteListRow(donor ? driver_.donorList() : driver_.acceptorList(), 1, "X", density,
                                level);
     driver_.SetRange("10", "1000", "10");
@@ -319,7 +466,15 @@ class RunCommandsTest : public QObject {
     QVERIFY(driver_.Worker() == nullptr);
     QVERIFY(!driver_.RunInProgress());
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(u'\'' + named + QStringLiteral("' は浮動小数点数ではありません"))});
+             QStringList{ErrorMessage(u'\'' + named + QStringLiteral("' は浮動小数点数ではありません.\n") +
+                                      cell)});
+    // The list's tab shows the cell, selected, and the list has the focus.
+    TextGrid* grid = donor ? driver_.donorList() : driver_.acceptorList();
+    QCOMPARE(driver_.resultTabs()->currentWidget(), driver_.Find<QWidget>("impurityListsPage"));
+    QCOMPARE(driver_.Window().focusWidget(), grid);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(grid->currentIndex().column(), column);
+    QCOMPARE(grid->SelectionText(), named + u'\n');
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
     // Nothing of a run comes later either.
     QCoreApplication::processEvents();
@@ -345,7 +500,8 @@ class RunCommandsTest : public QObject {
     QVERIFY(driver_.Worker() == nullptr);
     QVERIFY(!driver_.Paused());
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(QStringLiteral("'1e16x' は浮動小数点数ではありません"))});
+             QStringList{ErrorMessage(QStringLiteral("'1e16x' は浮動小数点数ではありません.\n"
+                                                     "ドナー 1行目の密度"))});
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
     QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
     QCOMPARE(driver_.resultTable()->Cells(0, 1), QString());

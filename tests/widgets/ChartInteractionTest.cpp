@@ -79,6 +79,32 @@ class ChartInteractionTest : public QObject {
     QVERIFY(chart->yAxis->range() != y0);
   }
 
+  // Zooming out with the wheel, wherever the pointer is, never shows a
+  // negative 1000/T: the range moves up to 0 instead, keeping its width.
+  void zoomOutStaysAtOrAboveTheKeyFloor_data() {
+    QTest::addColumn<double>("at");  // where the pointer is, across the plot (0 left, 1 right)
+    // (At the very edge the pointer is over the left axis, which zooms y only.)
+    QTest::newRow("near the left edge") << 0.1;
+    QTest::newRow("centre") << 0.5;
+    QTest::newRow("right edge") << 0.98;
+  }
+  void zoomOutStaysAtOrAboveTheKeyFloor() {
+    QFETCH(double, at);
+    auto chart = ShownChart(20);
+    chart->SetKeyFloor(0);
+    const QRect plot = chart->axisRect()->rect();
+    const QPointF pointer(plot.left() + at * plot.width(), plot.center().y());
+    for (int i = 0; i < 8; ++i) {
+      Wheel(*chart, pointer, -240);
+      QVERIFY2(chart->xAxis->range().lower >= 0, qPrintable(QString::number(chart->xAxis->range().lower)));
+    }
+    QVERIFY(chart->UserZoom());
+    QVERIFY(chart->xAxis->range().size() > 10 * (10 - 1000.0 / 290));  // zoomed out all the same
+    // Dragged to the right, beyond 0: held at 0.
+    chart->xAxis->setRange(-5, 20);
+    QCOMPARE(chart->xAxis->range(), QCPRange(0, 25));
+  }
+
   // Live appends keep the user's range; a double-click or a new run's
   // Clear gives the automatic range back.
   void appendsKeepTheUserRange_data() {

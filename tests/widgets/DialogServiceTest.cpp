@@ -3,21 +3,39 @@
 // and the guard that shows an escaped error.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 #include "QtTestHelpers.h"
 #include "core/text/NumberText.h"
+#include "widgets/ButtonCaptions.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
+#include "widgets/QtTranslations.h"
 
 using namespace olvasti;
 using olvasti::test::WhenModal;
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
 
 class DialogServiceTest : public QObject {
   Q_OBJECT
@@ -54,8 +72,14 @@ class DialogServiceTest : public QObject {
   void fileFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qt");
-    QTest::newRow("result file") << "np(*.n_p)|*.n_p" << "np(*.n_p) (*.n_p)";
+    // A text that names its patterns already is not followed by them again.
+    QTest::newRow("result file") << "np(*.n_p)|*.n_p" << "np (*.n_p)";
+    QTest::newRow("CSV") << "CSV(*.csv)|*.csv" << "CSV (*.csv)";
+    QTest::newRow("images") << "PNG(*.png)|*.png|SVG(*.svg)|*.svg|PDF(*.pdf)|*.pdf"
+                            << "PNG (*.png);;SVG (*.svg);;PDF (*.pdf)";
     QTest::newRow("two types") << "a|*.x;*.y|all|*.*" << "a (*.x *.y);;all (*.*)";
+    QTest::newRow("two patterns named") << "a(*.x;*.y)|*.x;*.y" << "a (*.x *.y)";
+    QTest::newRow("other patterns named") << "old(*.txt)|*.n_p" << "old(*.txt) (*.n_p)";
   }
   void fileFilters() {
     QFETCH(QString, filter);
@@ -232,7 +256,7 @@ class DialogServiceTest : public QObject {
     const std::optional<QString> name = save ? Dialogs().GetSaveFileName(&owner, filter, offered)
                                              : Dialogs().GetOpenFileName(&owner, filter, offered);
     QCOMPARE(typedName, accept);
-    QCOMPARE(filters, QStringList{QStringLiteral("np(*.n_p) (*.n_p)")});
+    QCOMPARE(filters, QStringList{QStringLiteral("np (*.n_p)")});
     QCOMPARE(selected, offered);
     if (save) QVERIFY(!confirmsOverwrite);
     if (chosen.isEmpty()) {
@@ -241,6 +265,141 @@ class DialogServiceTest : public QObject {
       QVERIFY(name.has_value());
       QCOMPARE(*name, dir.filePath(chosen));
     }
+  }
+
+  // The type chosen in the save dialog decides the extension of a name
+  // typed without one; a name with an extension keeps it.
+  void saveDialogTakesTheSuffixOfTheChosenType_data() {
+    QTest::addColumn<int>("type");  // the entry chosen in the type list
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("SVG") << 1 << "chart_ef" << "chart_ef.svg";
+    QTest::newRow("PDF") << 2 << "chart_ef" << "chart_ef.pdf";
+    QTest::newRow("the first type, PNG") << 0 << "chart_ef" << "chart_ef.png";
+    QTest::newRow("SVG, then PNG again") << -1 << "chart_ef" << "chart_ef.png";
+    QTest::newRow("SVG, name with its own extension") << 1 << "chart_ef.png" << "chart_ef.png";
+  }
+  void saveDialogTakesTheSuffixOfTheChosenType() {
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    SetDialogService(nullptr);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList filters;
+    bool typedName = false;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      filters = dialog->nameFilters();
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!types || !edit) {
+        dialog->reject();
+        return;
+      }
+      // As the user picks the type from the list with the keyboard.
+      const int steps = type < 0 ? 1 : type;
+      for (int i = 0; i < steps; ++i) QTest::keyClick(types, Qt::Key_Down);
+      if (type < 0) QTest::keyClick(types, Qt::Key_Up);
+      typedName = true;
+      dialog->setDirectory(dir.path());
+      edit->setText(typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<QString> name = Dialogs().GetSaveFileName(
+        nullptr, Q(kImageFilter), dir.filePath(QStringLiteral("last.png")));
+    QVERIFY(typedName);
+    QCOMPARE(filters, (QStringList{"PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)"}));
+    QVERIFY(name.has_value());
+    QCOMPARE(*name, dir.filePath(chosen));
+  }
+
+  // Listing a folder opens none of its files: Qt's own icon provider reads a
+  // file whose name says nothing to find its type, and in /proc that read
+  // never returns (kmsg). inotify reports every open in the folder.
+  void listingAFolderReadsNoFile() {
+    SetDialogService(nullptr);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("notes")), "%PDF-1.4\n"));  // a PDF by its contents
+    QVERIFY(WriteFile(dir.filePath(QStringLiteral("si.n_p")), "Si\r\n"));
+    // A FIFO with no writer: opening it would block like /proc/kmsg.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(events >= 0);
+    QVERIFY(inotify_add_watch(events, QFile::encodeName(dir.path()).constData(), IN_OPEN) >= 0);
+
+    bool listed = false;
+    QString notesType;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      auto* model = dialog->findChild<QFileSystemModel*>();
+      if (model) {
+        // The files listed with their types, which is what would read them.
+        // (The dialog shows no FIFO, but its listing stats and types it.)
+        listed = QTest::qWaitFor(
+            [&] {
+              for (const char* name : {"notes", "si.n_p"})
+                if (model->type(model->index(dir.filePath(QLatin1String(name)))).isEmpty()) return false;
+              return true;
+            },
+            10000);
+        notesType = model->type(model->index(dir.filePath(QStringLiteral("notes"))));
+      }
+      dialog->reject();
+    });
+    QCOMPARE(Dialogs().GetOpenFileName(nullptr, QStringLiteral("all|*"), dir.filePath(QStringLiteral("si.n_p"))),
+             std::nullopt);
+    QStringList opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(events, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0) opened << QString::fromLocal8Bit(event->name);  // not the folder itself
+        at += sizeof(inotify_event) + event->len;
+      }
+    close(events);
+    QVERIFY(listed);
+    QCOMPARE(opened, QStringList());
+    QVERIFY2(!notesType.contains(QStringLiteral("PDF")), qPrintable(notesType));
+  }
+
+  // Qt's own texts in Japanese: the standard buttons and the file dialogs;
+  // their captions fit their buttons.
+  void qtTextsInJapanese() {
+    SetDialogService(nullptr);
+    QVERIFY(InstallQtTranslation(QLocale(QLocale::Japanese)));
+    QWidget owner;
+    QStringList buttons;
+    bool fit = true;
+    for (MessageButtons kind : {MessageButtons::OkCancel, MessageButtons::YesNo}) {
+      WhenModal<QMessageBox>([&](QMessageBox* box) {
+        QStringList texts;
+        for (QAbstractButton* b : box->buttons()) {
+          texts << b->text();
+          fit = fit && CaptionFits(b);
+        }
+        texts.sort();
+        buttons << texts;
+        box->buttons().front()->click();
+      });
+      Dialogs().MessageBox(&owner, QStringLiteral("q"), QStringLiteral("お知らせ"), kind);
+    }
+    QCOMPARE(buttons, (QStringList{"OK", "キャンセル", "いいえ(&N)", "はい(&Y)"}));
+    QVERIFY(fit);
+
+    QString title, lookIn, fileName;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      title = dialog->windowTitle();
+      if (auto* l = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))) lookIn = l->text();
+      if (auto* l = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))) fileName = l->text();
+      for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty()) fit = fit && CaptionFits(b);
+      dialog->reject();
+    });
+    Dialogs().GetSaveFileName(&owner, QStringLiteral("np(*.n_p)|*.n_p"), QString());
+    QCOMPARE(title, QStringLiteral("名前を付けて保存"));
+    QCOMPARE(lookIn, QStringLiteral("アドレス:"));
+    QCOMPARE(fileName, QStringLiteral("ファイル名(&N):"));
+    QVERIFY(fit);
   }
 
   void guardShowsTheEscapedError_data() {

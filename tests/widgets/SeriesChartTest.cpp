@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -115,6 +118,10 @@ class SeriesChartTest : public QObject {
     QTest::newRow("EF 0.05") << "#0.##" << 0.05 << "0.05";
     QTest::newRow("Eg 1.17") << "#0.##" << 1.17 << "1.17";
     QTest::newRow("EF 12.3") << "#0.##" << 12.3 << "12.3";
+    // Exponents of any length.
+    QTest::newRow("n 1e-300") << "#.#e-##" << 1e-300 << "1e-300";
+    QTest::newRow("p 1e-250") << "#.#e-#" << 1e-250 << "1e-250";
+    QTest::newRow("p 1e100") << "#.#e-#" << 1e100 << "1e100";
   }
   void chartLabelFormats() {
     QFETCH(QString, pattern);
@@ -142,6 +149,106 @@ class SeriesChartTest : public QObject {
     for (const QString& l : labels) QVERIFY2(!l.contains(u'+') && !l.contains(u'·'), qPrintable(l));
     // Drawn as written: "1e16", not typeset as a power of ten.
     QVERIFY(!chart.yAxis->numberFormat().contains(u'b'));
+  }
+
+  // The automatic range of a log axis covers every value it can draw, in
+  // whole decades. QCustomPlot takes no range beyond 1e250, narrower than
+  // 1e-280 or with upper / lower not finite: over more than 300 decades the
+  // least values lie below the bottom edge. The decade labels stay few and
+  // readable.
+  void logAxisOverHundredsOfDecades_data() {
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("most");
+    QTest::addColumn<int>("bottom");  // decade of the range's ends
+    QTest::addColumn<int>("top");
+    // p and n of a run from 1 K to 1000 K in steps of 0.1 K (Si, Sb 1e16, B 1e10).
+    QTest::newRow("p from 1 K") << 2.2119309576417195e-306 << 6.23098860377938432e17 << -282 << 18;
+    QTest::newRow("n from 1 K") << 9.103409020601183e-176 << 6.32985590842297344e17 << -176 << 18;
+    QTest::newRow("a default run's n") << 3.1e3 << 1.2e17 << 3 << 18;
+    QTest::newRow("all below 1e-280") << 1e-300 << 3e-290 << -300 << -279;
+    QTest::newRow("subnormal") << 5e-320 << 1e-310 << -320 << -279;
+    QTest::newRow("above 1e250") << 1e200 << 1e300 << 200 << 249;
+    QTest::newRow("one value") << 1e5 << 1e5 << 5 << 6;
+  }
+  void logAxisOverHundredsOfDecades() {
+    QFETCH(double, least);
+    QFETCH(double, most);
+    QFETCH(int, bottom);
+    QFETCH(int, top);
+    SeriesChart chart;
+    chart.resize(385, 345);
+    chart.SetLeftAxisLogarithmic(true);
+    chart.SetLeftAxisLabelFormat(QStringLiteral("#.#e-#"));
+    // First a narrow range, as a run's first points leave it.
+    chart.Append(3, 1e-3);
+    chart.Append(2, 1);
+    chart.FlushRedraw();
+    chart.Clear();
+    chart.Append(3, least);
+    chart.Append(2, std::sqrt(least) * std::sqrt(most));
+    chart.Append(1, most);
+    chart.FlushRedraw();
+    QCOMPARE(chart.yAxis->range().lower, std::pow(10.0, bottom));
+    QCOMPARE(chart.yAxis->range().upper, std::pow(10.0, top));
+    chart.toPixmap();  // lays out the axes and makes the tick labels
+    const QVector<QString> shown = chart.yAxis->tickVectorLabels();
+    const QStringList labels(shown.begin(), shown.end());
+    QVERIFY2(labels.size() >= 3 && labels.size() <= 8, qPrintable(labels.join(u' ')));
+    // Whole decades; within about one decade, QCustomPlot's steps inside it.
+    static const QRegularExpression decade(QStringLiteral("^1e-?[0-9]+$"));
+    static const QRegularExpression inside(QStringLiteral("^[1-9](\\.[0-9])?e-?[0-9]+$"));
+    const QRegularExpression& form = top - bottom > 1 ? decade : inside;
+    for (const QString& label : labels) QVERIFY2(form.match(label).hasMatch(), qPrintable(label));
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+  }
+
+  // Labels written with two decimals: the ticks are whole hundredths apart
+  // (not 0.005, which would read 1.17, 1.16, 1.16, 1.15), and a narrower
+  // range widens to show two of them.
+  void linearLabelsAreDistinct_data() {
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("most");
+    QTest::newRow("Eg from 10 K to 200 K") << 1.1469 << 1.1699;
+    QTest::newRow("Eg from 10 K to 1000 K") << 0.881 << 1.1699;
+    QTest::newRow("Eg from 1 K to 30 K") << 1.16936 << 1.1699993;
+    QTest::newRow("EF") << -0.52 << 0.61;
+    QTest::newRow("one value") << 1.17 << 1.17;
+  }
+  void linearLabelsAreDistinct() {
+    QFETCH(double, least);
+    QFETCH(double, most);
+    SeriesChart chart;
+    chart.resize(385, 345);
+    chart.SetLeftAxisLabelFormat(QStringLiteral("#0.##"));
+    chart.Append(1, least);
+    chart.Append(2, most);
+    chart.FlushRedraw();
+    chart.toPixmap();
+    const QCPRange range = chart.yAxis->range();
+    QVERIFY(range.lower <= least && most <= range.upper);
+    const QVector<double> ticks = chart.yAxis->tickVector();
+    const QVector<QString> shown = chart.yAxis->tickVectorLabels();
+    const QStringList labels(shown.begin(), shown.end());
+    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    // Each label is its tick's value, not a rounding of it.
+    for (int i = 0; i < labels.size(); ++i)
+      QVERIFY2(std::fabs(labels[i].toDouble() - ticks[i]) < 1e-9, qPrintable(labels[i]));
+  }
+
+  void patternDecimals_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("#0.##") << "#0.##" << 2;
+    QTest::newRow("0.0") << "0.0" << 1;
+    QTest::newRow("#0") << "#0" << 0;
+    QTest::newRow("#.#e-##") << "#.#e-##" << -1;
+    QTest::newRow("none") << "" << -1;
+  }
+  void patternDecimals() {
+    QFETCH(QString, pattern);
+    QFETCH(int, decimals);
+    QCOMPARE(SeriesChart::PatternDecimals(pattern), decimals);
   }
 
   void chartSurvivesPointsALogAxisCannotShow() {

@@ -1,0 +1,54 @@
+#include "ui/FieldInput.h"
+
+#include <QTabWidget>
+
+#include "widgets/DialogService.h"
+
+namespace olvasti {
+
+namespace {
+
+// The pages of the tab widgets on the way to the widget become current.
+void ShowTabsOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    QWidget* stack = w->parentWidget();
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs && tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+  }
+}
+
+}  // namespace
+
+// The first line ends in the period the error box gives a message, as it
+// reads when it stands alone.
+FieldInputError::FieldInputError(const NotANumberError& error, const QString& secondLine)
+    : std::runtime_error(
+          (ErrorBoxText(QString::fromUtf8(error.what())) + u'\n' + secondLine).toUtf8().toStdString()) {}
+
+void FocusField(QLineEdit* edit) {
+  ShowTabsOf(edit);
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
+double ReadNumberField(QLineEdit* edit, const QString& name) {
+  try {
+    return StrToFloat(edit->text().toStdString());
+  } catch (const NotANumberError& e) {
+    FocusField(edit);
+    throw FieldInputError(e, name);
+  }
+}
+
+double ReadNumberCell(TextGrid* grid, int col, int row, const QString& name) {
+  try {
+    return StrToFloat(grid->Cells(col, row).toStdString());
+  } catch (const NotANumberError& e) {
+    ShowTabsOf(grid);
+    grid->SelectCell(col, row);
+    grid->setFocus(Qt::OtherFocusReason);
+    throw FieldInputError(e, name);
+  }
+}
+
+}  // namespace olvasti

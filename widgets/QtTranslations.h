@@ -1,0 +1,15 @@
+#pragma once
+// Qt's own texts (the standard buttons OK, キャンセル, はい, いいえ; the file
+// dialogs' captions) in the language of the window, from the translations
+// that Debian's qt6-translations-l10n installs.
+
+#include <QLocale>
+
+namespace olvasti {
+
+// Installs Qt's translation of its own texts for the locale's language in
+// place of any installed before, so that a later change of language can call
+// it again. False when no translation was found; Qt's texts stay English.
+bool InstallQtTranslation(const QLocale& locale);
+
+}  // namespace olvasti
