@@ -1,18 +1,17 @@
-// Start-up: the main window, then the event loop.
+// Start-up (app/StartUp.h), then the event loop.
 #include <QApplication>
 
 #include <exception>
-#include <memory>
 
-#include "ui/MainWindow.h"
+#include "app/StartUp.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   try {
-    auto window = std::make_unique<olvasti::MainWindow>();
-    window->show();
+    const olvasti::Started started = olvasti::StartUp(QApplication::arguments());
+    if (!started.Window) return started.ExitStatus;
     app.exec();
     return 0;
   } catch (const std::exception& e) {

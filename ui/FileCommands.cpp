@@ -82,7 +82,11 @@ void FileCommands::OpenInputs() {
     Warn(window_, Q(kNotOpenedMessage));
     return;
   }
-  const QString name = WithDefaultExtension(*chosen);
+  OpenFile(*chosen);
+}
+
+void FileCommands::OpenFile(const QString& path) {
+  const QString name = WithDefaultExtension(path);
   lastOpenPath_ = name;
 
   // The whole file is read and checked before anything in the window

@@ -69,7 +69,7 @@ int RunProgram(const std::function<void()>& action) {
 }
 
 // Everything a user can see or change in the window, as text.
-QStringList Snapshot(const WindowDriver& d) {
+QStringList VisibleState(const WindowDriver& d) {
   QStringList state;
   for (QWidget* w : d.Window().findChildren<QWidget*>()) {
     const QString id = w->objectName() + QLatin1Char(':');
@@ -645,7 +645,7 @@ class MainWindowTest : public QObject {
     QWidget* over = Control(target);
     QVERIFY(over);
     MainWindow* window = &d_.Window();
-    const QStringList before = Snapshot(d_);
+    const QStringList before = VisibleState(d_);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/sample.n_p")),
                   QUrl::fromLocalFile(QStringLiteral("/tmp/other.n_p"))});
@@ -663,7 +663,7 @@ class MainWindowTest : public QObject {
     QCoreApplication::sendEvent(handle, &drop);
     QVERIFY(drop.isAccepted());
     QCoreApplication::processEvents();
-    QCOMPARE(Snapshot(d_), before);
+    QCOMPARE(VisibleState(d_), before);
     QVERIFY(d_.Dialogs().Messages.empty());
     QCOMPARE(d_.Dialogs().FileDialogCount, 0);
   }
