@@ -526,6 +526,17 @@ class MainWindowTest : public QObject {
     QVERIFY(d_.Window().isVisible());
   }
 
+  // The picture comes from data/olvasti.svg built into the program: a blank
+  // one would mean the file did not get in.
+  void programPictureIsTheBandDiagram() {
+    const QImage picture = ProgramPicture().toImage();
+    QCOMPARE(picture.size(), QSize(65, 57));
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(8, 10), QColor(0, 0, 160));   // conduction band
+    QCOMPARE(picture.pixelColor(8, 44), QColor(160, 0, 0));   // valence band
+    QCOMPARE(picture.pixelColor(12, 15), QColor(0, 0, 160));  // a donor
+  }
+
   void usageDialog_data() {
     QTest::addColumn<int>("how");  // 0 OK, 1 Enter on the focus, 2 Enter in the text
     QTest::newRow("OK") << 0;
