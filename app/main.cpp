@@ -1,10 +1,9 @@
-// Start-up: the main window, then the event loop.
+// Start-up (app/StartUp.h), then the event loop.
 #include <QApplication>
 
 #include <exception>
-#include <memory>
 
-#include "ui/MainWindow.h"
+#include "app/StartUp.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
 #include "widgets/QtTranslations.h"
@@ -14,8 +13,8 @@ int main(int argc, char* argv[]) {
   // The window speaks Japanese, Qt's own buttons and dialogs included.
   olvasti::InstallQtTranslation(QLocale(QLocale::Japanese));
   try {
-    auto window = std::make_unique<olvasti::MainWindow>();
-    window->show();
+    const olvasti::Started started = olvasti::StartUp(QApplication::arguments());
+    if (!started.Window) return started.ExitStatus;
     app.exec();
     return 0;
   } catch (const std::exception& e) {

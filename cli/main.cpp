@@ -22,6 +22,7 @@
 #include "core/sweep/SampleCheck.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
+#include "Version.h"  // generated from core/Version.h.in
 
 #ifdef OLVASTI_SWEEP_CHARTS
 #include <QApplication>
@@ -47,7 +48,9 @@ constexpr std::string_view kUsageTail =
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
-    "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n";
+    "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n"
+    "  -h, --help  この使い方を表示します\n"
+    "  --version   バージョンを表示します\n";
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
@@ -257,10 +260,20 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
   return kExitOk;
 }
 
+// `code`, or a failure when the text did not reach `to` (a full disk, a closed pipe).
+int Written(std::FILE* to, int code) {
+  return std::fflush(to) == 0 && !std::ferror(to) ? code : kExitFailure;
+}
+
+int Version() {
+  std::printf("olvasti-sweep %.*s\n", static_cast<int>(kVersion.size()), kVersion.data());
+  return Written(stdout, kExitOk);
+}
+
 int Usage(std::FILE* to, int code) {
   for (std::string_view part : {kUsageHead, kExportCsvHeader, kUsageTail})
     std::fwrite(part.data(), 1, part.size(), to);
-  return code;
+  return Written(to, code);
 }
 
 }  // namespace
@@ -278,6 +291,8 @@ int main(int argc, char** argv) {
       optionsEnded = true;
     } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
       return Usage(stdout, kExitOk);
+    } else if (!optionsEnded && arg == "--version") {
+      return Version();
     } else if (!optionsEnded && arg == "--table") {
       table = true;
     } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {

@@ -58,3 +58,9 @@ olvasti_add_qt_test(NAME olvasti_export_commands_tests
 add_test(NAME olvasti_smoke_xvfb
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/ui/smoke-xvfb.sh $<TARGET_FILE:olvasti>)
 set_tests_properties(olvasti_smoke_xvfb PROPERTIES LABELS window TIMEOUT 120)
+
+# ---- the window program's start-up, and the real program's options
+olvasti_add_qt_test(NAME olvasti_start_up_tests
+  SOURCES app/StartUpTest.cpp LIBS olvasti_app)
+target_compile_definitions(olvasti_start_up_tests PRIVATE OLVASTI_PATH="$<TARGET_FILE:olvasti>")
+add_dependencies(olvasti_start_up_tests olvasti)

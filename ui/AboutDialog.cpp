@@ -2,13 +2,15 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
+#include <QSvgRenderer>
 
 #include <algorithm>
 
+#include "Version.h"  // generated from core/Version.h.in
 #include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
+#include "widgets/QtText.h"
 
 namespace olvasti {
 
@@ -23,29 +25,11 @@ const QColor kTeal(0, 128, 128);
 QPixmap ProgramPicture() {
   QPixmap pixmap(kPictureWidth, kPictureHeight);
   pixmap.fill(Qt::white);
+  QSvgRenderer svg(QStringLiteral(":/olvasti.svg"));
+  svg.setViewBox(QRectF(0, 0, kPictureWidth, kPictureHeight));  // the picture without the icon's square
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  const int left = 6, right = kPictureWidth - 6;
-  // Conduction band bending down and valence band following it.
-  QPainterPath cb, vb;
-  cb.moveTo(left, 10);
-  cb.cubicTo(24, 10, 34, 18, right, 18);
-  vb.moveTo(left, 44);
-  vb.cubicTo(24, 44, 34, 52, right, 52);
-  p.setPen(QPen(QColor(0, 0, 160), 2));
-  p.drawPath(cb);
-  p.setPen(QPen(QColor(160, 0, 0), 2));
-  p.drawPath(vb);
-  // Fermi level, dashed, and donor levels just below the conduction band.
-  p.setPen(QPen(kTeal, 1, Qt::DashLine));
-  p.drawLine(left, 24, right, 24);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 160));
-  for (int x = 12; x < right; x += 11) p.drawEllipse(QPointF(x, x < 30 ? 15 : 22), 1.8, 1.8);
-  // Holes as open circles above the valence band.
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(160, 0, 0), 1));
-  for (int x = 14; x < right; x += 13) p.drawEllipse(QPointF(x, x < 30 ? 38 : 45), 2.2, 2.2);
+  svg.render(&p);
   return pixmap;
 }
 
@@ -86,7 +70,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   // The laid-out height is that of the letters; keep room for the descenders.
   productNameLabel_->setGeometry(88, 16, 184, std::max(16, QFontMetrics(productFont).height()));
 
-  versionLabel_ = new QLabel(QStringLiteral("バージョン2.1"), infoPanel_);
+  versionLabel_ = new QLabel(QStringLiteral("バージョン") + Q(kVersion), infoPanel_);
 
   versionLabel_->setObjectName(QStringLiteral("versionLabel"));
   versionLabel_->move(176, 48);

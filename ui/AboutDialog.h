@@ -9,8 +9,8 @@
 
 namespace olvasti {
 
-// The program's picture: a small band diagram, drawn here rather than
-// loaded, so the program carries no image files.
+// The program's picture: a small band diagram, from data/olvasti.svg (built
+// into the program), the same file the installed icons are made from.
 QPixmap ProgramPicture();
 
 class AboutDialog : public QDialog {

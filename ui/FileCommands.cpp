@@ -88,9 +88,13 @@ void FileCommands::OpenInputs() {
     Warn(window_, Q(kNotOpenedMessage));
     return;
   }
+  OpenFile(*chosen);
+}
+
+void FileCommands::OpenFile(const QString& path) {
   // A name typed without an extension is the .n_p file Save made of it,
   // unless a file of that very name exists (such as /dev/zero).
-  const QString name = QFileInfo::exists(*chosen) ? *chosen : WithDefaultExtension(*chosen);
+  const QString name = QFileInfo::exists(path) ? path : WithDefaultExtension(path);
 
   // The whole file is read and checked before anything in the window
   // changes: a damaged or foreign file leaves the user's inputs alone. A

@@ -1,6 +1,7 @@
 #pragma once
 // The file menu: Save writes the inputs to a .n_p file, Open reads one back
-// into the window and runs it, Exit asks before closing the window.
+// into the window and runs it (also a file named on the command line), Exit
+// asks before closing the window.
 
 #include <QString>
 #include <QWidget>
@@ -19,7 +20,12 @@ class FileCommands {
                ImpurityLists& lists, RunCommands& runs);
 
   void SaveInputs();
+  // Asks for a file, then opens it.
   void OpenInputs();
+  // Opens the file at `path` as if chosen in the dialog: its inputs replace
+  // the window's and a run starts; a file that cannot be taken is refused
+  // with a message and changes nothing.
+  void OpenFile(const QString& path);
   void AskToExit();
 
   // The dialogs offer again the last name that a save or open succeeded with.

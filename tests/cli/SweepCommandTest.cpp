@@ -31,6 +31,7 @@
 #include "core/sweep/RangeCheck.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
+#include "Version.h"  // generated from core/Version.h.in
 
 extern char** environ;
 
@@ -127,6 +128,17 @@ TEST(SweepCommand, HelpNamesTheCsvHeader) {
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_NE(o.out.find("既定の出力は CSV: " + std::string(kExportCsvHeader) + "\n"), std::string::npos) << o.out;
   EXPECT_EQ(Lines(RunCommand({Data("worked-example.n_p")}).out).at(0), kExportCsvHeader);
+}
+
+// The version of project() in CMakeLists.txt; the usage names the option.
+TEST(SweepCommand, VersionFromTheProject) {
+  const Outcome o = RunCommand({"--version"});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.out, "olvasti-sweep " + std::string(kVersion) + "\n");
+  EXPECT_EQ(o.err, "");
+  EXPECT_NE(RunCommand({"--help"}).out.find("--version"), std::string::npos);
+  // After "--" it is a file name like any other.
+  EXPECT_EQ(RunCommand({"--", "--version"}).err, "ファイルが開けませんでした。\n");
 }
 
 TEST(SweepCommand, TableRowsAsTheWindowShowsThem) {
@@ -273,6 +285,8 @@ TEST(SweepCommand, FailedWriteIsAnError) {
   const Outcome o = RunCommand({Data("worked-example.n_p")}, "/dev/full");
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.err, "結果を書き込めませんでした。\n");
+  for (const char* option : {"--help", "--version"})
+    EXPECT_EQ(RunCommand({option}, "/dev/full").exitCode, 1) << option;
 }
 
 #ifdef OLVASTI_SWEEP_CHARTS

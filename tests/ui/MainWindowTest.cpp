@@ -70,7 +70,7 @@ int RunProgram(const std::function<void()>& action) {
 }
 
 // Everything a user can see or change in the window, as text.
-QStringList Snapshot(const WindowDriver& d) {
+QStringList VisibleState(const WindowDriver& d) {
   QStringList state;
   for (QWidget* w : d.Window().findChildren<QWidget*>()) {
     const QString id = w->objectName() + QLatin1Char(':');
@@ -555,6 +555,17 @@ class MainWindowTest : public QObject {
     QVERIFY(d_.Window().isVisible());
   }
 
+  // The picture comes from data/olvasti.svg built into the program: a blank
+  // one would mean the file did not get in.
+  void programPictureIsTheBandDiagram() {
+    const QImage picture = ProgramPicture().toImage();
+    QCOMPARE(picture.size(), QSize(65, 57));
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(8, 10), QColor(0, 0, 160));   // conduction band
+    QCOMPARE(picture.pixelColor(8, 44), QColor(160, 0, 0));   // valence band
+    QCOMPARE(picture.pixelColor(12, 15), QColor(0, 0, 160));  // a donor
+  }
+
   void usageDialog_data() {
     QTest::addColumn<int>("how");  // 0 OK, 1 Enter on the focus, 2 Enter in the text
     QTest::newRow("OK") << 0;
@@ -674,7 +685,7 @@ class MainWindowTest : public QObject {
     QWidget* over = Control(target);
     QVERIFY(over);
     MainWindow* window = &d_.Window();
-    const QStringList before = Snapshot(d_);
+    const QStringList before = VisibleState(d_);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/sample.n_p")),
                   QUrl::fromLocalFile(QStringLiteral("/tmp/other.n_p"))});
@@ -692,7 +703,7 @@ class MainWindowTest : public QObject {
     QCoreApplication::sendEvent(handle, &drop);
     QVERIFY(drop.isAccepted());
     QCoreApplication::processEvents();
-    QCOMPARE(Snapshot(d_), before);
+    QCOMPARE(VisibleState(d_), before);
     QVERIFY(d_.Dialogs().Messages.empty());
     QCOMPARE(d_.Dialogs().FileDialogCount, 0);
   }

@@ -115,10 +115,19 @@ class WindowDriver {
  public:
   // ---- one window per test
   void Open() {
+    Open([] {
+      auto window = std::make_unique<MainWindow>();
+      window->show();
+      return window;
+    });
+  }
+  // The window that `make` returns (e.g. the program's start-up), made with
+  // the scripted dialogs already in force.
+  void Open(const std::function<std::unique_ptr<MainWindow>()>& make) {
     dialogs_ = std::make_unique<ScriptedDialogs>();
     SetDialogService(dialogs_.get());
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
+    window_ = make();
+    if (!window_) qFatal("no window was made");
     Shots.clear();
     AtPoint = nullptr;
     window_->Results().AfterAppendPoint = [this] {
@@ -334,5 +343,53 @@ class WindowDriver {
   std::unique_ptr<ScriptedDialogs> dialogs_;
   std::unique_ptr<MainWindow> window_;
 };
+
+// ---- the window's state as text, to compare before and after a step
+
+// Every cell a grid holds, also beyond its row count, after the row count.
+inline QStringList GridState(const TextGrid* grid) {
+  return QStringList{QStringLiteral("rows %1").arg(grid->RowCount())} + GridCells(grid);
+}
+
+// What the run shows: the table, the judgement and the charts' points.
+inline QStringList ShownResults(const WindowDriver& d) {
+  QStringList shown = GridState(d.resultTable());
+  shown << d.conductionTypeEdit()->text() << d.majorityCarrierEdit()->text();
+  for (const SeriesChart* c : d.Charts()) {
+    shown << QString::number(c->PointCount());
+    for (int i = 0; i < c->PointCount(); ++i)
+      shown << QString::number(c->XValue(i), 'g', 17) + u',' +
+                   QString::number(c->YValue(i), 'g', 17);
+  }
+  return shown;
+}
+
+// Every input and the working values, with the display and the run state.
+inline QStringList Snapshot(const WindowDriver& d) {
+  QStringList s;
+  for (const QLineEdit* e : {d.donorDensityEdit(), d.donorLevelEdit(), d.acceptorDensityEdit(),
+                             d.acceptorLevelEdit(), d.startTemperatureEdit(), d.endTemperatureEdit(),
+                             d.temperatureStepEdit()})
+    s << e->objectName() + u':' + e->text();
+  for (const QLineEdit* e : d.DetailEdits()) s << e->objectName() + u':' + e->text();
+  for (const EditableCombo* c :
+       {d.sampleCombo(), d.donorSpeciesCombo(), d.acceptorSpeciesCombo()})
+    s << c->objectName() + u':' + c->Text() + u'#' + QString::number(c->ItemIndex()) +
+             (c->isEnabled() ? u'+' : u'-');
+  s << GridState(d.donorList()) << GridState(d.acceptorList());
+  const SweepRange& r = d.Runs().CurrentRange();
+  const SampleParams& p = d.Selection().CurrentSample();
+  for (double v : {r.Start, r.End, r.Step, p.Eg0, p.Alpha, p.Beta, p.MeRatio, p.MhRatio, p.Mc})
+    s << QString::number(v, 'g', 17);
+  s << QString::number(d.Lists().DonorRows()) << QString::number(d.Lists().AcceptorRows())
+    << (d.Paused() ? QStringLiteral("paused") : QStringLiteral("not paused"))
+    << QString::number(d.dopingModeGroup()->ItemIndex());
+  for (const QPushButton* b : d.RunButtonList())
+    s << b->objectName() + (b->isEnabled() ? u'+' : u'-');
+  s << d.statusBar()->PanelText() << d.percentLabel()->text()
+    << QString::number(d.progressBar()->value());
+  s << ShownResults(d);
+  return s;
+}
 
 }  // namespace olvasti::test

@@ -1,0 +1,39 @@
+#pragma once
+// The window program's start-up: what the command line asks for, then the
+// window, opened on a file when one is named.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "ui/MainWindow.h"
+
+namespace olvasti {
+
+// What the command line asks for. ReadCommandLine declares every option of
+// the window program.
+struct CommandLine {
+  enum class Ask { Window, Help, Version, UsageError };
+  Ask What = Ask::Window;
+  QString File;   // the .n_p file to open at start; empty for none
+  QString Error;  // why the command line was refused (UsageError)
+};
+
+// `args` as QCoreApplication::arguments() gives them: the program's name
+// first, Qt's own options already taken out.
+CommandLine ReadCommandLine(const QStringList& args);
+
+// The end of start-up: the shown window, or, when the program ends at once
+// (help, version, usage error), no window and the exit status.
+struct Started {
+  std::unique_ptr<MainWindow> Window;
+  int ExitStatus = 0;
+};
+
+// Reads the command line; writes the help, the version or the refusal, or
+// shows the window and opens the file named, as the menu's Open does. Needs
+// the application object.
+Started StartUp(const QStringList& args);
+
+}  // namespace olvasti

@@ -1,0 +1,180 @@
+// The window program's start-up: a file named on the command line opens as
+// the menu's Open opens it, a file that cannot be taken leaves the start-up
+// window as it is; the options, read and, end to end, written by the real
+// program.
+#include <QtTest>
+
+#include <QProcess>
+
+#include "Version.h"  // generated from core/Version.h.in
+#include "app/StartUp.h"
+#include "ui/WindowDriver.h"
+
+using namespace olvasti;
+using namespace olvasti::test;
+
+namespace {
+
+// The window start-up makes for this command line.
+std::function<std::unique_ptr<MainWindow>()> StartedWindow(const QStringList& args) {
+  return [args] { return StartUp(args).Window; };
+}
+
+// What the real program writes and its exit status.
+struct ProgramRun {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+ProgramRun RunProgram(const QStringList& args) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(OLVASTI_PATH), args);
+  if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
+    program.kill();
+    return {};
+  }
+  // Qt's notes about the environment (e.g. XDG_RUNTIME_DIR) are not ours.
+  QStringList err = QString::fromUtf8(program.readAllStandardError()).split(u'\n');
+  err.removeIf([](const QString& line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
+  return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()), err.join(u'\n')};
+}
+
+}  // namespace
+
+class StartUpTest : public QObject {
+  Q_OBJECT
+
+  WindowDriver d_;
+
+ private slots:
+  void cleanup() { d_.Close(); }
+
+  // ---- a file named on the command line
+
+  void namedFileOpensAsTheMenuOpensIt() {
+    const QString file = TestData("worked-example.n_p");
+    d_.Open();
+    d_.OpenFile(file);
+    WAIT_FOR_RUN_END(d_);
+    const QStringList byMenu = Snapshot(d_);
+    d_.Close();
+
+    d_.Open(StartedWindow({QStringLiteral("olvasti"), file}));
+    QVERIFY(d_.Window().isVisible());
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(d_.Dialogs().Messages.empty());
+    QCOMPARE(Snapshot(d_), byMenu);
+    // The lists and range of the file, and a run to its end.
+    QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si"));
+    QCOMPARE(RowCells(d_.donorList(), 1), (QStringList{"Sb", "1.0E+16", "39"}));
+    QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+10", "45"}));
+    QCOMPARE(d_.endTemperatureEdit()->text(), QStringLiteral("1000"));
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 100);
+    QCOMPARE(d_.percentLabel()->text(), Q(kCompleteLabel));
+    QCOMPARE(d_.conductionTypeEdit()->text(), QStringLiteral("n形半導体"));
+    // The Open dialog offers it next.
+    QCOMPARE(d_.Files().LastOpenPath(), file);
+  }
+
+  void refusedFileLeavesTheStartUpWindow_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << TestData("no-such-file.n_p") << Q(kNotOpenedMessage);
+    QTest::newRow("a directory") << qEnvironmentVariable("OLVASTI_TEST_DATA") << Q(kNotOpenedMessage);
+    QTest::newRow("cut off in the donors")
+        << TestData("cut-in-donors.n_p") << QStringLiteral("'' は浮動小数点数ではありません.");
+    QTest::newRow("misspelt acceptor marker")
+        << TestData("misspelt-marker.n_p") << QStringLiteral("'B ' は浮動小数点数ではありません.");
+  }
+  void refusedFileLeavesTheStartUpWindow() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    // The window start-up shows, and what the menu's Open says of the file.
+    d_.Open(StartedWindow({QStringLiteral("olvasti")}));
+    const QStringList startUpWindow = Snapshot(d_);
+    d_.OpenFile(file);
+    QCOMPARE(d_.Dialogs().Messages.size(), std::size_t(1));
+    const ScriptedDialogs::Record byMenu = d_.Dialogs().Messages.front();
+    d_.Close();
+
+    d_.Open(StartedWindow({QStringLiteral("olvasti"), file}));
+    QCOMPARE(d_.Dialogs().Messages.size(), std::size_t(1));
+    const ScriptedDialogs::Record& m = d_.Dialogs().Messages.front();
+    QCOMPARE(m.Text, message);
+    QVERIFY(m.Kind == byMenu.Kind);
+    QCOMPARE(m.Text, byMenu.Text);
+    QCOMPARE(m.Caption, byMenu.Caption);
+    QVERIFY(d_.Window().isVisible());
+    QVERIFY(!d_.RunInProgress());
+    QCOMPARE(Snapshot(d_), startUpWindow);
+  }
+
+  // ---- the options
+
+  void commandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("ask");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    using Ask = CommandLine::Ask;
+    QTest::newRow("nothing") << QStringList{} << int(Ask::Window) << QString() << QString();
+    QTest::newRow("a file") << QStringList{"a.n_p"} << int(Ask::Window) << "a.n_p" << QString();
+    QTest::newRow("a file after --")
+        << QStringList{"--", "-a.n_p"} << int(Ask::Window) << "-a.n_p" << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << int(Ask::Help) << QString() << QString();
+    QTest::newRow("--help with a file")
+        << QStringList{"a.n_p", "--help"} << int(Ask::Help) << QString() << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << int(Ask::Version) << QString() << QString();
+    QTest::newRow("unknown long option")
+        << QStringList{"--bogus", "a.n_p"} << int(Ask::UsageError) << QString()
+        << "olvasti: 不明なオプションです: --bogus";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << int(Ask::UsageError) << QString() << "olvasti: 不明なオプションです: -x";
+    QTest::newRow("a value to --help")
+        << QStringList{"--help=all"} << int(Ask::UsageError) << QString()
+        << "olvasti: オプションに値は付けられません";
+    QTest::newRow("two files") << QStringList{"a.n_p", "b.n_p"} << int(Ask::UsageError) << QString()
+                               << "olvasti: 開けるファイルは1つだけです";
+  }
+  void commandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, ask);
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("olvasti")} + args);
+    QCOMPARE(int(line.What), ask);
+    QCOMPARE(line.File, file);
+    QCOMPARE(line.Error, error);
+  }
+
+  // ---- the real program, end to end
+
+  void programWritesVersionHelpAndRefusals() {
+    const ProgramRun version = RunProgram({QStringLiteral("--version")});
+    QCOMPARE(version.Status, 0);
+    QCOMPARE(version.Out, QStringLiteral("olvasti ") + Q(kVersion) + u'\n');
+    QCOMPARE(version.Err, QString());
+
+    const ProgramRun help = RunProgram({QStringLiteral("--help")});
+    QCOMPARE(help.Status, 0);
+    QVERIFY2(help.Out.startsWith(QStringLiteral("使い方: olvasti [ファイル.n_p]\n")), qPrintable(help.Out));
+    QVERIFY(help.Out.contains(QStringLiteral("--version")));
+    QCOMPARE(help.Err, QString());
+
+    const ProgramRun unknown = RunProgram({QStringLiteral("--bogus")});
+    QCOMPARE(unknown.Status, 2);
+    QCOMPARE(unknown.Out, QString());
+    QCOMPARE(unknown.Err, QStringLiteral("olvasti: 不明なオプションです: --bogus\n") + help.Out);
+
+    const ProgramRun twoFiles = RunProgram({QStringLiteral("a.n_p"), QStringLiteral("b.n_p")});
+    QCOMPARE(twoFiles.Status, 2);
+    QVERIFY(twoFiles.Err.startsWith(QStringLiteral("olvasti: 開けるファイルは1つだけです\n")));
+  }
+};
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"
