@@ -78,7 +78,7 @@ inline constexpr std::string_view kBoltzmannWarningHead = "T = ";
 inline constexpr std::string_view kBoltzmannWarningSpanSeparator = "〜";
 inline constexpr std::string_view kBoltzmannWarningTail =
     " K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-    "フェルミ・ディラック統計（オプション → 統計）で計算してください";
+    "フェルミ・ディラック統計で計算してください";
 
 // ---- the judgement fields
 struct JudgementFieldTexts {

@@ -113,7 +113,7 @@ TEST(BoltzmannWarning, NamesTheSpan) {
 
   const std::string tail =
       " K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-      "フェルミ・ディラック統計（オプション → 統計）で計算してください";
+      "フェルミ・ディラック統計で計算してください";
   ValiditySpan one;
   one.Add(PointAt(300, 1));
   EXPECT_EQ(BoltzmannWarning(one), "T = 300" + tail);
