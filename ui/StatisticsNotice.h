@@ -42,6 +42,7 @@ class StatisticsNotice {
 
   bool WarningShown() const;
   QString WarningText() const;
+  const ShadedSpanOverlay& Span() const { return *w_.fermiValiditySpan; }
 
  private:
   StatisticsNoticeWidgets w_;
