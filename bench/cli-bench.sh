@@ -2,7 +2,8 @@
 # cli-bench.sh [BUILD_DIR]: times olvasti-sweep on a sweep of 1 to 1000 K in
 # steps of 0.01 K with five donors and five acceptors (stdout to /dev/null),
 # against the bare engine loop of the same case (BM_BareSweepLoop), and prints
-# both times and their ratio. The goal is a ratio within 1.2.
+# both times and their ratio. The goal is a ratio within 1.2. Then the same
+# command with --statistics boltzmann and --statistics fermi-dirac.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build="${1:-build}"
@@ -19,18 +20,24 @@ bench/five-by-five.sh "$file"
 
 points=$("$sweep" "$file" | tail -n +2 | wc -l)
 
-# Best of three runs, in milliseconds of CPU time (user + system), which a
-# busy machine disturbs less than wall-clock time; wall time alongside.
-best=""; bestWall=""
-for _ in 1 2 3; do
-  start=$(date +%s%N)
-  cpu=$( { TIMEFORMAT='%3U %3S'; time "$sweep" "$file" > /dev/null; } 2>&1 )
-  end=$(date +%s%N)
-  ms=$(awk -v t="$cpu" 'BEGIN { split(t, a, " "); printf "%.0f", (a[1] + a[2]) * 1000 }')
-  wall=$(( (end - start) / 1000000 ))
-  if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-  if [ -z "$bestWall" ] || [ "$wall" -lt "$bestWall" ]; then bestWall=$wall; fi
-done
+# Best of three runs of olvasti-sweep with the given options, in
+# milliseconds of CPU time (user + system), which a busy machine disturbs
+# less than wall-clock time, into $best; wall time alongside into $bestWall.
+# The command's stderr (the Boltzmann warning) is not timed output.
+TimeSweep() {
+  best=""; bestWall=""
+  for _ in 1 2 3; do
+    start=$(date +%s%N)
+    cpu=$( { TIMEFORMAT='%3U %3S'; time "$sweep" "$@" "$file" > /dev/null 2> /dev/null; } 2>&1 )
+    end=$(date +%s%N)
+    ms=$(awk -v t="$cpu" 'BEGIN { split(t, a, " "); printf "%.0f", (a[1] + a[2]) * 1000 }')
+    wall=$(( (end - start) / 1000000 ))
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    if [ -z "$bestWall" ] || [ "$wall" -lt "$bestWall" ]; then bestWall=$wall; fi
+  done
+}
+
+TimeSweep
 
 # real_time and cpu_time of the bare loop, in milliseconds.
 read -r bareWall bare < <("$bench" --benchmark_filter='^BM_BareSweepLoop' --benchmark_format=csv 2>/dev/null \
@@ -40,3 +47,10 @@ echo "points:                 $points"
 echo "bare engine loop:       ${bare} ms CPU (${bareWall} ms wall)"
 echo "olvasti-sweep (CSV):    ${best} ms CPU (${bestWall} ms wall)"
 awk -v c="$best" -v b="$bare" 'BEGIN { printf "ratio (CPU):            %.3f (goal <= 1.2)\n", c / b }'
+
+TimeSweep --statistics boltzmann
+boltzmann=$best
+echo "--statistics boltzmann:   ${best} ms CPU (${bestWall} ms wall)"
+TimeSweep --statistics fermi-dirac
+echo "--statistics fermi-dirac: ${best} ms CPU (${bestWall} ms wall)"
+awk -v f="$best" -v b="$boltzmann" 'BEGIN { printf "Fermi-Dirac / Boltzmann:  %.2f\n", f / b }'

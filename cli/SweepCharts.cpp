@@ -28,10 +28,11 @@ struct SweepCharts::Impl {
 };
 
 SweepCharts::SweepCharts(const std::vector<Impurity>& donors,
-                           const std::vector<Impurity>& acceptors)
+                           const std::vector<Impurity>& acceptors, Statistics statistics)
     : impl_(std::make_unique<Impl>()) {
   auto& c = impl_->Charts;
   SetUpResultCharts({&c[0], &c[1], &c[2], &c[3]});
+  ShowChartStatistics({&c[0], &c[1], &c[2], &c[3]}, statistics);
   impl_->Band = AddBandLines(&c[2]);
   SetBandLevels(*impl_->Band, donors, acceptors);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The four charts of a sweep, drawn without a window for --png and --svg:
-// the window's chart set-up, the band picture over the Fermi level, one file
-// per chart named after its quantity.
+// the window's chart set-up, titles naming the statistics, the band picture
+// over the Fermi level, one file per chart named after its quantity.
 
 #include <memory>
 #include <string>
@@ -23,7 +23,8 @@ std::string ChartImageName(const std::string& file, std::string_view quantity,
 class SweepCharts {
  public:
   // A QApplication must exist. The lists give the band picture its levels.
-  SweepCharts(const std::vector<Impurity>& donors, const std::vector<Impurity>& acceptors);
+  SweepCharts(const std::vector<Impurity>& donors, const std::vector<Impurity>& acceptors,
+              Statistics statistics);
   ~SweepCharts();
 
   void Add(const ShownPoint& point);

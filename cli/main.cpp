@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/physics/BoltzmannValidity.h"
 #include "core/sweep/Sweep.h"
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
@@ -40,7 +41,8 @@ constexpr int kExitUsage = 2;
 
 // The usage text, with kExportCsvHeader between its two parts.
 constexpr std::string_view kUsageHead =
-    "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg] ファイル.n_p\n"
+    "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg]\n"
+    "                      [--statistics boltzmann|fermi-dirac] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: ";
 constexpr std::string_view kUsageTail =
@@ -49,12 +51,28 @@ constexpr std::string_view kUsageTail =
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n"
+    "  --statistics boltzmann|fermi-dirac\n"
+    "           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。\n"
+    "           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。\n"
+    "           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、\n"
+    "           結果のあとで標準エラーに警告を書きます\n"
     "  -h, --help  この使い方を表示します\n"
     "  --version   バージョンを表示します\n";
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
 [[maybe_unused]] constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
+
+// The words of --statistics.
+constexpr std::string_view kStatisticsOption = "--statistics";
+constexpr std::string_view kBoltzmannWord = "boltzmann";
+constexpr std::string_view kFermiDiracWord = "fermi-dirac";
+
+std::optional<Statistics> StatisticsWord(std::string_view word) {
+  if (word == kBoltzmannWord) return Statistics::Boltzmann;
+  if (word == kFermiDiracWord) return Statistics::FermiDirac;
+  return std::nullopt;
+}
 
 // Where the chart images go; empty when not asked for.
 struct ImageRequest {
@@ -111,10 +129,11 @@ class BatchOutput {
 class BatchHost {
  public:
   BatchHost(std::vector<std::string> donorTexts, std::vector<std::string> acceptorTexts,
-             bool table, BatchOutput& out, BatchCharts* charts)
+             bool table, Statistics statistics, BatchOutput& out, BatchCharts* charts)
       : donorTexts_(std::move(donorTexts)),
         acceptorTexts_(std::move(acceptorTexts)),
         table_(table),
+        checkValidity_(statistics == Statistics::Boltzmann),
         out_(out),
         charts_(charts),
         // Rows on the terminal are progress enough.
@@ -140,6 +159,7 @@ class BatchHost {
     }
     out_.EndLine();
     if (charts_) charts_->Add(ShownUnits(point.Point));
+    if (checkValidity_) validity_.Add(point.Point);
     return true;
   }
 
@@ -156,10 +176,15 @@ class BatchHost {
     if (showProgress_ && !lastLabel_.empty()) std::fputc('\n', stderr);
   }
 
+  // The points of a Boltzmann run outside the approximation.
+  const ValiditySpan& Validity() const { return validity_; }
+
  private:
   std::vector<std::string> donorTexts_;
   std::vector<std::string> acceptorTexts_;
   bool table_;
+  bool checkValidity_;
+  ValiditySpan validity_;
   BatchOutput& out_;
   BatchCharts* charts_;  // null without --png and --svg
   bool showProgress_;
@@ -177,7 +202,9 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
   }
 }
 
-int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images) {
+// `statistics` overrides the file's choice.
+int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images,
+        std::optional<Statistics> statistics) {
   const auto file = ReadBoundedFile(path, kNpFileLimit);
   if (const auto* error = std::get_if<FileReadError>(&file)) {
     PrintError(FileReadMessage(*error));
@@ -208,6 +235,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
       PrintError(tooMany);
       return kExitFailure;
     }
+    inputs.CarrierStatistics = statistics.value_or(texts.CarrierStatistics);
     ListInputs(texts.Donors, inputs.Donors, donorTexts);
     ListInputs(texts.Acceptors, inputs.Acceptors, acceptorTexts);
     if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
@@ -233,15 +261,19 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
 
   std::unique_ptr<BatchCharts> charts;
 #ifdef OLVASTI_SWEEP_CHARTS
-  if (images.Any()) charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors);
+  if (images.Any()) charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors,
+                                                             inputs.CarrierStatistics);
 #endif
-  BatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, out, charts.get());
+  BatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, inputs.CarrierStatistics,
+                 out, charts.get());
   const SweepResult result = RunSweep(inputs, host);
   host.EndProgress();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
     return kExitFailure;
   }
+  // Once, after the rows; the results stand, so the run still succeeds.
+  if (host.Validity().Any()) PrintError(BoltzmannWarning(host.Validity()));
   // The rows before the point stand; the run is still a failure.
   if (result.Stop == SweepStop::NotFinite) {
     PrintError(NotFinitePointMessage(result.Temperature));
@@ -283,6 +315,7 @@ int main(int argc, char** argv) {
   using namespace olvasti;
   bool table = false;
   ImageRequest images;
+  std::optional<Statistics> statistics;  // the file's when not given
   bool optionsEnded = false;
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {
@@ -302,6 +335,10 @@ int main(int argc, char** argv) {
 #endif
       if (i + 1 >= argc) return Usage(stderr, kExitUsage);
       (arg == "--png" ? images.Png : images.Svg) = argv[++i];
+    } else if (!optionsEnded && arg == kStatisticsOption) {
+      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
+      statistics = StatisticsWord(argv[++i]);
+      if (!statistics) return Usage(stderr, kExitUsage);
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       return Usage(stderr, kExitUsage);
     } else if (path == nullptr) {
@@ -325,8 +362,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    return Run(path, table, images);
+    return Run(path, table, images, statistics);
   }
 #endif
-  return Run(path, table, images);
+  return Run(path, table, images, statistics);
 }

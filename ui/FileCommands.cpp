@@ -14,6 +14,7 @@
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
 #include "ui/SampleSelection.h"
+#include "ui/StatisticsChoice.h"
 #include "widgets/DialogService.h"
 #include "widgets/FileWriting.h"
 #include "widgets/QtText.h"
@@ -48,8 +49,14 @@ void Warn(QWidget* owner, const QString& text) {
 }  // namespace
 
 FileCommands::FileCommands(QWidget* window, const TemperatureRangeFields& range,
-                           SampleSelection& selection, ImpurityLists& lists, RunCommands& runs)
-    : window_(window), range_(range), selection_(selection), lists_(lists), runs_(runs) {}
+                           SampleSelection& selection, ImpurityLists& lists,
+                           StatisticsChoice& statistics, RunCommands& runs)
+    : window_(window),
+      range_(range),
+      selection_(selection),
+      lists_(lists),
+      statistics_(statistics),
+      runs_(runs) {}
 
 void FileCommands::SaveInputs() {
   const std::optional<QString> chosen =
@@ -66,6 +73,7 @@ void FileCommands::SaveInputs() {
   inputs.Acceptors = lists_.RowsForSave(ImpurityKind::Acceptor);
   inputs.Range = runs_.CurrentRange();
   inputs.Sample = selection_.CurrentSample();
+  inputs.CarrierStatistics = statistics_.Current();
   std::variant<std::string, NpWriteError> written = WriteNpFile(inputs);
   if (const auto* refused = std::get_if<NpWriteError>(&written)) {
     // Say which text could not be written, so that the user can change it.
@@ -145,6 +153,7 @@ void FileCommands::OpenFile(const QString& path) {
                                    range_.temperatureStepEdit};
   for (std::size_t i = 0; i < rangeTexts.size(); ++i) rangeEdits[i]->setText(Q(rangeTexts[i]));
   selection_.ShowRestoredSample(inputs.Sample);
+  statistics_.Choose(inputs.CarrierStatistics);
   lastOpenPath_ = name;  // opened; whether its run may start is the run's matter
 
   runs_.RequestRun();

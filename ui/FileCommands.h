@@ -13,11 +13,12 @@ namespace olvasti {
 
 class ImpurityLists;
 class SampleSelection;
+class StatisticsChoice;
 
 class FileCommands {
  public:
   FileCommands(QWidget* window, const TemperatureRangeFields& range, SampleSelection& selection,
-               ImpurityLists& lists, RunCommands& runs);
+               ImpurityLists& lists, StatisticsChoice& statistics, RunCommands& runs);
 
   void SaveInputs();
   // Asks for a file, then opens it.
@@ -37,6 +38,7 @@ class FileCommands {
   TemperatureRangeFields range_;
   SampleSelection& selection_;
   ImpurityLists& lists_;
+  StatisticsChoice& statistics_;
   RunCommands& runs_;
   QString lastSavePath_;
   QString lastOpenPath_;

@@ -31,6 +31,7 @@
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "ui/SampleSelection.h"
+#include "ui/StatisticsChoice.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/Controls.h"
@@ -112,6 +113,13 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette pal = widget->palette();
   pal.setColor(QPalette::WindowText, color);
   widget->setPalette(pal);
+}
+
+void SetBackground(QWidget* widget, const QColor& color) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::Window, color);
+  widget->setPalette(pal);
+  widget->setAutoFillBackground(true);
 }
 
 void ChainTabOrder(std::initializer_list<QWidget*> widgets) {
@@ -272,6 +280,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   result.bandLinesCheck->move(8, 8 + kChartHeight + 2);
   result.bandLinesCheck->adjustSize();  // a click beside the text does nothing, as on any check box
   result.bandLinesCheck->setChecked(true);
+  // Under the band picture: the span where a Boltzmann run fails.
+  result.fermiValiditySpan = AddValiditySpan(result.charts[2]);
 
   result.resultTable = Named(new TextGrid(resultTablePage), "resultTable");
   result.resultTable->setGeometry(8, 8, 385, 313);
@@ -385,6 +395,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   lists.donorSpeciesCombo = selection.donorSpeciesCombo;
   lists.acceptorSpeciesCombo = selection.acceptorSpeciesCombo;
 
+  // ---- the Boltzmann warning, under the impurity entry; hidden until a run
+  // warns. Its height follows its text, within the free room above the status bar.
+  result.boltzmannWarningLabel = Named(new QLabel(client), "boltzmannWarningLabel");
+  result.boltzmannWarningLabel->setGeometry(16, 320, 241, 40);
+  result.boltzmannWarningLabel->setWordWrap(true);
+  result.boltzmannWarningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  result.boltzmannWarningLabel->setMargin(4);
+  result.boltzmannWarningLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  SetBackground(result.boltzmannWarningLabel, QColor(255, 243, 205));
+  SetTextColor(result.boltzmannWarningLabel, QColor(102, 51, 0));
+
   // ---- the sample details (over the impurity entry, hidden at start)
   QGroupBox* detailsBox = AddGroup(client, "sampleDetailsBox", "試料詳細", 0, 160, 265, 321);
   detailsBox->setFont(MinchoFont(12));
@@ -428,6 +449,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
       Named(optionsMenu->addAction(QStringLiteral("デフォルト値")), "defaultValuesAction");
   QAction* defaultExampleAction =
       Named(optionsMenu->addAction(QStringLiteral("デフォルト")), "defaultExampleAction");
+  QMenu* statisticsMenu = Named(optionsMenu->addMenu(QStringLiteral("統計")), "statisticsMenu");
+  StatisticsChoiceWidgets statistics;
+  statistics.boltzmannAction = Named(
+      statisticsMenu->addAction(Q(StatisticsName(Statistics::Boltzmann))), "boltzmannAction");
+  statistics.fermiDiracAction = Named(
+      statisticsMenu->addAction(Q(StatisticsName(Statistics::FermiDirac))), "fermiDiracAction");
   QMenu* helpMenu = Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "helpMenu");
   QAction* aboutAction = Named(helpMenu->addAction(QStringLiteral("バージョン")), "aboutAction");
   QAction* usageAction = Named(helpMenu->addAction(QStringLiteral("使い方")), "usageAction");
@@ -458,8 +485,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   selection_ = std::make_unique<SampleSelection>(selection);
   lists_ = std::make_unique<ImpurityLists>(lists);
   results_ = std::make_unique<ResultView>(result, *selection_, *lists_);
-  runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *results_, this);
-  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *runs_);
+  statistics_ = std::make_unique<StatisticsChoice>(statistics);
+  runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *statistics_,
+                                        *results_, this);
+  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_);
   defaults_ = std::make_unique<DefaultCommands>(entry, *selection_, *lists_, *runs_);
   exports_ = std::make_unique<ExportCommands>(this, *results_);
   help_ = std::make_unique<HelpCommands>(this);

@@ -4,7 +4,9 @@
 //   SampleSelection  sample, species and doping mode; the sample constants
 //   ImpurityLists    the donor and acceptor lists
 //   RunCommands      the run buttons and the run in progress
-//   ResultView       charts, table, judgement and progress of a run
+//   ResultView       charts, table, judgement and progress of a run, and
+//                    the statistics notice (StatisticsNotice)
+//   StatisticsChoice the options menu's Boltzmann / Fermi-Dirac choice
 //   FileCommands     Save, Open, Exit
 //   DefaultCommands  "デフォルト値" and "デフォルト"
 //   ExportCommands   CSV and chart images
@@ -24,6 +26,7 @@ class ImpurityLists;
 class ResultView;
 class RunCommands;
 class SampleSelection;
+class StatisticsChoice;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -36,6 +39,7 @@ class MainWindow : public QMainWindow {
   ImpurityLists& Lists() { return *lists_; }
   ResultView& Results() { return *results_; }
   RunCommands& Runs() { return *runs_; }
+  StatisticsChoice& StatisticsOption() { return *statistics_; }
   FileCommands& Files() { return *files_; }
   DefaultCommands& Defaults() { return *defaults_; }
   ExportCommands& Exports() { return *exports_; }
@@ -51,6 +55,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<SampleSelection> selection_;
   std::unique_ptr<ImpurityLists> lists_;
   std::unique_ptr<ResultView> results_;
+  std::unique_ptr<StatisticsChoice> statistics_;
   std::unique_ptr<RunCommands> runs_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<DefaultCommands> defaults_;

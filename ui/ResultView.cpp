@@ -34,7 +34,10 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 
 ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
                        const ImpurityLists& lists)
-    : w_(widgets), selection_(selection), lists_(lists) {
+    : w_(widgets),
+      selection_(selection),
+      lists_(lists),
+      notice_({w_.charts, w_.fermiValiditySpan, w_.boltzmannWarningLabel}) {
   donorTexts_.reserve(kMaxImpurities);
   acceptorTexts_.reserve(kMaxImpurities);
   // The kept points belong to the charts: whatever empties them empties these.
@@ -48,6 +51,7 @@ void ResultView::ClearCharts() {
 
 void ResultView::ClearResults() {
   ClearCharts();
+  notice_.Clear();
   for (int i = 0; i < kClearedLines; ++i) w_.resultTable->ClearRowAndColumn(i);
 }
 
@@ -55,11 +59,13 @@ void ResultView::ClearForRun() {
   for (int i = 0; i < kResultColumns; ++i) w_.resultTable->ClearRowAndColumn(i);
   w_.conductionTypeEdit->clear();
   ClearCharts();
+  notice_.Clear();
 }
 
 void ResultView::BeginRun(const SweepInputs& inputs) {
   run_ = inputs;
   rowCounter_ = 0;
+  notice_.BeginRun(inputs.CarrierStatistics);
 }
 
 int ResultView::SelectedMaterial() const { return selection_.SelectedMaterial(); }
@@ -111,6 +117,7 @@ void ResultView::AppendPoint(const SweepPoint& point) {
   if (table->ColCount() != kResultColumns) table->SetColCount(kResultColumns);
   if (table->ColWidth(0) != kFirstColumnWidth) table->SetColWidth(0, kFirstColumnWidth);
   KeepPoint(shown, point.Type, x);
+  notice_.Add(point.Point);
 
   if (AfterAppendPoint) AfterAppendPoint();
 }

@@ -16,6 +16,7 @@
 
 #include "core/text/ResultFormat.h"
 #include "runner/SweepView.h"
+#include "ui/StatisticsNotice.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/Controls.h"
@@ -33,6 +34,9 @@ struct ResultWidgets {
   std::array<SeriesChart*, kResultChartCount> charts{};
   BandLinesOverlay* fermiBandLines = nullptr;
   QCheckBox* bandLinesCheck = nullptr;
+  // The statistics notice: the span shaded over the Fermi level, the warning.
+  ShadedSpanOverlay* fermiValiditySpan = nullptr;
+  QLabel* boltzmannWarningLabel = nullptr;
   TextGrid* resultTable = nullptr;
   QLineEdit* conductionTypeEdit = nullptr;
   QLineEdit* majorityCarrierEdit = nullptr;
@@ -70,6 +74,9 @@ class ResultView : public SweepView {
   SeriesChart* ShownChart() const;
   SeriesChart* Chart(int i) const { return w_.charts[static_cast<std::size_t>(i)]; }
   const BandLinesOverlay& FermiBandLines() const { return *w_.fermiBandLines; }
+  // The statistics of the results shown, and the Boltzmann warning.
+  StatisticsNotice& Notice() { return notice_; }
+  const StatisticsNotice& Notice() const { return notice_; }
 
   // Test seam: runs on the UI thread at the end of every AppendPoint.
   std::function<void()> AfterAppendPoint;
@@ -88,6 +95,7 @@ class ResultView : public SweepView {
   std::vector<QString> donorTexts_;
   std::vector<QString> acceptorTexts_;
   std::vector<ResultRecord> kept_;
+  StatisticsNotice notice_;
 };
 
 }  // namespace olvasti

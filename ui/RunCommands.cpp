@@ -6,6 +6,7 @@
 #include "ui/ImpurityLists.h"
 #include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
+#include "ui/StatisticsChoice.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
 
@@ -13,16 +14,21 @@ namespace olvasti {
 
 RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWidgets& buttons,
                          const ImpurityEntryFields& entry, SampleSelection& selection,
-                         ImpurityLists& lists, ResultView& results, QWidget* dialogOwner)
+                         ImpurityLists& lists, const StatisticsChoice& statistics,
+                         ResultView& results, QWidget* dialogOwner)
     : range_(range),
       buttons_(buttons),
       entry_(entry),
       selection_(selection),
       lists_(lists),
+      statistics_(statistics),
       results_(results),
       dialogOwner_(dialogOwner),
       controller_(results) {
-  connect(&controller_, &RunController::RunEnded, this, [this] { buttons_.ShowIdle(); });
+  connect(&controller_, &RunController::RunEnded, this, [this] {
+    buttons_.ShowIdle();
+    results_.Notice().EndRun();
+  });
   connect(&controller_, &RunController::RunFailed, this,
           [](const QString& message) { Dialogs().ShowError(message); });
 }
@@ -57,6 +63,7 @@ void RunCommands::RequestRun() {
   SweepRequest request;
   request.Inputs.Range = currentRange_;
   request.Inputs.Sample = selection_.CurrentSample();
+  request.Inputs.CarrierStatistics = statistics_.Current();
   selection_.ApplyMaterial();
 
   // A run that cannot start is refused before the question about a long one.

@@ -15,6 +15,7 @@ namespace olvasti {
 class ImpurityLists;
 class ResultView;
 class SampleSelection;
+class StatisticsChoice;
 
 struct TemperatureRangeFields {
   QLineEdit* startTemperatureEdit = nullptr;
@@ -27,13 +28,14 @@ class RunCommands : public QObject {
  public:
   RunCommands(const TemperatureRangeFields& range, const RunButtonWidgets& buttons,
               const ImpurityEntryFields& entry, SampleSelection& selection, ImpurityLists& lists,
-              ResultView& results, QWidget* dialogOwner);
+              const StatisticsChoice& statistics, ResultView& results, QWidget* dialogOwner);
 
   // 実行: reads the range and the sample details, refuses a run that cannot
   // start (the range, its point count, the sample constants), asks before a
-  // long one, and starts it in place of any run in progress. A refused or
-  // cancelled request leaves a run in progress alone. A field that is not a
-  // number throws FieldInputError, naming the field, which gets the focus.
+  // long one, and starts it in place of any run in progress, with the
+  // statistics chosen now. A refused or cancelled request leaves a run in
+  // progress alone. A field that is not a number throws FieldInputError,
+  // naming the field, which gets the focus.
   void RequestRun();
   // クリア: empties the entry fields, the charts, the table and the lists.
   void ClearResults();
@@ -68,6 +70,7 @@ class RunCommands : public QObject {
   ImpurityEntryFields entry_;
   SampleSelection& selection_;
   ImpurityLists& lists_;
+  const StatisticsChoice& statistics_;
   ResultView& results_;
   QWidget* dialogOwner_;
   RunController controller_;

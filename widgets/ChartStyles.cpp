@@ -1,8 +1,10 @@
 #include "widgets/ChartStyles.h"
 
+#include "core/text/FixedTexts.h"
 #include "widgets/Fonts.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/SeriesChart.h"
+#include "widgets/ShadedSpanOverlay.h"
 #include "widgets/QtText.h"
 
 namespace olvasti {
@@ -24,6 +26,24 @@ constexpr std::string_view kChartFooter = "温度　1000/T  [1000/K]";
 constexpr int kLineWidth = 2;
 // The hole density chart keeps the chart's own title font: the window's Gothic.
 constexpr int kDefaultTitlePixels = 12;
+// Around the statistics' name after a title.
+constexpr std::string_view kStatisticsOpen = "（";
+constexpr std::string_view kStatisticsClose = "）";
+
+// n, p, EF, Eg. Made on first use: fonts need the application.
+const std::array<ChartLook, kResultChartCount>& ChartLooks() {
+  static const std::array<ChartLook, kResultChartCount> looks{{
+      {"電子濃度の温度依存性", MinchoFont(12), QColor(255, 0, 0), true, "n(T)  [cm^-3]", "#.#e-##",
+       QColor(255, 0, 0), QColor(255, 202, 216)},
+      {"正孔濃度の温度依存性", GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), true,
+       "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255), QColor(128, 255, 255)},
+      {"フェルミ準位の温度依存性", MinchoFont(13, true), QColor(0, 128, 0), false, "EF  [eV]",
+       "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)},
+      {"バンドギャップの温度依存性", MinchoFont(13, true), QColor(128, 0, 128), false, "Eg  [eV]",
+       "#0.##", QColor(255, 0, 255), QColor(236, 176, 235)},
+  }};
+  return looks;
+}
 
 void SetUpChart(SeriesChart* chart, const ChartLook& look) {
   chart->setGeometry(chart->x(), chart->y(), kChartWidth, kChartHeight);
@@ -41,17 +61,21 @@ void SetUpChart(SeriesChart* chart, const ChartLook& look) {
 }  // namespace
 
 void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts) {
-  SetUpChart(charts[0], {"電子濃度の温度依存性", MinchoFont(12), QColor(255, 0, 0), true,
-                         "n(T)  [cm^-3]", "#.#e-##", QColor(255, 0, 0), QColor(255, 202, 216)});
-  SetUpChart(charts[1], {"正孔濃度の温度依存性", GothicFont(kDefaultTitlePixels), QColor(0, 0, 255),
-                         true, "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255),
-                         QColor(128, 255, 255)});
-  SetUpChart(charts[2], {"フェルミ準位の温度依存性", MinchoFont(13, true), QColor(0, 128, 0),
-                         false, "EF  [eV]", "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)});
-  SetUpChart(charts[3], {"バンドギャップの温度依存性", MinchoFont(13, true), QColor(128, 0, 128),
-                         false, "Eg  [eV]", "#0.##", QColor(255, 0, 255), QColor(236, 176, 235)});
-  for (int i = 0; i < kResultChartCount; ++i)
+  for (int i = 0; i < kResultChartCount; ++i) {
+    SetUpChart(charts[i], ChartLooks()[i]);
     charts[i]->SetValueCaption(Q(kChartQuantities[i]), Q(kChartUnits[i]));
+  }
+}
+
+void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& charts,
+                         std::optional<Statistics> statistics) {
+  for (int i = 0; i < kResultChartCount; ++i) {
+    const ChartLook& look = ChartLooks()[i];
+    QString title = Q(look.Title);
+    if (statistics)
+      title += Q(kStatisticsOpen) + Q(StatisticsName(*statistics)) + Q(kStatisticsClose);
+    if (charts[i]->Title() != title) charts[i]->SetTitle(title, look.TitleFont, look.TitleColor);
+  }
 }
 
 BandLinesOverlay* AddBandLines(SeriesChart* fermiChart) { return new BandLinesOverlay(fermiChart); }
@@ -64,6 +88,11 @@ void SetBandLevels(BandLinesOverlay& lines, const std::vector<Impurity>& donors,
   for (const Impurity& d : donors) depths.push_back(d.Level * phys::MeVToEV);
   for (const Impurity& a : acceptors) heights.push_back(a.Level * phys::MeVToEV);
   lines.SetLevels(std::move(depths), std::move(heights));
+}
+
+ShadedSpanOverlay* AddValiditySpan(SeriesChart* fermiChart) {
+  // Orange, light enough that the grid and the lines show through.
+  return new ShadedSpanOverlay(fermiChart, QColor(255, 140, 0, 60), QPen(QColor(230, 110, 0, 170), 1));
 }
 
 }  // namespace olvasti

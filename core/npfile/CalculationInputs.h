@@ -26,6 +26,7 @@ struct CalculationInputs {
   std::vector<ImpurityTexts> Acceptors;
   SweepRange Range;
   SampleParams Sample;
+  Statistics CarrierStatistics = Statistics::Boltzmann;
 };
 
 // A density as Open writes it: the two-digit exponent form when that reads

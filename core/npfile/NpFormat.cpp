@@ -17,6 +17,8 @@ constexpr char kEndOfFile = 0x1A;  // text mode stops reading here
 constexpr std::string_view kUnencodableMessage = "' はShift-JISで書けない文字を含んでいます";
 constexpr std::string_view kControlMessage = "' は改行などの制御文字を含んでいます";
 constexpr std::string_view kTooLongMessage = "' は長すぎます";
+constexpr std::string_view kStatisticsHead = "統計の欄の '";
+constexpr std::string_view kStatisticsTail = "' が読めません。統計は FermiDirac か Boltzmann です";
 
 struct Writer {
   std::string out;
@@ -190,11 +192,20 @@ std::variant<std::string, NpWriteError> WriteNpFile(const CalculationInputs& rec
   w.Raw(kDetailsMarker);
   const SampleParams& s = record.Sample;
   for (double v : {s.Eg0, s.Alpha, s.Beta, s.MeRatio, s.MhRatio, s.Mc}) w.Number(v, false);
+  // Only Fermi-Dirac is written: Boltzmann files stay as every reader knows them.
+  if (record.CarrierStatistics == Statistics::FermiDirac) {
+    w.Raw(kStatisticsMarker);
+    w.Raw(kFermiDiracToken);
+  }
   if (w.error) return std::move(*w.error);
   return std::move(w.out);
 }
 
-std::string NpReadError::Message() const { return NotANumberError(Line).what(); }
+std::string NpReadError::Message() const {
+  if (Section == NpSection::Statistics)
+    return std::string(kStatisticsHead) + Line + std::string(kStatisticsTail);
+  return NotANumberError(Line).what();
+}
 
 std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes) {
   LineReader in(bytes);
@@ -213,6 +224,17 @@ std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes) {
   if (!ReadValues(in, {&s.Eg0, &s.Alpha, &s.Beta, &s.MeRatio, &s.MhRatio, &s.Mc},
                   NpSection::SampleDetails, file, error))
     return error;
+  if (in.Next() != kStatisticsMarker) return file;
+  std::string_view token = in.Next();
+  const std::string line(token);
+  while (!token.empty() && token.back() == kBlank) token.remove_suffix(1);
+  if (token == kFermiDiracToken) {
+    file.CarrierStatistics = Statistics::FermiDirac;
+  } else if (token == kBoltzmannToken) {
+    file.CarrierStatistics = Statistics::Boltzmann;
+  } else {
+    return Failure(line, NpSection::Statistics, std::move(file));
+  }
   return file;
 }
 
@@ -229,6 +251,7 @@ CalculationInputs OpenedInputs(const NpFile& file) {
   for (const NpImpurity& a : file.Acceptors) inputs.Acceptors.push_back(OpenedImpurityTexts(a));
   inputs.Range = file.Range;
   inputs.Sample = file.Sample;
+  inputs.CarrierStatistics = file.CarrierStatistics;
   return inputs;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // The .n_p result file: the inputs of one calculation as Shift-JIS text with
-// CR LF line ends, in five sections opened by fixed marker lines. Pure: the
-// writer makes bytes, the reader takes bytes; files are opened elsewhere.
+// CR LF line ends, in five sections opened by fixed marker lines, and a sixth
+// only for Fermi-Dirac statistics:
+//   ----------統計-----------
+//   FermiDirac
+// Readers that stop after the sample details ignore it; a file without it is
+// Boltzmann, so Boltzmann files are the same bytes as ever. Pure: the writer
+// makes bytes, the reader takes bytes; files are opened elsewhere.
 
 #include <functional>
 #include <optional>
@@ -24,6 +29,12 @@ inline constexpr std::string_view kTemperatureMarker =
     "----------\x89\xB7\x93\x78\x90\xDD\x92\xE8-----------";  // 温度設定
 inline constexpr std::string_view kDetailsMarker =
     "----------\x8E\x8E\x97\xBF\x8F\xDA\x8D\xD7-----------";  // 試料詳細
+inline constexpr std::string_view kStatisticsMarker =
+    "----------\x93\x9D\x8C\x76-----------";  // 統計
+// The statistics line's words. The writer writes only the first; the reader
+// also takes the second, which says what a file without the section means.
+inline constexpr std::string_view kFermiDiracToken = "FermiDirac";
+inline constexpr std::string_view kBoltzmannToken = "Boltzmann";
 
 // Longest line (line end not counted) that the reader takes. The lines of
 // older files are all far shorter; the writer refuses longer ones.
@@ -65,12 +76,16 @@ struct NpFile {
   std::vector<NpImpurity> Acceptors;
   SweepRange Range;
   SampleParams Sample;
+  Statistics CarrierStatistics = Statistics::Boltzmann;
 };
 
-enum class NpSection { Donors, Acceptors, Range, SampleDetails };
+enum class NpSection { Donors, Acceptors, Range, SampleDetails, Statistics };
 
-// A number line that does not convert ends the reading. Everything read
-// before it is kept, so that Open can leave the window as far as it got.
+// A number line that does not convert ends the reading, and so does a
+// statistics section whose line names no statistics this program knows: a
+// file saved for Fermi-Dirac must never run as Boltzmann unnoticed.
+// Everything read before it is kept, so that Open can leave the window as far
+// as it got.
 struct NpReadError {
   std::string Line;  // the line as read, blanks included, UTF-8
   NpSection Section = NpSection::Donors;
@@ -83,17 +98,21 @@ struct NpReadError {
   // In the range or sample-details section: how many of its values were
   // converted (and stand in ReadSoFar) before the failure.
   int ValuesRead = 0;
-  // "'<line>' は浮動小数点数ではありません"
+  // "'<line>' は浮動小数点数ではありません"; in the statistics section
+  // "統計の欄の '<line>' が読めません。…"
   std::string Message() const;
 };
 
 // Reads a file's bytes. Never throws on damaged input and never loops: past
 // the end of the file, or after a line over kNpLineLimit, every line reads as
-// an empty text, which no number accepts.
+// an empty text, which no number accepts. After the sample details only the
+// statistics marker is looked for, on the next line; anything else there,
+// and everything after the statistics line, is ignored as it always was.
+// The statistics line may end in blanks.
 std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes);
 
 // What opening a file restores: the list rows as Open writes them into the
-// lists (DensityText, FormatGeneral15), the range and sample as read.
+// lists (DensityText, FormatGeneral15), the range, sample and statistics as read.
 CalculationInputs OpenedInputs(const NpFile& file);
 
 }  // namespace olvasti

@@ -1,5 +1,8 @@
 #include "core/physics/BoltzmannValidity.h"
 
+#include "core/text/FixedTexts.h"
+#include "core/text/NumberText.h"
+
 namespace olvasti {
 
 bool OutsideBoltzmannValidity(const CarrierPoint& point) {
@@ -13,6 +16,19 @@ void ValiditySpan::Add(const CarrierPoint& point) {
   if (!any_ || point.T < lowest_) lowest_ = point.T;
   if (!any_ || point.T > highest_) highest_ = point.T;
   any_ = true;
+}
+
+std::string BoltzmannWarning(const ValiditySpan& span) {
+  if (!span.Any()) return {};
+  // Six digits, as the charts' hover text names a point's temperature.
+  std::string text(kBoltzmannWarningHead);
+  text += FormatG6(span.LowestT());
+  if (span.HighestT() != span.LowestT()) {
+    text += kBoltzmannWarningSpanSeparator;
+    text += FormatG6(span.HighestT());
+  }
+  text += kBoltzmannWarningTail;
+  return text;
 }
 
 }  // namespace olvasti

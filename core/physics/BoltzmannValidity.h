@@ -4,6 +4,7 @@
 // from both band edges.
 
 #include <limits>
+#include <string>
 
 #include "core/physics/Model.h"
 
@@ -31,5 +32,10 @@ class ValiditySpan {
   double lowest_ = 0;
   double highest_ = 0;
 };
+
+// The user's warning for a Boltzmann run whose points in `span` fail, with
+// the span's temperatures: "T = 120〜1000 K で EF が…" (one temperature when
+// the span is a single point). Empty when no point failed.
+std::string BoltzmannWarning(const ValiditySpan& span);
 
 }  // namespace olvasti

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "core/materials/ImpurityLimits.h"
+#include "core/physics/BoltzmannValidity.h"
 #include "core/physics/ConductionType.h"
+#include "core/physics/Model.h"
 
 namespace olvasti {
 
@@ -68,6 +70,21 @@ constexpr std::string_view TooManyImpuritiesMessage(std::size_t donors, std::siz
   if (acceptors > static_cast<std::size_t>(kMaxImpurities)) return kTooManyAcceptorsMessage;
   return {};
 }
+
+// ---- carrier statistics
+// The menu items of the choice, and the name the window gives the statistics
+// that the results on screen were computed with.
+constexpr std::string_view StatisticsName(Statistics s) {
+  return s == Statistics::FermiDirac ? "フェルミ・ディラック統計" : "ボルツマン近似";
+}
+// After a Boltzmann run with points outside the approximation (BoltzmannWarning):
+// "T = 120〜1000 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が…"
+static_assert(kBoltzmannEdgeMargin == 3, "the warning names the margin");
+inline constexpr std::string_view kBoltzmannWarningHead = "T = ";
+inline constexpr std::string_view kBoltzmannWarningSpanSeparator = "〜";
+inline constexpr std::string_view kBoltzmannWarningTail =
+    " K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
+    "フェルミ・ディラック統計で計算してください";
 
 // ---- the judgement fields
 struct JudgementFieldTexts {

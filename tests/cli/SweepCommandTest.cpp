@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 #endif
 
+#include "core/physics/BoltzmannValidity.h"
 #include "core/physics/Solver.h"
 #include "core/sweep/Sweep.h"
 #include "core/materials/MaterialTables.h"
@@ -128,6 +129,7 @@ TEST(SweepCommand, HelpNamesTheCsvHeader) {
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_NE(o.out.find("既定の出力は CSV: " + std::string(kExportCsvHeader) + "\n"), std::string::npos) << o.out;
   EXPECT_EQ(Lines(RunCommand({Data("worked-example.n_p")}).out).at(0), kExportCsvHeader);
+  EXPECT_NE(o.out.find("[--statistics boltzmann|fermi-dirac]"), std::string::npos) << o.out;
 }
 
 // The version of project() in CMakeLists.txt; the usage names the option.
@@ -217,7 +219,88 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EndlessInput", {"/dev/zero"}, 1, std::string(kFileTooLargeMessage) + "\n"},
         FailureCase{"NoFile", {}, 2, "使い方: olvasti-sweep"},
         FailureCase{"TwoFiles", {Data("worked-example.n_p"), Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
-        FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"}));
+        FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
+        FailureCase{"UnknownStatistics", {"--statistics", "fd", Data("worked-example.n_p")}, 2,
+                    "使い方: olvasti-sweep"},
+        FailureCase{"StatisticsInCapitals", {"--statistics", "Boltzmann", Data("worked-example.n_p")}, 2,
+                    "使い方: olvasti-sweep"},
+        FailureCase{"StatisticsWithoutWord", {Data("worked-example.n_p"), "--statistics"}, 2,
+                    "使い方: olvasti-sweep"},
+        // Run as Boltzmann, a file saved for another statistics would mislead.
+        FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
+                    "統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です\n"}));
+
+// --statistics overrides the file's choice both ways; without it the file
+// decides. The columns stay the same.
+struct StatisticsCase {
+  const char* name;
+  std::vector<std::string> args;
+  Statistics expected;
+};
+
+void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepCommandStatistics : public ::testing::TestWithParam<StatisticsCase> {};
+
+// Silicon with phosphorus 1e19 over boron 1e17 (45 meV each), 10 to 1000 K:
+// degenerate from 100 to 980 K.
+CarrierPoint DegeneratePoint(double T, Statistics statistics) {
+  const Impurity donors[] = {{1e19, 45}};
+  const Impurity acceptors[] = {{1e17, 45}};
+  return SolveFermiLevel(T, MaterialConstants(Material::Si), donors, acceptors, statistics);
+}
+
+std::string CsvRow(const CarrierPoint& point) {
+  const ShownPoint s = ShownUnits(point);
+  return FormatShortest(s.T) + "," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," +
+         FormatShortest(s.EF) + "," + FormatShortest(s.Eg) + ",n-type";
+}
+
+TEST_P(SweepCommandStatistics, RowsAndWarning) {
+  const StatisticsCase& c = GetParam();
+  const Outcome o = RunCommand(c.args);
+  EXPECT_EQ(o.exitCode, 0);
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[0], kExportCsvHeader);
+  for (int i : {30, 90}) {
+    const double T = 10.0 * i;
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)], CsvRow(DegeneratePoint(T, c.expected))) << T;
+  }
+  // The statistics differ where the sample is degenerate.
+  EXPECT_NE(CsvRow(DegeneratePoint(300, Statistics::Boltzmann)),
+            CsvRow(DegeneratePoint(300, Statistics::FermiDirac)));
+  // The warning once, after a Boltzmann run only; the run still succeeds.
+  const std::string warning =
+      "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
+      "フェルミ・ディラック統計で計算してください\n";
+  EXPECT_EQ(o.err, c.expected == Statistics::Boltzmann ? warning : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SweepCommandStatistics,
+    ::testing::Values(
+        StatisticsCase{"BoltzmannFile", {Data("degenerate.n_p")}, Statistics::Boltzmann},
+        StatisticsCase{"FermiDiracFile", {Data("degenerate-fermi-dirac.n_p")}, Statistics::FermiDirac},
+        StatisticsCase{"FermiDiracOverBoltzmannFile",
+                       {"--statistics", "fermi-dirac", Data("degenerate.n_p")}, Statistics::FermiDirac},
+        StatisticsCase{"BoltzmannOverFermiDiracFile",
+                       {Data("degenerate-fermi-dirac.n_p"), "--statistics", "boltzmann"},
+                       Statistics::Boltzmann},
+        StatisticsCase{"SameAsTheFile", {"--statistics", "boltzmann", Data("degenerate.n_p")},
+                       Statistics::Boltzmann}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The warning follows the table too, and the lightly doped worked example
+// under Boltzmann gives none (CsvOfTheWorkedExample).
+TEST(SweepCommand, WarningAfterTheTable) {
+  const Outcome o = RunCommand({"--table", Data("degenerate.n_p")});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(Lines(o.out).size(), 101u);
+  ValiditySpan span;
+  for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
+  EXPECT_EQ(o.err, BoltzmannWarning(span) + "\n");
+}
 
 TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   CalculationInputs r;
@@ -337,6 +420,23 @@ INSTANTIATE_TEST_SUITE_P(Cli, SweepCommandImages,
                                            ImageCase{"PngCapitalExtension", "--png", "chart.PNG", "png"},
                                            ImageCase{"PngWithoutExtension", "--png", "chart", "png"},
                                            ImageCase{"Svg", "--svg", "chart.svg", "svg"}));
+
+// The images name the statistics of their points in their titles.
+TEST(SweepCommand, ImageTitlesNameTheStatistics) {
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-titles-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  for (const auto& [word, name] : {std::pair{"boltzmann", "ボルツマン近似"},
+                                   std::pair{"fermi-dirac", "フェルミ・ディラック統計"}}) {
+    const Outcome o = RunCommand({"--statistics", word, "--svg", (dir / "chart.svg").string(),
+                                  Data("degenerate.n_p")});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    const std::string svg = Slurp(dir / "chart-EF.svg");
+    EXPECT_NE(svg.find("<title>フェルミ準位の温度依存性（" + std::string(name) + "）</title>"),
+              std::string::npos)
+        << word;
+  }
+  fs::remove_all(dir);
+}
 
 TEST(SweepCommand, ImageWriteFailureIsAnError) {
   const Outcome o = RunCommand({"--png", "/no-such-dir/chart.png", Data("worked-example.n_p")});

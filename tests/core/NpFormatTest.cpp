@@ -32,6 +32,7 @@ constexpr std::string_view kDonors = "----------ドナー-----------";
 constexpr std::string_view kAcceptors = "----------アクセプタ-----------";
 constexpr std::string_view kTemperature = "----------温度設定-----------";
 constexpr std::string_view kDetails = "----------試料詳細-----------";
+constexpr std::string_view kStatistics = "----------統計-----------";
 
 // The worked example: Si, donor Sb 1e16 39, acceptor B 1e10 45, 10..1000 step 10.
 CalculationInputs WorkedRecord() {
@@ -81,6 +82,8 @@ TEST(NpMarkers, AreTheShiftJisBytesOfTheJapaneseWords) {
   EXPECT_EQ(Utf8ToCp932(kAcceptors), std::string(kAcceptorMarker));
   EXPECT_EQ(Utf8ToCp932(kTemperature), std::string(kTemperatureMarker));
   EXPECT_EQ(Utf8ToCp932(kDetails), std::string(kDetailsMarker));
+  EXPECT_EQ(kStatisticsMarker, "----------\x93\x9D\x8C\x76-----------");
+  EXPECT_EQ(Utf8ToCp932(kStatistics), std::string(kStatisticsMarker));
 }
 
 TEST(NpWrite, WorkedExampleByteForByte) {
@@ -100,6 +103,129 @@ TEST(NpRead, WorkedExample) {
   EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
   EXPECT_EQ(f.Sample, MaterialConstants(Material::Si));
 }
+
+// ---- carrier statistics: a section after the sample details, written only
+// for Fermi-Dirac.
+
+CalculationInputs FermiDiracRecord() {
+  CalculationInputs r = WorkedRecord();
+  r.CarrierStatistics = Statistics::FermiDirac;
+  return r;
+}
+
+TEST(NpStatistics, BoltzmannFilesAreTheBytesTheyAlwaysWere) {
+  CalculationInputs r = WorkedRecord();
+  r.CarrierStatistics = Statistics::Boltzmann;
+  EXPECT_EQ(Written(r), WorkedBytes());
+  EXPECT_EQ(ReadOk(WorkedBytes()).CarrierStatistics, Statistics::Boltzmann);
+}
+
+TEST(NpStatistics, FermiDiracFileByteForByte) {
+  const std::string expected =
+      "----------\x8E\x8E\x97\xBF-----------\r\nSi\r\n"
+      "----------\x83\x68\x83\x69\x81\x5B-----------\r\nSb \r\n1e16 \r\n39 \r\n"
+      "----------\x83\x41\x83\x4E\x83\x5A\x83\x76\x83\x5E-----------\r\nB \r\n1e10 \r\n45 \r\n"
+      "----------\x89\xB7\x93\x78\x90\xDD\x92\xE8-----------\r\n10 \r\n1000 \r\n10 \r\n"
+      "----------\x8E\x8E\x97\xBF\x8F\xDA\x8D\xD7-----------\r\n"
+      "1.17\r\n4.73\r\n636\r\n0.33\r\n0.55\r\n6\r\n"
+      "----------\x93\x9D\x8C\x76-----------\r\nFermiDirac\r\n";
+  const std::string bytes = Written(FermiDiracRecord());
+  EXPECT_EQ(bytes.size(), 237u + 27u + 12u);
+  EXPECT_EQ(bytes, expected);
+  // The five sections are the Boltzmann file's, so readers that stop after
+  // the sample details see the same inputs.
+  EXPECT_EQ(bytes.substr(0, 237), WorkedBytes());
+}
+
+TEST(NpStatistics, RoundTripThroughOpen) {
+  const std::string bytes = Written(FermiDiracRecord());
+  const NpFile f = ReadOk(bytes);
+  EXPECT_EQ(f.CarrierStatistics, Statistics::FermiDirac);
+  EXPECT_EQ(f.Range, (SweepRange{10, 1000, 10}));
+  EXPECT_EQ(f.Sample, MaterialConstants(Material::Si));
+  const CalculationInputs opened = OpenedInputs(f);
+  EXPECT_EQ(opened.CarrierStatistics, Statistics::FermiDirac);
+  // Saved again, the opened inputs keep the section.
+  EXPECT_EQ(ReadOk(Written(opened)).CarrierStatistics, Statistics::FermiDirac);
+  EXPECT_EQ(OpenedInputs(ReadOk(WorkedBytes())).CarrierStatistics, Statistics::Boltzmann);
+}
+
+struct StatisticsReadCase {
+  const char* name;
+  std::string tail;  // after the worked example's last line
+  Statistics expected;
+};
+
+void PrintTo(const StatisticsReadCase& c, std::ostream* os) { *os << c.name; }
+
+class NpStatisticsRead : public ::testing::TestWithParam<StatisticsReadCase> {};
+
+TEST_P(NpStatisticsRead, Statistics) {
+  const StatisticsReadCase& c = GetParam();
+  const NpFile f = ReadOk(WorkedBytes() + c.tail);
+  EXPECT_EQ(f.CarrierStatistics, c.expected);
+  EXPECT_EQ(f.Donors, (std::vector<NpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_EQ(f.Sample, MaterialConstants(Material::Si));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpStatisticsRead,
+    ::testing::Values(
+        StatisticsReadCase{"FermiDirac", SjisLines({kStatistics, "FermiDirac"}), Statistics::FermiDirac},
+        StatisticsReadCase{"LastLineWithoutLineEnd", SjisLines({kStatistics}) + "FermiDirac",
+                           Statistics::FermiDirac},
+        StatisticsReadCase{"TrailingBlanks", SjisLines({kStatistics, "FermiDirac  "}), Statistics::FermiDirac},
+        StatisticsReadCase{"LfLineEnds", SjisLines({kStatistics, "FermiDirac"}, "\n"), Statistics::FermiDirac},
+        StatisticsReadCase{"LinesAfterTheSectionIgnored",
+                           SjisLines({kStatistics, "FermiDirac", "garbage", kStatistics, "Boltzmann"}),
+                           Statistics::FermiDirac},
+        StatisticsReadCase{"BoltzmannNamed", SjisLines({kStatistics, "Boltzmann"}), Statistics::Boltzmann},
+        // Only the line right after the sample details is looked at.
+        StatisticsReadCase{"MarkerFurtherDownIgnored", SjisLines({"", kStatistics, "FermiDirac"}),
+                           Statistics::Boltzmann},
+        StatisticsReadCase{"EndOfFileByteBeforeTheSection",
+                           "\x1A" + SjisLines({kStatistics, "FermiDirac"}), Statistics::Boltzmann}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A statistics section that names no statistics refuses the file: run as
+// Boltzmann, a file saved for Fermi-Dirac would give other numbers unnoticed.
+struct StatisticsDamagedCase {
+  const char* name;
+  std::string tail;
+  std::string line;  // UTF-8, as read
+};
+
+void PrintTo(const StatisticsDamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class NpStatisticsDamaged : public ::testing::TestWithParam<StatisticsDamagedCase> {};
+
+TEST_P(NpStatisticsDamaged, RefusedNamingTheLine) {
+  const StatisticsDamagedCase& c = GetParam();
+  const auto result = ReadNpFile(WorkedBytes() + c.tail);
+  ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
+  const NpReadError& e = std::get<NpReadError>(result);
+  EXPECT_EQ(e.Section, NpSection::Statistics);
+  EXPECT_EQ(e.Line, c.line);
+  EXPECT_EQ(e.Message(),
+            "統計の欄の '" + c.line + "' が読めません。統計は FermiDirac か Boltzmann です");
+  // Everything before the section was read.
+  EXPECT_EQ(e.ReadSoFar.Acceptors, (std::vector<NpImpurity>{{"B", 1e10, 45}}));
+  EXPECT_EQ(e.ReadSoFar.Sample, MaterialConstants(Material::Si));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpStatisticsDamaged,
+    ::testing::Values(
+        StatisticsDamagedCase{"UnknownWord", SjisLines({kStatistics, "fermi-dirac"}), "fermi-dirac"},
+        StatisticsDamagedCase{"WordCutShort", SjisLines({kStatistics, "FermiDir"}), "FermiDir"},
+        StatisticsDamagedCase{"LeadingBlank", SjisLines({kStatistics, " FermiDirac"}), " FermiDirac"},
+        StatisticsDamagedCase{"JapaneseWord", SjisLines({kStatistics, "フェルミ・ディラック"}),
+                              "フェルミ・ディラック"},
+        StatisticsDamagedCase{"EmptyLine", SjisLines({kStatistics, ""}), ""},
+        StatisticsDamagedCase{"CutAfterTheMarker", SjisLines({kStatistics}), ""},
+        StatisticsDamagedCase{"EndOfFileByteAfterTheMarker", SjisLines({kStatistics}) + "\x1A" + "FermiDirac",
+                              ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Writer cases: a change to the worked record and the lines it must give.
 struct WriteCase {

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const NpFile& file = std::get<NpFile>(result);
   const CalculationInputs texts = OpenedInputs(file);
+  Check(texts.CarrierStatistics == file.CarrierStatistics);
   // Restored densities compute with the number in the file.
   for (std::size_t i = 0; i < file.Donors.size(); ++i)
     Check(StrToFloat(texts.Donors[i].Density) == file.Donors[i].Density);
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::holds_alternative<NpFile>(reread));
     const NpFile& back = std::get<NpFile>(reread);
     Check(back.SampleName == file.SampleName);
+    Check(back.CarrierStatistics == file.CarrierStatistics);
     SameNamesAndDensities(back.Donors, file.Donors);
     SameNamesAndDensities(back.Acceptors, file.Acceptors);
   }

@@ -16,6 +16,7 @@
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
+#include "core/physics/Solver.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/text/FixedTexts.h"
 #include "widgets/DialogService.h"
@@ -210,6 +211,51 @@ class FileCommandsTest : public QObject {
     }
   }
 
+  // The statistics section follows the worked example's bytes, and only for
+  // Fermi-Dirac; Open restores the choice and runs with it.
+  void statisticsSavedAndRestored() {
+    const QByteArray boltzmannBytes = FileBytes(TestData("worked-example.n_p"));
+    const QByteArray fermiDiracBytes =
+        boltzmannBytes + QByteArray("----------\x93\x9D\x8C\x76-----------\r\nFermiDirac\r\n");
+    d_.ChooseStatistics(Statistics::FermiDirac);
+    RunWorkedExample();
+    const QString fd = Path(QStringLiteral("fd.n_p"));
+    d_.Save(fd);
+    QCOMPARE(FileBytes(fd), fermiDiracBytes);
+    QCOMPARE(FileBytes(fd).size(), 237 + 27 + 12);
+
+    d_.ChooseStatistics(Statistics::Boltzmann);
+    const QString boltzmann = Path(QStringLiteral("b.n_p"));
+    d_.Save(boltzmann);
+    QCOMPARE(FileBytes(boltzmann), boltzmannBytes);
+
+    // Open checks the file's item and runs with it.
+    d_.OpenFile(fd);
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY2(d_.Dialogs().Messages.empty(), qPrintable(d_.Messages().join(u'|')));
+    QVERIFY(d_.Action("fermiDiracAction")->isChecked());
+    QVERIFY(!d_.Action("boltzmannAction")->isChecked());
+    const ShownPoint expected = ShownUnits(SolveFermiLevel(
+        300, MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors, Statistics::FermiDirac));
+    QCOMPARE(d_.Results().KeptResults().at(29).Shown.n, expected.n);
+    QCOMPARE(d_.Results().KeptResults().at(29).Shown.EF, expected.EF);
+    QVERIFY(d_.fermiLevelChart()->Title().endsWith(QStringLiteral("（フェルミ・ディラック統計）")));
+    // Saved again: the same bytes but the restored densities' texts.
+    d_.Save(fd);
+    QVERIFY(FileBytes(fd).endsWith("\r\n6\r\n----------\x93\x9D\x8C\x76-----------\r\nFermiDirac\r\n"));
+
+    // Files without the section, as every older file, open as Boltzmann.
+    d_.OpenFile(TestData("worked-example.n_p"));
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(d_.Action("boltzmannAction")->isChecked());
+    QVERIFY(!d_.Action("fermiDiracAction")->isChecked());
+    QVERIFY(d_.fermiLevelChart()->Title().endsWith(QStringLiteral("（ボルツマン近似）")));
+    d_.Save(boltzmann);
+    QCOMPARE(FileBytes(boltzmann), NpBytes(OpenedInputs(std::get<NpFile>(
+                                       ReadNpFile(boltzmannBytes.toStdString())))));
+    QVERIFY(!FileBytes(boltzmann).contains("FermiDirac"));
+  }
+
   void bothListsEmpty() {
     d_.ChooseSample(Material::Ge);
     d_.SetRange(QStringLiteral("100"), QStringLiteral("300"), QStringLiteral("50"));
@@ -299,6 +345,11 @@ class FileCommandsTest : public QObject {
         << QByteArray(NpBytes({"Si", {{"Sb", "1e16", "39"}}, {}, {10, 1000, 10}, MaterialConstants(Material::Si)})
                           .replace("1000 \r\n", "1O00 \r\n"))
         << QStringLiteral("'1O00 ' は浮動小数点数ではありません.") << true;
+    // Run as Boltzmann, a file saved for another statistics would mislead.
+    QTest::newRow("unknown statistics")
+        << TestData("unknown-statistics.n_p") << QByteArray()
+        << QStringLiteral("統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です.")
+        << true;
     QTest::newRow("101 donors")
         << "many.n_p"
         << NpBytes({"Si", std::vector<ImpurityTexts>(kMaxImpurities + 1, {"Sb", "1e16", "39"}), {},

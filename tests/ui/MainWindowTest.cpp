@@ -500,7 +500,9 @@ class MainWindowTest : public QObject {
       return t;
     };
     QCOMPARE(texts(d_.Find<QMenu>("fileMenu")), (QStringList{"保存", "開く", "終了"}));
-    QCOMPARE(texts(d_.Find<QMenu>("optionsMenu")), (QStringList{"デフォルト値", "デフォルト"}));
+    QCOMPARE(texts(d_.Find<QMenu>("optionsMenu")), (QStringList{"デフォルト値", "デフォルト", "統計"}));
+    QCOMPARE(texts(d_.Find<QMenu>("statisticsMenu")),
+             (QStringList{"ボルツマン近似", "フェルミ・ディラック統計"}));
     QCOMPARE(texts(d_.Find<QMenu>("helpMenu")), (QStringList{"バージョン", "使い方"}));
     QCOMPARE(texts(d_.Find<QMenu>("exportMenu")),
              (QStringList{"結果をCSVで保存…", "グラフを画像で保存…"}));

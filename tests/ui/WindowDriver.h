@@ -32,6 +32,8 @@
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "ui/SampleSelection.h"
+#include "ui/StatisticsChoice.h"
+#include "ui/StatisticsNotice.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogService.h"
 #include "widgets/SeriesChart.h"
@@ -221,6 +223,7 @@ class WindowDriver {
   OLVASTI_CONTROL(QLabel, percentLabel)
   OLVASTI_CONTROL(QProgressBar, progressBar)
   OLVASTI_CONTROL(PanelStatusBar, statusBar)
+  OLVASTI_CONTROL(QLabel, boltzmannWarningLabel)
 #undef OLVASTI_CONTROL
   QAction* Action(const char* name) const { return Find<QAction>(name); }
 
@@ -289,6 +292,23 @@ class WindowDriver {
     WriteListRow(acceptorList(), 1, QStringLiteral("B"), QStringLiteral("1e10"), QStringLiteral("45"));
     Lists().SetRowCounts(1, 1);
   }
+  // Silicon with phosphorus 1e19 over boron 1e17 (45 meV each), 10 to 1000
+  // K in steps of 10: under Boltzmann statistics EF comes within 3 kT of Ec
+  // from 100 to 980 K.
+  void SetUpDegenerateCase() const {
+    sampleCombo()->SetItemIndex(int(Material::Si));
+    Selection().OnSampleChosen();
+    WriteListRow(donorList(), 1, QStringLiteral("P"), QStringLiteral("1e19"), QStringLiteral("45"));
+    WriteListRow(acceptorList(), 1, QStringLiteral("B"), QStringLiteral("1e17"), QStringLiteral("45"));
+    Lists().SetRowCounts(1, 1);
+    SetRange(QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("10"));
+  }
+  // The options menu's 統計 item as the user picks it.
+  void ChooseStatistics(Statistics statistics) const {
+    Action(statistics == Statistics::FermiDirac ? "fermiDiracAction" : "boltzmannAction")->trigger();
+  }
+  // The statistics the menu shows checked.
+  Statistics ChosenStatistics() const { return Window().StatisticsOption().Current(); }
   // The commands as the buttons and the menu run them: an escaping error
   // goes to the error box.
   void Start() const { Guarded([this] { Runs().RequestRun(); }); }
@@ -384,6 +404,8 @@ inline QStringList Snapshot(const WindowDriver& d) {
   s << QString::number(d.Lists().DonorRows()) << QString::number(d.Lists().AcceptorRows())
     << (d.Paused() ? QStringLiteral("paused") : QStringLiteral("not paused"))
     << QString::number(d.dopingModeGroup()->ItemIndex());
+  s << (d.ChosenStatistics() == Statistics::FermiDirac ? QStringLiteral("Fermi-Dirac")
+                                                       : QStringLiteral("Boltzmann"));
   for (const QPushButton* b : d.RunButtonList())
     s << b->objectName() + (b->isEnabled() ? u'+' : u'-');
   s << d.statusBar()->PanelText() << d.percentLabel()->text()

@@ -1,6 +1,7 @@
 // Reading results off the widgets: zoom and pan of a series chart and the
-// range it keeps while points arrive, the hover text, the band lines over
-// the Fermi-level chart, and copying a selection of a text grid.
+// range it keeps while points arrive, the hover text, the band lines and the
+// shaded span over the Fermi-level chart, and copying a selection of a text
+// grid.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "Tolerance.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/SeriesChart.h"
+#include "widgets/ShadedSpanOverlay.h"
 #include "widgets/TextGrid.h"
 
 using namespace olvasti;
@@ -230,6 +232,57 @@ class ChartInteractionTest : public QObject {
     QCOMPARE(band->PointCount(), 0);
     double lower, upper;
     QVERIFY(!band->ValueExtent(lower, upper));
+  }
+
+  // ---- shaded span
+
+  void shadedSpanCoversItsXTheFullHeightUnderTheSeries() {
+    auto chart = ShownChart(50);  // x from 1000/590 to 10, y = T
+    chart->SetLine(Qt::red, 2);
+    const QColor shade(0, 200, 0);
+    auto* span = new ShadedSpanOverlay(chart.get(), shade, Qt::NoPen);
+    const QCPRange xRange = chart->xAxis->range();
+    const QCPRange yRange = chart->yAxis->range();
+    auto pixel = [&](double x, double ratio) {
+      const QRect area = chart->axisRect()->rect();
+      const QImage image = chart->toPixmap(385, 345).toImage();
+      return image.pixelColor(int(std::lround(chart->xAxis->coordToPixel(x))),
+                              area.top() + int(ratio * (area.height() - 1)));
+    };
+    QVERIFY(!span->Shown());
+    QVERIFY(pixel(4, 0.5) != shade);
+
+    span->ShowSpan(5, 3);  // either order
+    chart->FlushRedraw();
+    QVERIFY(span->Shown());
+    QCOMPARE(span->From(), 3.0);
+    QCOMPARE(span->To(), 5.0);
+    for (double ratio : {0.02, 0.5, 0.98}) QCOMPARE(pixel(4, ratio), shade);
+    QVERIFY(pixel(2, 0.5) != shade);
+    QVERIFY(pixel(8, 0.5) != shade);
+    // The series is drawn over it: the line at x = 4 (T = 250 K) is red.
+    const QImage image = chart->toPixmap(385, 345).toImage();
+    const QPointF onLine = PixelOf(*chart, 4, 250);
+    QCOMPARE(image.pixelColor(onLine.toPoint()), QColor(Qt::red));
+    // It takes no part in the range.
+    QCOMPARE(chart->xAxis->range(), xRange);
+    QCOMPARE(chart->yAxis->range(), yRange);
+
+    // A span of one x is a line of the pen.
+    span->setPen(QPen(shade, 1));
+    span->ShowSpan(8, 8);
+    chart->FlushRedraw();
+    const QColor line = pixel(8, 0.5);  // antialiased: within a few levels
+    QVERIFY2(std::abs(line.red() - shade.red()) + std::abs(line.green() - shade.green()) +
+                     std::abs(line.blue() - shade.blue()) <= 24,
+             qPrintable(line.name()));
+
+    // Hidden again, and by the chart's Clear.
+    span->HideSpan();
+    QVERIFY(!span->Shown());
+    span->ShowSpan(3, 5);
+    chart->Clear();
+    QVERIFY(!span->Shown());
   }
 
   // ---- copy from a grid

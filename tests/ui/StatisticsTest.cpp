@@ -1,0 +1,323 @@
+// Carrier statistics in the window: the options menu's choice, the run that
+// takes it, the chart titles that name the statistics of the results shown,
+// and the warning and shaded span after a Boltzmann run that leaves the
+// approximation's ground.
+#include <QtTest>
+
+#include <QFontMetrics>
+#include <QMenu>
+
+#include "WindowDriver.h"
+#include "core/physics/BoltzmannValidity.h"
+#include "core/physics/Solver.h"
+#include "widgets/ShadedSpanOverlay.h"
+
+using namespace olvasti;
+using namespace olvasti::test;
+
+namespace {
+
+const QString kBoltzmannName = QStringLiteral("ボルツマン近似");
+const QString kFermiDiracName = QStringLiteral("フェルミ・ディラック統計");
+const QStringList kPlainTitles{"電子濃度の温度依存性", "正孔濃度の温度依存性",
+                               "フェルミ準位の温度依存性", "バンドギャップの温度依存性"};
+
+// The four chart titles naming `name`, or plain for an empty name.
+QStringList Titles(const QString& name) {
+  QStringList titles;
+  for (const QString& t : kPlainTitles) titles << (name.isEmpty() ? t : t + u'（' + name + u'）');
+  return titles;
+}
+
+const std::vector<Impurity> kDegenerateDonors{{1e19, 45}};
+const std::vector<Impurity> kDegenerateAcceptors{{1e17, 45}};
+
+CarrierPoint DegeneratePoint(double T, Statistics statistics) {
+  return SolveFermiLevel(T, MaterialConstants(Material::Si), kDegenerateDonors,
+                         kDegenerateAcceptors, statistics);
+}
+
+const QString kDegenerateWarning = QStringLiteral(
+    "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
+    "フェルミ・ディラック統計で計算してください");
+
+}  // namespace
+
+class StatisticsTest : public QObject {
+  Q_OBJECT
+
+  WindowDriver d_;
+
+  QStringList ShownTitles() const {
+    QStringList titles;
+    for (const SeriesChart* c : d_.Charts()) titles << c->Title();
+    return titles;
+  }
+
+  // Every kept point against the solver under `statistics`.
+  void ExpectKeptPointsOf(Statistics statistics) const {
+    const auto& kept = d_.Results().KeptResults();
+    QCOMPARE(kept.size(), std::size_t(100));
+    for (std::size_t i : {std::size_t(0), std::size_t(29), std::size_t(99)}) {
+      const ShownPoint expected = ShownUnits(DegeneratePoint(10.0 * double(i + 1), statistics));
+      const ShownPoint& shown = kept[i].Shown;
+      QCOMPARE(shown.T, expected.T);
+      QCOMPARE(shown.n, expected.n);
+      QCOMPARE(shown.p, expected.p);
+      QCOMPARE(shown.EF, expected.EF);
+    }
+  }
+
+  bool WarningShown() const { return d_.Results().Notice().WarningShown(); }
+  const ShadedSpanOverlay& Span() const { return d_.Results().Notice().Span(); }
+
+ private slots:
+  void init() { d_.Open(); }
+  void cleanup() { d_.Close(); }
+
+  // ---- the choice
+
+  void menuHoldsTwoExclusiveItemsBoltzmannFirst() {
+    auto* menu = d_.Find<QMenu>("statisticsMenu");
+    QCOMPARE(menu->title(), QStringLiteral("統計"));
+    QCOMPARE(d_.Find<QMenu>("optionsMenu")->actions().back(), menu->menuAction());
+    QAction* boltzmann = d_.Action("boltzmannAction");
+    QAction* fermiDirac = d_.Action("fermiDiracAction");
+    QCOMPARE(menu->actions(), (QList<QAction*>{boltzmann, fermiDirac}));
+    QCOMPARE(boltzmann->text(), kBoltzmannName);
+    QCOMPARE(fermiDirac->text(), kFermiDiracName);
+    QVERIFY(boltzmann->isCheckable() && fermiDirac->isCheckable());
+    QVERIFY(boltzmann->isChecked());
+    QVERIFY(!fermiDirac->isChecked());
+
+    fermiDirac->trigger();
+    QVERIFY(fermiDirac->isChecked());
+    QVERIFY(!boltzmann->isChecked());
+    QCOMPARE(d_.ChosenStatistics(), Statistics::FermiDirac);
+    // Picking the checked item again keeps it: one is always chosen.
+    fermiDirac->trigger();
+    QVERIFY(fermiDirac->isChecked());
+    boltzmann->trigger();
+    QVERIFY(boltzmann->isChecked());
+    QVERIFY(!fermiDirac->isChecked());
+  }
+
+  // ---- the run
+
+  void fermiDiracRunGivesTheFermiDiracNumbers() {
+    d_.SetUpDegenerateCase();
+    d_.ChooseStatistics(Statistics::FermiDirac);
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    ExpectKeptPointsOf(Statistics::FermiDirac);
+    // Degenerate: the two statistics differ at 300 K.
+    QVERIFY(ShownUnits(DegeneratePoint(300, Statistics::FermiDirac)).n !=
+            ShownUnits(DegeneratePoint(300, Statistics::Boltzmann)).n);
+    QCOMPARE(ShownTitles(), Titles(kFermiDiracName));
+    QVERIFY(!WarningShown());
+    QVERIFY(!Span().Shown());
+  }
+
+  void choiceDuringARunWaitsForTheNextRun() {
+    d_.SetUpDegenerateCase();
+    d_.ChooseStatistics(Statistics::FermiDirac);
+    d_.AtPoint = [this](int k) {
+      if (k == 10) d_.ChooseStatistics(Statistics::Boltzmann);
+    };
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    d_.AtPoint = nullptr;
+    ExpectKeptPointsOf(Statistics::FermiDirac);
+    // The titles name the results shown, not the menu.
+    QCOMPARE(d_.ChosenStatistics(), Statistics::Boltzmann);
+    QCOMPARE(ShownTitles(), Titles(kFermiDiracName));
+
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    ExpectKeptPointsOf(Statistics::Boltzmann);
+    QCOMPARE(ShownTitles(), Titles(kBoltzmannName));
+  }
+
+  void titlesNameTheResultsShownOnly() {
+    QCOMPARE(ShownTitles(), kPlainTitles);
+    d_.SetUpWorkedCase();
+    d_.Start();
+    // From the run's start on.
+    QCOMPARE(ShownTitles(), Titles(kBoltzmannName));
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(ShownTitles(), Titles(kBoltzmannName));
+    d_.Runs().ClearResults();
+    QCOMPARE(ShownTitles(), kPlainTitles);
+  }
+
+  // The longest title fits its chart, in the title's own font.
+  void titlesFitTheCharts() {
+    d_.ChooseStatistics(Statistics::FermiDirac);
+    d_.SetUpWorkedCase();
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    for (SeriesChart* chart : d_.Charts()) {
+      auto* title = qobject_cast<QCPTextElement*>(chart->plotLayout()->element(0, 0));
+      QVERIFY(title);
+      QCOMPARE(title->text(), chart->Title());
+      const int width = QFontMetrics(title->font()).horizontalAdvance(title->text());
+      QVERIFY2(width <= chart->width() - 16, qPrintable(QString::number(width)));
+    }
+  }
+
+  // ---- the warning
+
+  void degenerateBoltzmannRunWarnsAfterItsEnd() {
+    d_.SetUpDegenerateCase();
+    bool shownDuringRun = false;
+    d_.AtPoint = [&](int) { shownDuringRun |= WarningShown() || Span().Shown(); };
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    d_.AtPoint = nullptr;
+    QVERIFY(!shownDuringRun);
+    QVERIFY(d_.Dialogs().Messages.empty());  // no dialog
+    QVERIFY(WarningShown());
+    QLabel* label = d_.boltzmannWarningLabel();
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), kDegenerateWarning);
+    // The core's own text for the same span.
+    ValiditySpan span;
+    for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
+    QCOMPARE(label->text(), QString::fromStdString(BoltzmannWarning(span)));
+    // Shaded over 1000/T of 980 K to 100 K on the Fermi-level chart.
+    QVERIFY(Span().Shown());
+    QCOMPARE(Span().From(), 1000.0 / 980);
+    QCOMPARE(Span().To(), 1000.0 / 100);
+    QCOMPARE(Span().parentPlot(), d_.fermiLevelChart());
+    ExpectKeptPointsOf(Statistics::Boltzmann);
+  }
+
+  // Whole, on the window, and clear of every control but the sample details,
+  // which cover it as they cover the impurity entry.
+  void warningFitsWithoutMovingAControl() {
+    d_.SetUpDegenerateCase();
+    QList<QWidget*> siblings;
+    QList<QRect> places;
+    for (QWidget* w : d_.boltzmannWarningLabel()->parentWidget()->findChildren<QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+      siblings << w;
+      places << w->geometry();
+    }
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QLabel* label = d_.boltzmannWarningLabel();
+    QVERIFY(label->isVisible());
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+    for (qsizetype i = 0; i < siblings.size(); ++i) {
+      QWidget* w = siblings[i];
+      if (w == label) continue;
+      QCOMPARE(w->geometry(), places[i]);
+      if (w->isVisible())
+        QVERIFY2(!w->geometry().intersects(label->geometry()), qPrintable(w->objectName()));
+    }
+    // Room for the longest span text: six digits at both ends.
+    const QString longest = QString::fromStdString(BoltzmannWarning([] {
+      ValiditySpan s;
+      CarrierPoint p;
+      p.T = 123.457;
+      p.Eg = 1e-30;  // any EF is then beyond Ec
+      s.Add(p);
+      p.T = 999.999;
+      s.Add(p);
+      return s;
+    }()));
+    QVERIFY(longest.contains(QStringLiteral("123.457〜999.999")));
+    label->setText(longest);
+    const int room = d_.statusBar()->geometry().top() - label->y();
+    QVERIFY(label->heightForWidth(label->width()) <= room);
+  }
+
+  void noWarningWhereBoltzmannHolds_data() {
+    QTest::addColumn<bool>("degenerate");
+    QTest::addColumn<bool>("fermiDirac");
+    QTest::newRow("lightly doped, Boltzmann") << false << false;
+    QTest::newRow("degenerate, Fermi-Dirac") << true << true;
+  }
+  void noWarningWhereBoltzmannHolds() {
+    QFETCH(bool, degenerate);
+    QFETCH(bool, fermiDirac);
+    if (degenerate) d_.SetUpDegenerateCase();
+    else d_.SetUpWorkedCase();
+    if (fermiDirac) d_.ChooseStatistics(Statistics::FermiDirac);
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 100);
+    QVERIFY(!WarningShown());
+    QVERIFY(!d_.boltzmannWarningLabel()->isVisible());
+    QVERIFY(!Span().Shown());
+  }
+
+  void nextRunOrClearTakesTheWarningAway_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("clear") << "clear";
+    QTest::newRow("Fermi-Dirac run") << "fermi-dirac";
+    QTest::newRow("lightly doped run") << "light";
+    QTest::newRow("same run again") << "again";
+  }
+  void nextRunOrClearTakesTheWarningAway() {
+    QFETCH(QString, then);
+    d_.SetUpDegenerateCase();
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(WarningShown());
+    if (then == QLatin1String("clear")) {
+      d_.clearButton()->click();
+    } else {
+      if (then == QLatin1String("fermi-dirac")) d_.ChooseStatistics(Statistics::FermiDirac);
+      if (then == QLatin1String("light")) d_.SetUpWorkedCase();
+      d_.Start();
+      // Gone as the run starts.
+      QVERIFY(!WarningShown());
+      QVERIFY(!Span().Shown());
+      WAIT_FOR_RUN_END(d_);
+    }
+    const bool again = then == QLatin1String("again");
+    QCOMPARE(WarningShown(), again);
+    QCOMPARE(Span().Shown(), again);
+    if (again) QCOMPARE(d_.boltzmannWarningLabel()->text(), kDegenerateWarning);
+  }
+
+  // A start request refused after the results were emptied (a list cell
+  // that is no number) leaves no warning beside the empty charts.
+  void refusedStartTakesTheWarningAway() {
+    d_.SetUpDegenerateCase();
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(WarningShown());
+    d_.donorList()->SetCells(1, 1, QStringLiteral("x"));
+    d_.Start();
+    QCOMPARE(d_.Dialogs().Messages.size(), std::size_t(1));
+    QVERIFY(!d_.RunInProgress());
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 0);
+    QVERIFY(!WarningShown());
+    QVERIFY(!Span().Shown());
+    QCOMPARE(ShownTitles(), kPlainTitles);
+  }
+
+  // An aborted run warns about the points it showed.
+  void abortedRunWarnsAboutItsPoints() {
+    d_.SetUpDegenerateCase();
+    d_.AtPoint = [this](int k) {
+      if (k == 30) d_.Runs().AbortRun();
+    };
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    d_.AtPoint = nullptr;
+    const int shown = d_.electronDensityChart()->PointCount();
+    QVERIFY(shown >= 30 && shown < 100);
+    QVERIFY(WarningShown());
+    const double last = 10.0 * shown;
+    QCOMPARE(d_.boltzmannWarningLabel()->text(),
+             QString(kDegenerateWarning).replace(QStringLiteral("980"), QString::number(last)));
+    QCOMPARE(Span().From(), 1000.0 / last);
+  }
+};
+
+QTEST_MAIN(StatisticsTest)
+#include "StatisticsTest.moc"

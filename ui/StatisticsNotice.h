@@ -1,0 +1,54 @@
+#pragma once
+// What the window says about the statistics of the results on screen: the
+// chart titles name them, and after a Boltzmann run with points whose EF
+// lies within 3 kT of a band edge, a warning names the span of temperatures
+// and suggests Fermi-Dirac statistics, while the Fermi-level chart shades
+// that span. The next run or the clear command takes the warning away.
+
+#include <QLabel>
+
+#include <array>
+#include <optional>
+
+#include "core/physics/BoltzmannValidity.h"
+#include "core/physics/Model.h"
+#include "widgets/ChartStyles.h"
+
+namespace olvasti {
+
+class SeriesChart;
+class ShadedSpanOverlay;
+
+struct StatisticsNoticeWidgets {
+  std::array<SeriesChart*, kResultChartCount> charts{};
+  ShadedSpanOverlay* fermiValiditySpan = nullptr;
+  // Hidden while there is nothing to say; its height follows its text.
+  QLabel* boltzmannWarningLabel = nullptr;
+};
+
+class StatisticsNotice {
+ public:
+  explicit StatisticsNotice(const StatisticsNoticeWidgets& widgets);
+
+  // A run starts: the chart titles name its statistics, the last warning goes.
+  void BeginRun(Statistics statistics);
+  // One point of the run as it is shown.
+  void Add(const CarrierPoint& point);
+  // The run has ended (completed, aborted or stopped): warns about its
+  // points outside the Boltzmann approximation, if any.
+  void EndRun();
+  // No results on screen: plain titles, no warning.
+  void Clear();
+
+  bool WarningShown() const;
+  QString WarningText() const;
+  const ShadedSpanOverlay& Span() const { return *w_.fermiValiditySpan; }
+
+ private:
+  StatisticsNoticeWidgets w_;
+  // The statistics of the run on screen; none after a clear.
+  std::optional<Statistics> run_;
+  ValiditySpan span_;
+};
+
+}  // namespace olvasti
