@@ -1,5 +1,6 @@
 // Start-up (app/StartUp.h), then the event loop.
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <exception>
 
@@ -8,7 +9,24 @@
 #include "widgets/QtText.h"
 #include "widgets/QtTranslations.h"
 
+namespace {
+
+// Help and version are answered without the window's application object,
+// which needs a display: they work on a terminal without one.
+bool AsksForTextOnly(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  const olvasti::CommandLine::Ask what = olvasti::ReadCommandLine(args).What;
+  return what == olvasti::CommandLine::Ask::Help || what == olvasti::CommandLine::Ask::Version;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (AsksForTextOnly(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    return olvasti::StartUp(QCoreApplication::arguments()).ExitStatus;
+  }
   QApplication app(argc, argv);
   // The window speaks Japanese, Qt's own buttons and dialogs included.
   olvasti::InstallQtTranslation(QLocale(QLocale::Japanese));

@@ -27,10 +27,16 @@ struct ProgramRun {
   QString Err;
 };
 
-ProgramRun RunProgram(const QStringList& args) {
+// `display`: false runs it as on a terminal without any display.
+ProgramRun RunProgram(const QStringList& args, bool display = true) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (display) {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  } else {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(QLatin1String(name));
+  }
   program.setProcessEnvironment(env);
   program.start(QStringLiteral(OLVASTI_PATH), args);
   if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
@@ -173,6 +179,16 @@ class StartUpTest : public QObject {
     const ProgramRun twoFiles = RunProgram({QStringLiteral("a.n_p"), QStringLiteral("b.n_p")});
     QCOMPARE(twoFiles.Status, 2);
     QVERIFY(twoFiles.Err.startsWith(QStringLiteral("olvasti: 開けるファイルは1つだけです\n")));
+  }
+
+  // Version and help need no display.
+  void versionAndHelpWithoutADisplay() {
+    const ProgramRun version = RunProgram({QStringLiteral("--version")}, false);
+    QCOMPARE(version.Status, 0);
+    QCOMPARE(version.Out, QStringLiteral("olvasti ") + Q(kVersion) + u'\n');
+    const ProgramRun help = RunProgram({QStringLiteral("-h")}, false);
+    QCOMPARE(help.Status, 0);
+    QVERIFY(help.Out.startsWith(QStringLiteral("使い方: olvasti")));
   }
 };
 
