@@ -5,18 +5,27 @@
 
 namespace olvasti {
 
+namespace {
+
+// A point's temperature and gap, with EF at mid-gap: the whole answer at
+// T <= 0 (or not a number), where there are no free carriers.
+CarrierPoint StartPoint(double T, Extended gap) {
+  CarrierPoint point;
+  point.T = T;
+  point.Eg = static_cast<double>(gap);
+  point.EF = gap * 0.5L;
+  return point;
+}
+
+}  // namespace
+
 CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
                               std::span<const Impurity> donors,
                               std::span<const Impurity> acceptors) {
   const Extended gap = BandGap(sample, T);
   const double Ec = static_cast<double>(gap);
-  CarrierPoint point;
-  point.T = T;
-  point.Eg = Ec;
-  if (!(T > 0)) {
-    point.EF = gap * 0.5L;
-    return point;
-  }
+  CarrierPoint point = StartPoint(T, gap);
+  if (!(T > 0)) return point;
 
   Extended lower = 0.0L;
   Extended upper = gap;
@@ -132,13 +141,8 @@ CarrierPoint SolveFermiDirac(double T, const SampleParams& sample,
                              std::span<const Impurity> acceptors) {
   const Extended gap = BandGap(sample, T);
   const double Ec = static_cast<double>(gap);
-  CarrierPoint point;
-  point.T = T;
-  point.Eg = Ec;
-  if (!(T > 0)) {
-    point.EF = gap * 0.5L;
-    return point;
-  }
+  CarrierPoint point = StartPoint(T, gap);
+  if (!(T > 0)) return point;
 
   const FermiDiracBalance balance(T, sample, Ec, donors, acceptors);
   const Extended kT = static_cast<Extended>(phys::k) * T;
