@@ -16,6 +16,7 @@
 
 #include "core/text/ResultFormat.h"
 #include "runner/SweepView.h"
+#include "ui/ResultRows.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/Controls.h"
@@ -65,7 +66,7 @@ class ResultView : public SweepView {
   void ShowBandLines(bool shown);
 
   // Every point shown since the charts were last emptied, for export.
-  const std::vector<ResultRecord>& KeptResults() const { return kept_; }
+  const std::vector<ResultRecord>& KeptResults() const { return rows_.Records(); }
   // The chart of the tab shown; null on the table and list tabs.
   SeriesChart* ShownChart() const;
   SeriesChart* Chart(int i) const { return w_.charts[static_cast<std::size_t>(i)]; }
@@ -77,7 +78,7 @@ class ResultView : public SweepView {
  private:
   void ClearCharts();
   void ShowJudgement(ConductionType type);
-  void KeepPoint(const ShownPoint& shown, ConductionType type, double x);
+  void PrepareForPoints();
 
   ResultWidgets w_;
   const SampleSelection& selection_;
@@ -87,7 +88,8 @@ class ResultView : public SweepView {
   int rowCounter_ = 0;  // points shown in this run
   std::vector<QString> donorTexts_;
   std::vector<QString> acceptorTexts_;
-  std::vector<ResultRecord> kept_;
+  // The numbers of the table's rows and of the export.
+  ResultRows rows_;
 };
 
 }  // namespace olvasti
