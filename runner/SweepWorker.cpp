@@ -1,6 +1,7 @@
 #include "runner/SweepWorker.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <thread>
 #include <utility>
@@ -8,6 +9,11 @@
 #include "core/materials/MaterialTables.h"
 #include "core/sweep/ParallelSweep.h"
 #include "runner/SweepView.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace olvasti {
 
@@ -20,6 +26,23 @@ constexpr int kDeliveryBudgetMs = 10;
 // Points the worker may run ahead of the view: more than a frame's worth at
 // the fastest, few enough that the window shows them within a frame or two.
 constexpr std::size_t kQueueCapacity = 8192;
+
+// Niceness of the threads that compute a run, above the window's: when the
+// window's thread wakes to show points or to take the user's input, it gets
+// a core before them, so the window does not stall behind its own run.
+constexpr int kComputeNiceness = 3;
+
+// Lowers the priority of the calling thread and of the threads it starts
+// afterwards (on Linux each thread has its own nice value and passes it on).
+// Qt's thread priorities leave ordinary threads alone on Linux.
+void YieldToTheWindow() {
+#ifdef __linux__
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  const int current = getpriority(PRIO_PROCESS, self);
+  if (errno == 0) setpriority(PRIO_PROCESS, self, current + kComputeNiceness);
+#endif
+}
 
 int ThreadCount(int threads) {
   if (threads > 0) return threads;
@@ -113,6 +136,7 @@ void SweepWorker::RequestStop() {
 // ---- the worker thread
 
 void SweepWorker::Body() {
+  YieldToTheWindow();
   try {
     ComputeUntilEnded();
   } catch (...) {
