@@ -86,4 +86,9 @@ void PointQueue::Stop() {
   changed_.notify_all();
 }
 
+std::size_t PointQueue::Size() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return points_.size();
+}
+
 }  // namespace olvasti

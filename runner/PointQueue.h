@@ -67,10 +67,11 @@ class PointQueue {
   void SetPaused(bool paused);
   // Any thread.
   void Stop();
+  std::size_t Size() const;
 
  private:
   const std::size_t capacity_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable changed_;  // one condition, few waiters: the worker and nothing else
   std::vector<QueuedPoint> points_;
   std::optional<ComputedEnd> end_;

@@ -171,6 +171,8 @@ void SweepWorker::ComputeUntilEnded() {
 
 void SweepWorker::Woken() { ScheduleDelivery(); }
 
+std::size_t SweepWorker::PointsWaiting() const { return batch_.size() - batchNext_ + queue_.Size(); }
+
 void SweepWorker::ScheduleDelivery() {
   if (ended_ || deliveryTimer_.isActive()) return;
   const qint64 since = sinceDelivery_.isValid() ? sinceDelivery_.elapsed() : kFrameMs;
@@ -197,16 +199,18 @@ bool SweepWorker::DeliverPoints(int budgetMs) {
         return false;
       }
     }
-    QueuedPoint& queued = batch_[batchNext_++];
+    // A copy: a command inside the display may drop the batch.
+    QueuedPoint queued = batch_[batchNext_++];
     if (queued.MaterialIndex != expectedIndex_) {
       // Computed ahead with a sample no longer chosen.
       GoOnAfterLastShown(expectedIndex_, true);
       return false;
     }
     ShowDueProgress();
+    // Shown from here on: a resume inside the display goes on after it.
+    lastShown_ = RunRestart{queued.Point.Point.T, queued.Sample, queued.MaterialIndex};
     view_.ShowPoint(queued.Point);
     if (ended_) return false;  // the display stopped the run and waited for its end
-    lastShown_ = RunRestart{queued.Point.Point.T, queued.Sample, queued.MaterialIndex};
     expectedIndex_ = view_.SelectedMaterial();
     // The check point.
     if (StopRequested()) {

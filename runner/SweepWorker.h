@@ -48,6 +48,8 @@ class SweepWorker : public HandOverThread {
   // How the run ended, once Ended has been emitted: Finished, NotFinite
   // (with the temperature of the point not shown) or Aborted.
   const SweepResult& Outcome() const { return outcome_; }
+  // UI thread: points computed and not shown yet.
+  std::size_t PointsWaiting() const;
 
   // The pause takes hold at the check point of the next point shown (of
   // the point being shown, when pressed inside its display).
