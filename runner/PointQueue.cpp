@@ -64,6 +64,8 @@ void PointQueue::PostRestart(const RunRestart& restart, bool released) {
     points_.clear();
     end_.reset();
     endTaken_ = false;
+    // The window was told of the points dropped: it is to be told of the next.
+    wakePending_ = false;
     restart_ = restart;
     restartReleased_ = released;
   }
