@@ -52,10 +52,13 @@ constexpr std::string_view kUsageTail =
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n"
-    "  -j 数    計算に使うスレッドの数 (1 から 256、既定は CPU の数)。出力は -j 1 と同じです\n";
-constexpr std::string_view kJobsRefused = "-j には 1 から 256 までの整数を指定してください";
+    "  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです\n";
 // More threads than any machine this runs on has cores gain nothing.
 constexpr int kMaxJobs = 256;
+// "-j には 1 から 256 までの整数を指定してください"
+std::string JobsRefusedMessage() {
+  return "-j には 1 から " + std::to_string(kMaxJobs) + " までの整数を指定してください";
+}
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
@@ -317,7 +320,7 @@ int main(int argc, char** argv) {
       if (arg == "-j" && i + 1 >= argc) return Usage(stderr, kExitUsage);
       const std::optional<int> count = JobCount(arg == "-j" ? std::string_view(argv[++i]) : arg.substr(2));
       if (!count) {
-        PrintError(kJobsRefused);
+        PrintError(JobsRefusedMessage());
         return kExitUsage;
       }
       jobs = *count;
