@@ -43,6 +43,8 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
   w_.resultTable->SetRowSource(&rows_);
 }
 
+ResultView::~ResultView() { w_.resultTable->SetRowSource(nullptr); }
+
 void ResultView::ClearCharts() {
   for (SeriesChart* chart : w_.charts) chart->Clear();
 }

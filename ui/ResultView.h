@@ -46,6 +46,8 @@ class ResultView : public SweepView {
  public:
   ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
              const ImpurityLists& lists);
+  // The table outlives this view in the window: it forgets the rows it read here.
+  ~ResultView() override;
 
   // Empties the table's first rows and columns and the charts (the clear
   // command); the kept points go with the charts.
