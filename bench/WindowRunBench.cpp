@@ -1,34 +1,30 @@
-// A long run through the window, offscreen: 1 to 1000 K in steps of 0.01 K
-// (99,901 points) with five donors and five acceptors, the case of
-// bench/cli-bench.sh. Prints the wall time to completion, the longest gap
-// between the ticks of a 5 ms timer on the UI thread during the run (how
-// long the window stalls), and the peak resident memory. bench/window-bench.sh
-// sets it beside olvasti-sweep.
+// A long run through the window, offscreen: opens a .n_p file as the menu
+// does (Open runs it) and prints the wall time to the end of the run, the
+// longest gap between the ticks of a 5 ms timer on the UI thread during the
+// run (how long the window stalls), and the peak resident memory.
+// bench/window-bench.sh sets it beside olvasti-sweep on the same file.
 //
-//   olvasti_window_bench [chart|table|input]   the tab shown during the run
-//                                              (default: the n(T) chart)
+//   olvasti_window_bench FILE.n_p [chart|table|input]   the tab shown during
+//                                                      the run (default: the
+//                                                      n(T) chart)
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTabWidget>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
-#include <QLineEdit>
-#include <QTabWidget>
-
-#include "core/materials/MaterialTables.h"
-#include "ui/ImpurityLists.h"
+#include "ui/FileCommands.h"
 #include "ui/MainWindow.h"
 #include "ui/RunCommands.h"
-#include "ui/SampleSelection.h"
-#include "widgets/Controls.h"
 #include "widgets/DialogService.h"
 #include "widgets/SeriesChart.h"
-#include "widgets/TextGrid.h"
 
 using namespace olvasti;
 
@@ -36,32 +32,20 @@ namespace {
 
 constexpr int kTickMs = 5;
 
-struct ListRow {
-  const char* Name;
-  const char* Density;
-  const char* Level;
-};
-constexpr ListRow kDonors[] = {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3e15", "45"},
-                               {"As", "4e15", "54"}, {"Bi", "5e15", "69"}};
-constexpr ListRow kAcceptors[] = {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"},
-                                  {"In", "4e14", "300"}, {"Tl", "5e14", "160"}};
-
-void Fill(TextGrid* grid, const ListRow (&rows)[5]) {
-  int r = 1;
-  for (const ListRow& row : rows) {
-    grid->SetCells(0, r, QString::fromUtf8(row.Name));
-    grid->SetCells(1, r, QString::fromUtf8(row.Density));
-    grid->SetCells(2, r, QString::fromUtf8(row.Level));
-    ++r;
-  }
-}
-
 // A control of the window by its role (object name).
 template <class W = QWidget>
 W* Control(const MainWindow& window, const char* name) {
   W* w = window.findChild<W*>(QLatin1String(name));
   if (!w) qFatal("no control named %s", name);
   return w;
+}
+
+// CPU time of the calling thread in ms.
+double ThreadCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 // Peak resident set size in MB (VmHWM).
@@ -79,22 +63,20 @@ double PeakRssMb() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const char* tab = argc > 1 ? argv[1] : "chart";
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: olvasti_window_bench FILE.n_p [chart|table|input]\n");
+    return 2;
+  }
+  const QString file = QString::fromLocal8Bit(argv[1]);
+  const char* tab = argc > 2 ? argv[2] : "chart";
 
-  // Answers the question a step below 1 K asks.
+  // Names the file to Open and answers the question a step below 1 K asks.
   ScriptedDialogs dialogs;
+  dialogs.FileNames.push_back(file);
   SetDialogService(&dialogs);
 
   MainWindow window;
   window.show();
-  Control<EditableCombo>(window, "sampleCombo")->SetItemIndex(int(Material::Si));
-  window.Selection().OnSampleChosen();
-  Fill(Control<TextGrid>(window, "donorList"), kDonors);
-  Fill(Control<TextGrid>(window, "acceptorList"), kAcceptors);
-  window.Lists().SetRowCounts(5, 5);
-  Control<QLineEdit>(window, "startTemperatureEdit")->setText("1");
-  Control<QLineEdit>(window, "endTemperatureEdit")->setText("1000");
-  Control<QLineEdit>(window, "temperatureStepEdit")->setText("0.01");
   auto* tabs = Control<QTabWidget>(window, "resultTabs");
   if (std::strcmp(tab, "table") == 0)
     tabs->setCurrentWidget(Control(window, "resultTablePage"));
@@ -119,21 +101,26 @@ int main(int argc, char** argv) {
     if (window.Runs().Controller().Worker() == nullptr) app.quit();
   });
 
+  double uiCpuAtStart = 0;
   QTimer::singleShot(0, [&] {
+    uiCpuAtStart = ThreadCpuMs();
     wall.start();
     sinceTick.start();
     ticker.start();
-    window.Runs().RequestRun();
+    window.Files().OpenInputs();
   });
   app.exec();
   const double seconds = wall.nsecsElapsed() / 1e9;
+  const double uiCpu = ThreadCpuMs() - uiCpuAtStart;
 
   std::printf("tab shown:              %s\n", tab);
   std::printf("points:                 %d\n", electronChart->PointCount());
   std::printf("window run:             %.0f ms wall\n", seconds * 1000);
+  std::printf("UI thread CPU:          %.0f ms\n", uiCpu);
   std::printf("longest UI stall:       %.1f ms, ending %.0f ms into the run (timer ticks: %lld)\n",
               longestGap / 1e6, longestGapAt / 1e6, static_cast<long long>(ticks));
   std::printf("peak memory (VmHWM):    %.0f MB\n", PeakRssMb());
+  for (const QString& message : dialogs.Texts()) std::printf("message:                %s\n", qPrintable(message));
   SetDialogService(nullptr);
   return electronChart->PointCount() > 0 ? 0 : 1;
 }

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# window-bench.sh [BUILD_DIR]: the long run of bench/cli-bench.sh (1 to 1000 K
-# in steps of 0.01 K, five donors, five acceptors) through the window,
-# offscreen, beside olvasti-sweep on the same case. Goals: the window within
-# 3x the command's wall time, no UI stall of 50 ms or more, peak memory
-# under 300 MB.
+# window-bench.sh [POINTS] [CASE] [BUILD_DIR]: a run of about POINTS points
+# (default 100000: 1 to 1000 K in steps of 1000/POINTS K) of CASE (1+1 or 5+5,
+# default 5+5; see case-file.sh) through the window, offscreen, with the n(T)
+# chart shown and with the result table shown, beside olvasti-sweep on the
+# same file, with as many threads as cores (its default) and with one.
+# Goals: the window within 2x the command's wall time, no UI stall of 50 ms
+# or more, peak memory under 250 MB. The machine may be busy: repeat a
+# figure that looks off.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-build="${1:-build}"
+points="${1:-100000}"
+kind="${2:-5+5}"
+build="${3:-build}"
 sweep="$build/bin/olvasti-sweep"
 window="$build/bin/olvasti_window_bench"
 for exe in "$sweep" "$window"; do
@@ -15,22 +20,30 @@ done
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-file="$work/five-by-five.n_p"
-bench/five-by-five.sh "$file"
+file="$work/case.n_p"
+step=$(awk -v n="$points" 'BEGIN { printf "%.10g", 1000 / n }')
+bench/case-file.sh "$kind" "$file" "$step"
+echo "case:                   $kind, 1 to 1000 K in steps of $step K"
 
 # Best of three wall times of the command, in milliseconds.
-best=""
-for _ in 1 2 3; do
-  start=$(date +%s%N)
-  "$sweep" "$file" > /dev/null
-  ms=$(( ($(date +%s%N) - start) / 1000000 ))
-  if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-done
-echo "olvasti-sweep:          ${best} ms wall"
+best_of_three() {
+  local best="" start ms
+  for _ in 1 2 3; do
+    start=$(date +%s%N)
+    "$sweep" "$@" "$file" > /dev/null
+    ms=$(( ($(date +%s%N) - start) / 1000000 ))
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+  done
+  echo "$best"
+}
+command=$(best_of_three)
+single=$(best_of_three -j 1)
+echo "olvasti-sweep:          ${command} ms wall ($(nproc) threads), ${single} ms with -j 1"
 
 for tab in chart table; do
-  out=$(QT_QPA_PLATFORM=offscreen "$window" "$tab" 2>/dev/null)
+  out=$(QT_QPA_PLATFORM=offscreen "$window" "$file" "$tab" 2>/dev/null)
   echo "$out"
   ms=$(awk '/^window run:/ { print $3 }' <<< "$out")
-  awk -v w="$ms" -v c="$best" 'BEGIN { printf "ratio to the command:   %.2f (goal <= 3)\n", w / c }'
+  awk -v w="$ms" -v c="$command" -v s="$single" \
+    'BEGIN { printf "ratio to the command:   %.2f (goal <= 2); to -j 1: %.2f\n", w / c, w / s }'
 done

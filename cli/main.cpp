@@ -5,16 +5,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "core/physics/BoltzmannValidity.h"
+#include "core/sweep/ParallelSweep.h"
 #include "core/sweep/Sweep.h"
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
@@ -41,7 +45,7 @@ constexpr int kExitUsage = 2;
 
 // The usage text, with kExportCsvHeader between its two parts.
 constexpr std::string_view kUsageHead =
-    "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg]\n"
+    "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg] [-j 数]\n"
     "                      [--statistics boltzmann|fermi-dirac] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: ";
@@ -51,6 +55,7 @@ constexpr std::string_view kUsageTail =
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n"
+    "  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです\n"
     "  --statistics boltzmann|fermi-dirac\n"
     "           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。\n"
     "           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。\n"
@@ -58,6 +63,12 @@ constexpr std::string_view kUsageTail =
     "           結果のあとで標準エラーに警告を書きます\n"
     "  -h, --help  この使い方を表示します\n"
     "  --version   バージョンを表示します\n";
+// More threads than any machine this runs on has cores gain nothing.
+constexpr int kMaxJobs = 256;
+// "-j には 1 から 256 までの整数を指定してください"
+std::string JobsRefusedMessage() {
+  return "-j には 1 から " + std::to_string(kMaxJobs) + " までの整数を指定してください";
+}
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
@@ -202,9 +213,9 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
   }
 }
 
-// `statistics` overrides the file's choice.
+// `statistics` overrides the file's choice; `jobs` threads solve the points.
 int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images,
-        std::optional<Statistics> statistics) {
+        std::optional<Statistics> statistics, int jobs) {
   const auto file = ReadBoundedFile(path, kNpFileLimit);
   if (const auto* error = std::get_if<FileReadError>(&file)) {
     PrintError(FileReadMessage(*error));
@@ -266,7 +277,9 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
 #endif
   BatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, inputs.CarrierStatistics,
                  out, charts.get());
-  const SweepResult result = RunSweep(inputs, host);
+  // No material is chosen: every point uses the file's constants, so the
+  // points are independent and may be solved on several threads.
+  const SweepResult result = RunSweepOnThreads(SweepCursor(inputs.Range), inputs.Sample, inputs, jobs, host);
   host.EndProgress();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
@@ -302,6 +315,20 @@ int Version() {
   return Written(stdout, kExitOk);
 }
 
+// The thread count of "-j N"; nullopt unless a whole number within 1 to kMaxJobs.
+std::optional<int> JobCount(std::string_view text) {
+  int jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs)
+    return std::nullopt;
+  return jobs;
+}
+
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
+}
+
 int Usage(std::FILE* to, int code) {
   for (std::string_view part : {kUsageHead, kExportCsvHeader, kUsageTail})
     std::fwrite(part.data(), 1, part.size(), to);
@@ -317,6 +344,7 @@ int main(int argc, char** argv) {
   ImageRequest images;
   std::optional<Statistics> statistics;  // the file's when not given
   bool optionsEnded = false;
+  int jobs = DefaultJobs();
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -339,6 +367,15 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) return Usage(stderr, kExitUsage);
       statistics = StatisticsWord(argv[++i]);
       if (!statistics) return Usage(stderr, kExitUsage);
+    } else if (!optionsEnded && arg.starts_with("-j")) {
+      // "-j N" or "-jN".
+      if (arg == "-j" && i + 1 >= argc) return Usage(stderr, kExitUsage);
+      const std::optional<int> count = JobCount(arg == "-j" ? std::string_view(argv[++i]) : arg.substr(2));
+      if (!count) {
+        PrintError(JobsRefusedMessage());
+        return kExitUsage;
+      }
+      jobs = *count;
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       return Usage(stderr, kExitUsage);
     } else if (path == nullptr) {
@@ -362,8 +399,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    return Run(path, table, images, statistics);
+    return Run(path, table, images, statistics, jobs);
   }
 #endif
-  return Run(path, table, images, statistics);
+  return Run(path, table, images, statistics, jobs);
 }

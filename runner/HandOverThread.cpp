@@ -29,6 +29,7 @@ namespace {
 // Posted to the thread object (which lives on the UI thread).
 const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kFinishedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 constexpr std::chrono::microseconds kHandOverSpin{50};
 
@@ -94,6 +95,8 @@ bool HandOverThread::WaitWhilePaused() {
   cv_.wait(lock, [this] { return !paused_ || StopRequested(); });
   return !StopRequested();
 }
+
+void HandOverThread::WakeUiThread() { PostFromWorker(this, kWakeEvent); }
 
 void HandOverThread::RunOnUiThread(const std::function<void()>& fn) {
   if (std::this_thread::get_id() == uiThread_) {
@@ -195,6 +198,10 @@ bool HandOverThread::event(QEvent* e) {
   if (e->type() == kHandOverEvent) {
     std::unique_lock<std::mutex> lock(mutex_);
     RunPendingLocked(lock);
+    return true;
+  }
+  if (e->type() == kWakeEvent) {
+    if (!endSignalled_) Woken();
     return true;
   }
   if (e->type() == kFinishedEvent) {

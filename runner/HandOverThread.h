@@ -32,10 +32,12 @@ class HandOverThread : public QObject {
   // returned and Finished has been emitted (from the event loop: deleteLater).
   void SetDeleteWhenFinished(bool value) { deleteWhenFinished_ = value; }
 
-  void Start();        // runs the body on its own thread; once
-  void Pause();        // the body honours it only where it calls WaitWhilePaused
-  void Resume();       // releases a pause
-  void RequestStop();  // sets the stop flag and releases a pause
+  void Start();  // runs the body on its own thread; once
+  // The body honours a pause only where it calls WaitWhilePaused; a subclass
+  // with a pause of its own overrides both.
+  virtual void Pause();
+  virtual void Resume();       // releases a pause
+  virtual void RequestStop();  // sets the stop flag and releases a pause; an override calls this one
   bool StopRequested() const { return stopRequested_.load(std::memory_order_acquire); }
   bool BodyReturned() const { return bodyReturned_.load(std::memory_order_acquire); }
 
@@ -62,6 +64,11 @@ class HandOverThread : public QObject {
   // Worker thread: waits while a pause is in force. Returns false when a
   // stop has been requested (before or during the wait).
   bool WaitWhilePaused();
+  // Worker thread: asks for a call of Woken on the UI thread and goes on at
+  // once, without waiting for it.
+  void WakeUiThread();
+  // UI thread, after WakeUiThread; never after the end signals.
+  virtual void Woken() {}
 
  private:
   void ThreadMain();

@@ -20,6 +20,7 @@ void RunController::Start(SweepRequest request) {
   connect(worker, &HandOverThread::Failed, this, &RunController::RunFailed);
   connect(worker, &HandOverThread::Finished, this, [this, worker] {
     if (worker_ == worker) worker_ = nullptr;
+    if (worker->Outcome().Stop == SweepStop::NotFinite) emit RunStoppedNotFinite(worker->Outcome().Temperature);
   });
   worker_ = worker;
   worker->Start();

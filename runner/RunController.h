@@ -45,6 +45,9 @@ class RunController : public QObject {
   void RunEnded();
   // An error ended the run (after RunEnded); the message to show.
   void RunFailed(const QString& message);
+  // The run stopped at a point that is not finite, the points before it
+  // shown; after RunEnded, once the worker has gone.
+  void RunStoppedNotFinite(double temperature);
 
  private:
   SweepView& view_;

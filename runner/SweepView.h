@@ -1,7 +1,7 @@
 #pragma once
 // What a run needs of the window it shows its points in. The worker calls
-// these on the UI thread, inside its hand-overs, while it waits: so what they
-// read and show never overlaps a command of the user.
+// these on the UI thread, one point after the other in order, never inside
+// a command of the user: so what they read and show never overlaps one.
 
 #include "core/sweep/Sweep.h"
 
@@ -12,12 +12,13 @@ class SweepView {
   virtual ~SweepView() = default;
 
   // The sample list's index as it stands now: the built-in row (if any) that
-  // the next point is computed with.
+  // the next point is computed with. Read after each point shown, and at a
+  // resume.
   virtual int SelectedMaterial() const = 0;
   // Judges the point on the list densities as they stand now
   // (point.Judge), shows the outcome and adds the point to the results.
   virtual void ShowPoint(SweepPoint& point) = 0;
-  // Progress after a point, once the worker has passed its check point.
+  // Progress after a point, once the point has passed its check point.
   virtual void ShowProgress(const SweepProgress& progress) = 0;
 };
 

@@ -1,34 +1,108 @@
 #include "runner/SweepWorker.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <thread>
 #include <utility>
 
 #include "core/materials/MaterialTables.h"
+#include "core/sweep/ParallelSweep.h"
 #include "runner/SweepView.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace olvasti {
 
-// The worker's side of the shared sweep loop. Runs on the worker thread.
+namespace {
+
+constexpr int kFrameMs = 16;
+// Time a delivery may take before the window turns to its other events: a
+// redraw and the user's input get the rest of the frame.
+constexpr int kDeliveryBudgetMs = 10;
+// Points the worker may run ahead of the view: more than a frame's worth at
+// the fastest, few enough that the window shows them within a frame or two.
+constexpr std::size_t kQueueCapacity = 8192;
+
+// Niceness of the threads that compute a run, above the window's: when the
+// window's thread wakes to show points or to take the user's input, it gets
+// a core before them, so the window does not stall behind its own run.
+constexpr int kComputeNiceness = 3;
+
+// Lowers the priority of the calling thread and of the threads it starts
+// afterwards (on Linux each thread has its own nice value and passes it on).
+// Qt's thread priorities leave ordinary threads alone on Linux.
+void YieldToTheWindow() {
+#ifdef __linux__
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  const int current = getpriority(PRIO_PROCESS, self);
+  if (errno == 0) setpriority(PRIO_PROCESS, self, current + kComputeNiceness);
+#endif
+}
+
+int ThreadCount(int threads) {
+  if (threads > 0) return threads;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+}  // namespace
+
+// The worker's side of the shared sweep loop, for one stretch of the run
+// computed with one sample index. Runs on the worker thread.
 class SweepWorker::Host {
  public:
-  explicit Host(SweepWorker& worker) : w_(worker) {}
+  Host(SweepWorker& worker, const RunRestart& from)
+      : w_(worker),
+        index_(from.MaterialIndex),
+        row_(LookupMaterial(from.MaterialIndex)),
+        sample_(row_ ? *row_ : from.Sample) {}
 
-  // The index was read on the UI thread at the last visit.
-  std::optional<SampleParams> MaterialRow() { return LookupMaterial(w_.materialIndex_); }
+  std::optional<SampleParams> MaterialRow() const { return row_; }
 
   bool HandOver(SweepPoint& point) {
-    w_.RunOnUiThread([this, &point] { w_.HandOverPoint(point); });
-    // The check point: false on abort, also when it ends a pause.
-    return w_.WaitWhilePaused();
+    bool wake = false;
+    const bool goOn = w_.queue_.Push({point, index_, sample_}, wake);
+    if (wake) w_.WakeUiThread();
+    return goOn;
   }
 
-  void ShowProgress(const SweepProgress& progress) { w_.dueProgress_ = progress; }
+  // The window works the progress out from each point it shows.
+  void ShowProgress(const SweepProgress&) {}
 
  private:
   SweepWorker& w_;
+  const int index_;
+  const std::optional<SampleParams> row_;
+  const SampleParams sample_;  // in force at every point of the stretch
 };
 
-SweepWorker::SweepWorker(SweepRequest request, SweepView& view)
-    : request_(std::move(request)), view_(view), materialIndex_(request_.MaterialIndex) {}
+SweepWorker::SweepWorker(SweepRequest request, SweepView& view, int threads)
+    : request_(std::move(request)),
+      view_(view),
+      threads_(ThreadCount(threads)),
+      queue_(kQueueCapacity),
+      expectedIndex_(request_.MaterialIndex) {
+  deliveryTimer_.setSingleShot(true);
+  connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
+    sinceDelivery_.start();
+    bool more = false;
+    try {
+      more = DeliverPoints(kDeliveryBudgetMs);
+    } catch (...) {
+      // Out of the event loop no exception may pass: the worker reports it
+      // at its end, as one of its own.
+      uiError_ = std::current_exception();
+      stopped_ = true;
+      RequestStop();
+    }
+    if (more) deliveryTimer_.start(0);
+  });
+}
 
 SweepWorker::~SweepWorker() {
   // The body reads this object's members: it must have returned before they go.
@@ -36,33 +110,174 @@ SweepWorker::~SweepWorker() {
   Join();
 }
 
-void SweepWorker::Body() {
-  try {
-    Host host(*this);
-    RunSweep(request_.Inputs, host);
-  } catch (...) {
-    // The window goes back to idle before the error is shown.
-    RunOnUiThread([this] { EndSteps(); });
-    throw;
-  }
-  RunOnUiThread([this] { EndSteps(); });
+void SweepWorker::Pause() {
+  pauseRequested_ = true;
+  queue_.SetPaused(true);
 }
 
-void SweepWorker::HandOverPoint(SweepPoint& point) {
-  ShowDueProgress();
-  view_.ShowPoint(point);
-  materialIndex_ = view_.SelectedMaterial();
+void SweepWorker::Resume() {
+  if (!pauseRequested_ && !held_) return;
+  pauseRequested_ = false;
+  queue_.SetPaused(false);
+  if (ended_ || stopped_) return;
+  held_ = false;
+  // Computed again from the point after the last one shown, with the sample
+  // chosen now: points the worker made before the pause may use another.
+  progressDue_ = lastShown_.has_value();
+  GoOnAfterLastShown(view_.SelectedMaterial(), true);
+  ScheduleDelivery();
+}
+
+void SweepWorker::RequestStop() {
+  HandOverThread::RequestStop();
+  queue_.Stop();
+}
+
+// ---- the worker thread
+
+void SweepWorker::Body() {
+  YieldToTheWindow();
+  try {
+    ComputeUntilEnded();
+  } catch (...) {
+    // The window goes back to idle before the error is shown.
+    RunOnUiThread([this] { FinishAfterStop(); });
+    throw;
+  }
+}
+
+void SweepWorker::ComputeUntilEnded() {
+  const SweepRange& range = request_.Inputs.Range;
+  RunRestart from{std::nullopt, request_.Inputs.Sample, request_.MaterialIndex};
+  for (;;) {
+    const SweepCursor cursor = from.After ? SweepCursor::After(range, *from.After) : SweepCursor(range);
+    Host host(*this, from);
+    const SweepResult result = RunSweepOnThreads(cursor, from.Sample, request_.Inputs, threads_, host);
+    if (result.Stop != SweepStop::Aborted) {
+      bool wake = false;
+      queue_.PushEnd({result, from.MaterialIndex}, wake);
+      if (wake) WakeUiThread();
+      // The window has shown every point and ended the run.
+      if (queue_.WaitUntilEndTaken()) return;
+    }
+    std::optional<RunRestart> next = queue_.WaitForRestart();
+    if (!next) break;  // stopped
+    from = *next;
+  }
+  RunOnUiThread([this] { FinishAfterStop(); });
+}
+
+// ---- the UI thread
+
+void SweepWorker::Woken() { ScheduleDelivery(); }
+
+std::size_t SweepWorker::PointsWaiting() const { return batch_.size() - batchNext_ + queue_.Size(); }
+
+void SweepWorker::ScheduleDelivery() {
+  if (ended_ || deliveryTimer_.isActive()) return;
+  const qint64 since = sinceDelivery_.isValid() ? sinceDelivery_.elapsed() : kFrameMs;
+  deliveryTimer_.start(static_cast<int>(std::clamp<qint64>(kFrameMs - since, 0, kFrameMs)));
+}
+
+bool SweepWorker::DeliverPoints(int budgetMs) {
+  if (delivering_ || ended_ || stopped_ || held_) return false;
+  delivering_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{delivering_};
+  QElapsedTimer clock;
+  clock.start();
+  for (int shown = 1;; ++shown) {
+    if (batchNext_ == batch_.size()) {
+      batch_.clear();
+      batchNext_ = 0;
+      std::optional<ComputedEnd> end;
+      queue_.Take(batch_, end);
+      if (batch_.empty()) {
+        if (end) TakeEnd(*end);
+        return false;
+      }
+    }
+    // A copy: a command inside the display may drop the batch.
+    QueuedPoint queued = batch_[batchNext_++];
+    if (queued.MaterialIndex != expectedIndex_) {
+      // Computed ahead with a sample no longer chosen.
+      GoOnAfterLastShown(expectedIndex_, true);
+      return false;
+    }
+    ShowDueProgress();
+    // Shown from here on: a resume inside the display goes on after it.
+    lastShown_ = RunRestart{queued.Point.Point.T, queued.Sample, queued.MaterialIndex};
+    view_.ShowPoint(queued.Point);
+    if (ended_) return false;  // the display stopped the run and waited for its end
+    expectedIndex_ = view_.SelectedMaterial();
+    // The check point.
+    if (StopRequested()) {
+      stopped_ = true;
+      batch_.clear();
+      batchNext_ = 0;
+      return false;
+    }
+    if (pauseRequested_) {
+      held_ = true;
+      GoOnAfterLastShown(expectedIndex_, false);
+      return false;
+    }
+    progressDue_ = true;
+    // The clock is read now and then: reading it costs more than a point.
+    if (budgetMs >= 0 && shown % 64 == 0 && clock.elapsed() >= budgetMs) return true;
+  }
 }
 
 void SweepWorker::ShowDueProgress() {
-  if (!dueProgress_) return;
-  const SweepProgress progress = *dueProgress_;
-  dueProgress_.reset();
-  view_.ShowProgress(progress);
+  if (!progressDue_ || !lastShown_) return;
+  progressDue_ = false;
+  view_.ShowProgress(ProgressAt(request_.Inputs.Range, *lastShown_->After));
+}
+
+// Drops every point not shown; the worker goes on after the last point shown
+// (from the start when none is), with `materialIndex`.
+void SweepWorker::GoOnAfterLastShown(int materialIndex, bool released) {
+  batch_.clear();
+  batchNext_ = 0;
+  RunRestart restart = lastShown_ ? *lastShown_ : RunRestart{std::nullopt, request_.Inputs.Sample, -1};
+  restart.MaterialIndex = materialIndex;
+  expectedIndex_ = materialIndex;
+  queue_.PostRestart(restart, released);
+}
+
+void SweepWorker::TakeEnd(const ComputedEnd& end) {
+  if (end.Result.Stop == SweepStop::NotFinite && end.MaterialIndex != expectedIndex_) {
+    // The point that was not finite used a sample no longer chosen.
+    GoOnAfterLastShown(expectedIndex_, true);
+    return;
+  }
+  outcome_ = end.Result;
+  EndSteps();
+  queue_.ConfirmEnd();
+}
+
+// The worker's last hand-over after a stop or an error: the point in
+// progress when the stop came may still show; then the end steps.
+void SweepWorker::FinishAfterStop() {
+  if (!ended_) {
+    DeliverPoints(-1);
+    if (!ended_) {
+      outcome_ = {SweepStop::Aborted, lastShown_ ? *lastShown_->After : request_.Inputs.Range.Start};
+      EndSteps();
+    }
+  }
+  if (uiError_) std::rethrow_exception(std::exchange(uiError_, nullptr));
 }
 
 void SweepWorker::EndSteps() {
+  if (ended_) return;
   ShowDueProgress();
+  ended_ = true;
+  deliveryTimer_.stop();
+  batch_.clear();
+  batchNext_ = 0;
   emit Ended();
 }
 

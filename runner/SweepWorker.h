@@ -1,14 +1,30 @@
 #pragma once
-// The worker of one run. It computes the shared sweep loop on its own thread
-// from a copy of its inputs and visits the UI thread once per point: the due
-// progress of the previous point, the point itself, and the sample index for
-// the next temperature. Its check point for abort and pause follows each
-// visit, so a pause holds the view at the point just shown.
+// The worker of one run. It computes the shared sweep loop from a copy of
+// its inputs on threads of its own, ahead of the view, and queues the
+// points; the window takes them in batches, at most once a frame, and shows
+// them one by one exactly as if it were visited once per point: the due
+// progress of the previous point, the point itself, the sample index for
+// the next temperature, then the check point for abort and pause.
+//
+// The worker never waits for the window at a point. What it cannot know
+// ahead is settled as each point is shown: a point computed with a sample
+// index other than the one the window reads after the point before it is
+// dropped, with every point after it, and the worker goes on again from
+// the last point shown with the index now in force; so is every point
+// after a pause, and a resumed run goes on after the paused point with the
+// sample chosen at the resume.
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstddef>
+#include <exception>
 #include <optional>
+#include <vector>
 
 #include "core/sweep/Sweep.h"
 #include "runner/HandOverThread.h"
+#include "runner/PointQueue.h"
 
 namespace olvasti {
 
@@ -23,35 +39,73 @@ struct SweepRequest {
 class SweepWorker : public HandOverThread {
   Q_OBJECT
  public:
-  // Made on the UI thread, idle; the view must outlive the run.
-  SweepWorker(SweepRequest request, SweepView& view);
+  // Made on the UI thread, idle; the view must outlive the run. The points
+  // are solved on `threads` threads (0: one a core).
+  SweepWorker(SweepRequest request, SweepView& view, int threads = 0);
   ~SweepWorker() override;
 
   const SweepRequest& Request() const { return request_; }
+  // How the run ended, once Ended has been emitted: Finished, NotFinite
+  // (with the temperature of the point not shown) or Aborted.
+  const SweepResult& Outcome() const { return outcome_; }
+  // UI thread: points computed and not shown yet.
+  std::size_t PointsWaiting() const;
+
+  // The pause takes hold at the check point of the next point shown (of
+  // the point being shown, when pressed inside its display).
+  void Pause() override;
+  void Resume() override;
+  void RequestStop() override;
 
  signals:
-  // Emitted inside the last hand-over, after the last progress: the run has
-  // ended (completed, aborted or failed).
+  // Emitted after the last progress: the run has ended (completed, aborted
+  // or failed). Nothing of the run is shown afterwards.
   void Ended();
 
  protected:
   void Body() override;
+  void Woken() override;
 
  private:
   class Host;
 
-  // UI thread only, each inside a hand-over.
-  void HandOverPoint(SweepPoint& point);
+  // Worker thread.
+  void ComputeUntilEnded();
+
+  // UI thread.
+  void ScheduleDelivery();
+  // Shows the queued points in order until `budgetMs` has passed (-1: no
+  // limit), a check point holds or stops the run, or none is left; takes
+  // the end when every point before it is shown. True when points remain.
+  bool DeliverPoints(int budgetMs);
   void ShowDueProgress();
+  void GoOnAfterLastShown(int materialIndex, bool released);
+  void TakeEnd(const ComputedEnd& end);
+  void FinishAfterStop();
   void EndSteps();
 
   const SweepRequest request_;
   SweepView& view_;
-  // The sample index as read at the last visit, for the next point.
-  int materialIndex_;
-  // Progress of the point handed over last, once the worker has passed its
-  // check point for it; shown at the next visit or in the end steps.
-  std::optional<SweepProgress> dueProgress_;
+  const int threads_;
+  PointQueue queue_;
+
+  // ---- UI thread only
+  QTimer deliveryTimer_;
+  QElapsedTimer sinceDelivery_;
+  std::vector<QueuedPoint> batch_;  // taken from the queue, not shown yet
+  std::size_t batchNext_ = 0;
+  // The last point shown: where the worker goes on from after a pause or a
+  // change of sample.
+  std::optional<RunRestart> lastShown_;
+  int expectedIndex_;          // the index the next point must have been computed with
+  bool progressDue_ = false;   // the last point's progress, its check point passed
+  bool pauseRequested_ = false;
+  bool held_ = false;          // a pause holds the view at the last point shown
+  bool stopped_ = false;       // a check point saw the stop: no point shows any more
+  bool ended_ = false;         // Ended emitted
+  bool delivering_ = false;
+  SweepResult outcome_{SweepStop::Aborted, 0};
+  std::exception_ptr uiError_;  // thrown by the display in a delivery, for the worker to report
 };
 
 }  // namespace olvasti

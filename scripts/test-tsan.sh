@@ -14,6 +14,8 @@ targets=(olvasti_run_stress_tests olvasti_run_commands_tests)
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
+# As ctest sets it: the window tests open files of tests/data.
+export OLVASTI_TEST_DATA="$repo/tests/data"
 # Qt's own event dispatcher instead of GLib's: GLib is not instrumented
 # either, and its allocator hands blocks between Qt's threads under locks
 # the sanitizer cannot see.

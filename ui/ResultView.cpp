@@ -15,9 +15,9 @@ namespace {
 constexpr int kFirstColumnWidth = 50;
 // Rows and columns the clear command empties.
 constexpr int kClearedLines = 5;
-// Room reserved at a run's first point; a longer run grows the record as
-// any vector does.
-constexpr double kMostReserved = 1 << 17;
+// Room reserved at a run's first point, untouched until used; a longer run
+// grows its storage step by step.
+constexpr double kMostReserved = 1 << 22;
 
 std::size_t ExpectedPoints(const SweepRange& range) {
   if (!(range.Step > 0)) return 1;  // such a run stops after its first point
@@ -42,8 +42,11 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
   acceptorTexts_.reserve(kMaxImpurities);
   // The kept points belong to the charts: whatever empties them empties these.
   SeriesChart* first = w_.charts.front();
-  QObject::connect(first, &SeriesChart::Cleared, first, [this] { kept_.clear(); });
+  QObject::connect(first, &SeriesChart::Cleared, first, [this] { rows_.Clear(); });
+  w_.resultTable->SetRowSource(&rows_);
 }
+
+ResultView::~ResultView() { w_.resultTable->SetRowSource(nullptr); }
 
 void ResultView::ClearCharts() {
   for (SeriesChart* chart : w_.charts) chart->Clear();
@@ -94,7 +97,7 @@ void ResultView::ShowJudgement(ConductionType type) {
 }
 
 // Each step costs O(1): the charts only mark themselves for a redraw, and
-// the table grows by one row.
+// the table grows by one row, whose texts are made when it is drawn.
 void ResultView::AppendPoint(const SweepPoint& point) {
   static const std::array<QString, kResultColumns> titles = [] {
     std::array<QString, kResultColumns> t;
@@ -102,33 +105,34 @@ void ResultView::AppendPoint(const SweepPoint& point) {
     return t;
   }();
 
+  const int r = ++rowCounter_;
+  if (r == 1) PrepareForPoints();
   const ShownPoint shown = ShownUnits(point.Point);
   const double x = 1000 / shown.T;
   const double values[kResultChartCount] = {shown.n, shown.p, shown.EF, shown.Eg};
   for (int i = 0; i < kResultChartCount; ++i) w_.charts[i]->Append(x, values[i]);
+  w_.fermiBandLines->AddPoint(x, shown.Eg);
+  rows_.Append({shown, point.Type}, r);
 
   TextGrid* table = w_.resultTable;
   for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, 0, titles[c]);
-  const int r = ++rowCounter_;
-  const auto cells = ResultRowTexts(point.Point);
-  for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, r, QString::fromStdString(cells[c]));
   // The first point of a run shrinks a table left by a longer run.
   if (table->RowCount() != r + 1) table->SetRowCount(r + 1);
   if (table->ColCount() != kResultColumns) table->SetColCount(kResultColumns);
   if (table->ColWidth(0) != kFirstColumnWidth) table->SetColWidth(0, kFirstColumnWidth);
-  KeepPoint(shown, point.Type, x);
   notice_.Add(point.Point);
 
   if (AfterAppendPoint) AfterAppendPoint();
 }
 
-void ResultView::KeepPoint(const ShownPoint& shown, ConductionType type, double x) {
-  if (rowCounter_ == 1) {
-    kept_.reserve(ExpectedPoints(run_.Range));
-    SetBandLevels(*w_.fermiBandLines, run_.Donors, run_.Acceptors);
-  }
-  w_.fermiBandLines->AddPoint(x, shown.Eg);
-  kept_.push_back({shown, type});
+// At a run's first point: room for the run's points, and its levels for the
+// band picture.
+void ResultView::PrepareForPoints() {
+  const std::size_t points = ExpectedPoints(run_.Range);
+  rows_.Reserve(points);
+  for (SeriesChart* chart : w_.charts) chart->Reserve(static_cast<int>(points));
+  w_.fermiBandLines->Reserve(static_cast<int>(points));
+  SetBandLevels(*w_.fermiBandLines, run_.Donors, run_.Acceptors);
 }
 
 void ResultView::ShowProgress(const SweepProgress& p) {

@@ -16,6 +16,7 @@
 
 #include "core/text/ResultFormat.h"
 #include "runner/SweepView.h"
+#include "ui/ResultRows.h"
 #include "ui/StatisticsNotice.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartStyles.h"
@@ -49,6 +50,8 @@ class ResultView : public SweepView {
  public:
   ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
              const ImpurityLists& lists);
+  // The table outlives this view in the window: it forgets the rows it read here.
+  ~ResultView() override;
 
   // Empties the table's first rows and columns and the charts (the clear
   // command); the kept points go with the charts.
@@ -69,7 +72,7 @@ class ResultView : public SweepView {
   void ShowBandLines(bool shown);
 
   // Every point shown since the charts were last emptied, for export.
-  const std::vector<ResultRecord>& KeptResults() const { return kept_; }
+  const std::vector<ResultRecord>& KeptResults() const { return rows_.Records(); }
   // The chart of the tab shown; null on the table and list tabs.
   SeriesChart* ShownChart() const;
   SeriesChart* Chart(int i) const { return w_.charts[static_cast<std::size_t>(i)]; }
@@ -84,7 +87,7 @@ class ResultView : public SweepView {
  private:
   void ClearCharts();
   void ShowJudgement(ConductionType type);
-  void KeepPoint(const ShownPoint& shown, ConductionType type, double x);
+  void PrepareForPoints();
 
   ResultWidgets w_;
   const SampleSelection& selection_;
@@ -94,7 +97,8 @@ class ResultView : public SweepView {
   int rowCounter_ = 0;  // points shown in this run
   std::vector<QString> donorTexts_;
   std::vector<QString> acceptorTexts_;
-  std::vector<ResultRecord> kept_;
+  // The numbers of the table's rows and of the export.
+  ResultRows rows_;
   StatisticsNotice notice_;
 };
 

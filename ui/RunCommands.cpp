@@ -31,6 +31,9 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
   });
   connect(&controller_, &RunController::RunFailed, this,
           [](const QString& message) { Dialogs().ShowError(message); });
+  // The points before it stay shown; the message comes with the window idle.
+  connect(&controller_, &RunController::RunStoppedNotFinite, this,
+          [](double temperature) { Dialogs().ShowMessage(Q(NotFinitePointMessage(temperature))); });
 }
 
 void RunCommands::ReadRange() {

@@ -83,6 +83,8 @@ void BandLinesOverlay::AddPoint(double x, double ec) {
   chart_->ScheduleRedraw();
 }
 
+void BandLinesOverlay::Reserve(int points) { data_->Reserve(points); }
+
 int BandLinesOverlay::PointCount() const { return data_->size(); }
 double BandLinesOverlay::XValue(int i) const { return data_->at(i)->key; }
 double BandLinesOverlay::EcValue(int i) const { return data_->at(i)->value; }

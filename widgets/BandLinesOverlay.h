@@ -33,6 +33,8 @@ class BandLinesOverlay : public QCPGraph, public ChartOverlay {
 
   // One point of the run: x as on the chart, Ec = Eg in eV.
   void AddPoint(double x, double ec);
+  // Room for a run of `points` points (SeriesChart::Reserve).
+  void Reserve(int points);
   int PointCount() const;
   double XValue(int i) const;  // ascending x
   double EcValue(int i) const;

@@ -213,6 +213,8 @@ void SeriesChart::Clear() {
   emit Cleared();
 }
 
+void SeriesChart::Reserve(int points) { data_->Reserve(points); }
+
 int SeriesChart::PointCount() const { return data_->size(); }
 double SeriesChart::XValue(int i) const { return data_->at(i)->key; }
 double SeriesChart::YValue(int i) const { return data_->at(i)->value; }

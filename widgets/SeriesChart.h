@@ -40,6 +40,9 @@ class SeriesChart : public QCustomPlot {
   // The first (and only) series.
   void Append(double x, double y);
   void Clear();
+  // Room for a run of `points` points, taken before its first: the series
+  // grows into it without moving, and no further.
+  void Reserve(int points);
   int PointCount() const;
   double XValue(int i) const;  // points in ascending x
   double YValue(int i) const;

@@ -49,6 +49,10 @@ Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
 }
 
 QString TextGridModel::Cell(int col, int row) const {
+  if (source_ && col >= 0 && col < source_->ColumnCount()) {
+    const int sourceRow = row - source_->FirstRow();
+    if (sourceRow >= 0 && sourceRow < source_->RowCount()) return source_->Cell(col, sourceRow);
+  }
   if (row < 0 || col < 0 || static_cast<size_t>(row) >= cells_.size()) return {};
   const std::vector<QString>& r = cells_[row];
   if (static_cast<size_t>(col) >= r.size()) return {};

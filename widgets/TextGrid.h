@@ -4,7 +4,8 @@
 // and appear when the counts grow. Appending a row is O(1); on a grid that is
 // on screen, new rows reach the view at most once per screen frame, so that a
 // long run of appends does not lay out and repaint the table for every row.
-// Ctrl+C copies the selected cells as tab-separated lines.
+// Ctrl+C copies the selected cells as tab-separated lines. A block of rows
+// may come from a row source instead of stored texts.
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -13,6 +14,17 @@
 #include <vector>
 
 namespace olvasti {
+
+// Rows a grid shows from values kept elsewhere: their texts are made only
+// when a row is drawn or copied, so a long table keeps no text per cell.
+class GridRowSource {
+ public:
+  virtual ~GridRowSource() = default;
+  virtual int FirstRow() const = 0;  // the grid row of the source's row 0
+  virtual int RowCount() const = 0;
+  virtual int ColumnCount() const = 0;  // columns from 0
+  virtual QString Cell(int col, int row) const = 0;  // row from the source's row 0
+};
 
 class TextGridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -26,8 +38,13 @@ class TextGridModel : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  // A cell within the source's rows and columns comes from the source;
+  // texts stored there stay hidden while it covers them.
   QString Cell(int col, int row) const;
   void SetCell(int col, int row, const QString& text);
+  // Not owned; null for none. Its owner announces new rows by SetRowCount
+  // and empties it when it clears the rows.
+  void SetRowSource(const GridRowSource* source) { source_ = source; }
   // With deferGrowth, added rows are announced to the views by a timer
   // (removals always at once).
   void SetRowCount(int rows, bool deferGrowth = false);
@@ -41,6 +58,7 @@ class TextGridModel : public QAbstractTableModel {
 
  private:
   std::vector<std::vector<QString>> cells_;  // [row][col], grown on write
+  const GridRowSource* source_ = nullptr;
   int rows_ = 0;
   int shownRows_ = 0;
   int cols_ = 0;
@@ -55,6 +73,7 @@ class TextGrid : public QTableView {
 
   QString Cells(int col, int row) const { return model_->Cell(col, row); }
   void SetCells(int col, int row, const QString& text) { model_->SetCell(col, row, text); }
+  void SetRowSource(const GridRowSource* source) { model_->SetRowSource(source); }
   int RowCount() const { return model_->RowCount(); }
   void SetRowCount(int rows) { model_->SetRowCount(rows, isVisible()); }
   int ColCount() const { return model_->ColCount(); }

@@ -22,23 +22,43 @@ std::string ProgressLabel(const SweepProgress& progress) {
   return FormatPercent2(progress.Percent) + std::string(kPercentSuffix);
 }
 
-SweepProgress SweepCursor::Progress() {
-  range_.End = std::ceil(range_.End);
-  range_.Start = std::ceil(range_.Start);
+namespace {
+// The ends as the progress of a point leaves them; raising twice changes nothing.
+SweepRange Raised(SweepRange range) {
+  range.End = std::ceil(range.End);
+  range.Start = std::ceil(range.Start);
+  return range;
+}
+}  // namespace
+
+SweepProgress ProgressAt(const SweepRange& range, double t) {
+  const SweepRange r = Raised(range);
   SweepProgress p;
-  p.BarMax = TruncToInt(static_cast<float>(range_.End - range_.Start));
-  p.StepCount = TruncToInt((range_.End - range_.Start) / range_.Step);
-  p.BarPos = TruncToInt(t_ - range_.Start);
+  p.BarMax = TruncToInt(static_cast<float>(r.End - r.Start));
+  p.StepCount = TruncToInt((r.End - r.Start) / r.Step);
+  p.BarPos = TruncToInt(t - r.Start);
   if (p.StepCount == 0) {
     // The raised span is shorter than one step: no percentage to divide out;
     // the run is complete at its last point.
-    const double next = t_ + range_.Step;
-    p.Percent = (next > t_ && next <= range_.End) ? 0 : 100;
+    const double next = t + r.Step;
+    p.Percent = (next > t && next <= r.End) ? 0 : 100;
   } else {
-    p.Percent = (((t_ - range_.Start) / p.StepCount) * 100) / range_.Step;
+    p.Percent = (((t - r.Start) / p.StepCount) * 100) / r.Step;
   }
   p.Complete = p.Percent >= kCompletePercent;
   return p;
+}
+
+SweepCursor SweepCursor::After(const SweepRange& range, double T) {
+  SweepCursor cursor(Raised(range));
+  cursor.t_ = T;
+  cursor.Advance();
+  return cursor;
+}
+
+SweepProgress SweepCursor::Progress() {
+  range_ = Raised(range_);
+  return ProgressAt(range_, t_);
 }
 
 bool IsFinitePoint(const CarrierPoint& p) {

@@ -29,12 +29,19 @@ struct SweepProgress {
 // Text of the percentage label for a progress state.
 std::string ProgressLabel(const SweepProgress& progress);
 
+// The progress after the point at T of a run over `range`: what the run's
+// cursor gives there, its ends raised to whole kelvin as after any point.
+SweepProgress ProgressAt(const SweepRange& range, double T);
+
 // Steps through Start, Start+Step, ... by repeated addition while T <= End.
 // After each point the range's ends are raised to whole kelvin, so a point at
 // the raised end is still produced.
 class SweepCursor {
  public:
   explicit SweepCursor(const SweepRange& range) : range_(range), t_(range.Start) {}
+  // The cursor of a run going on after its point at T: at the temperature
+  // that follows T, as if every point up to T had been handed over.
+  static SweepCursor After(const SweepRange& range, double T);
 
   bool HasPoint() const { return !stalled_ && t_ <= range_.End; }
   double Temperature() const { return t_; }
@@ -110,7 +117,8 @@ bool IsFinitePoint(const CarrierPoint& point);
 // "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。…"
 std::string NotFinitePointMessage(double T);
 
-// The loop of a run over the temperature sequence. Beyond SweepPoint's hook:
+// The loop of a run from `cursor` on, with `sample` in force until the
+// material hook gives a row. Beyond SweepPoint's hook:
 //   bool HandOver(SweepPoint&)
 //       judges the point (point.Judge(donorTexts, acceptorTexts)), shows the
 //       outcome (Undecided leaves the fields alone) and the point; false
@@ -121,9 +129,7 @@ std::string NotFinitePointMessage(double T);
 // ends the run before it is handed over; the points before it stand, and
 // the result names its temperature for the host to report.
 template <class Host>
-SweepResult RunSweep(const SweepInputs& in, Host& host) {
-  SweepCursor cursor(in.Range);
-  SampleParams sample = in.Sample;
+SweepResult RunSweepFrom(SweepCursor cursor, SampleParams sample, const SweepInputs& in, Host& host) {
   while (cursor.HasPoint()) {
     SweepPoint point = ComputePoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host,
                                     in.CarrierStatistics);
@@ -133,6 +139,12 @@ SweepResult RunSweep(const SweepInputs& in, Host& host) {
     cursor.Advance();
   }
   return {};
+}
+
+// The whole run over the temperature sequence.
+template <class Host>
+SweepResult RunSweep(const SweepInputs& in, Host& host) {
+  return RunSweepFrom(SweepCursor(in.Range), in.Sample, in, host);
 }
 
 }  // namespace olvasti

@@ -14,10 +14,25 @@ ShownPoint ShownUnits(const CarrierPoint& point) {
   return s;
 }
 
+std::string ResultCellText(const ShownPoint& s, int column) {
+  switch (column) {
+    case 0: return FormatGeneral8(s.T);
+    case 1: return FormatExponent8(s.n);
+    case 2: return FormatExponent8(s.p);
+    case 3: return FormatGeneral8(s.EF);
+    case 4: return FormatGeneral8(s.Eg);
+    default: return {};
+  }
+}
+
+std::array<std::string, kResultColumns> ResultRowTexts(const ShownPoint& s) {
+  std::array<std::string, kResultColumns> cells;
+  for (int c = 0; c < kResultColumns; ++c) cells[static_cast<std::size_t>(c)] = ResultCellText(s, c);
+  return cells;
+}
+
 std::array<std::string, kResultColumns> ResultRowTexts(const CarrierPoint& point) {
-  const ShownPoint s = ShownUnits(point);
-  return {FormatGeneral8(s.T), FormatExponent8(s.n), FormatExponent8(s.p), FormatGeneral8(s.EF),
-          FormatGeneral8(s.Eg)};
+  return ResultRowTexts(ShownUnits(point));
 }
 
 std::string_view ConductionTypeName(ConductionType type) {

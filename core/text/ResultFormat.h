@@ -30,7 +30,10 @@ ShownPoint ShownUnits(const CarrierPoint& point);
 
 // The five cells of one table row: T, EF and Eg in FormatGeneral8, n and p
 // in FormatExponent8.
+std::array<std::string, kResultColumns> ResultRowTexts(const ShownPoint& shown);
 std::array<std::string, kResultColumns> ResultRowTexts(const CarrierPoint& point);
+// One of those cells alone.
+std::string ResultCellText(const ShownPoint& shown, int column);
 
 // One point as the window keeps it for export: the shown values and the type.
 struct ResultRecord {

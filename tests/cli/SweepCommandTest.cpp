@@ -43,6 +43,7 @@ namespace fs = std::filesystem;
 
 const std::string kCommand = OLVASTI_SWEEP_PATH;
 const std::string kData = OLVASTI_DATA_DIR;
+const std::string_view kJobsRefused = "-j には 1 から 256 までの整数を指定してください\n";
 
 std::string Data(const char* file) { return kData + "/" + file; }
 
@@ -228,7 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "使い方: olvasti-sweep"},
         // Run as Boltzmann, a file saved for another statistics would mislead.
         FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
-                    "統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です\n"}));
+                    "統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です\n"},
+        FailureCase{"NoThreads", {"-j", "0", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
+        FailureCase{"TooManyThreads", {"-j257", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
+        FailureCase{"ThreadsNotANumber", {"-j", "two", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
+        FailureCase{"ThreadsNegative", {"-j-1", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
+        FailureCase{"ThreadCountMissing", {Data("worked-example.n_p"), "-j"}, 2, "使い方: olvasti-sweep"}));
 
 // --statistics overrides the file's choice both ways; without it the file
 // decides. The columns stay the same.
@@ -339,6 +345,45 @@ TEST(SweepCommand, PointThatIsNotFiniteEndsTheRun) {
     EXPECT_EQ(o.out.find("nan"), std::string::npos);
     EXPECT_EQ(o.out.find("inf"), std::string::npos);
   }
+}
+
+// -j N solves on N threads; the output, the messages and the exit code are
+// those of -j 1, byte for byte, for every file of tests/data and for a long
+// run of five donors and five acceptors, as CSV and as the table.
+TEST(SweepCommand, ThreadsGiveTheOutputOfOneThread) {
+  CalculationInputs r;
+  r.SampleName = "Si";
+  r.Donors = {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3e15", "45"}, {"As", "4e15", "54"}, {"Bi", "5e15", "69"}};
+  r.Acceptors = {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"}, {"In", "4e14", "300"}, {"Tl", "5e14", "160"}};
+  r.Range = {1, 1000, 0.25};
+  r.Sample = MaterialConstants(Material::Si);
+  const fs::path longRun = fs::temp_directory_path() / ("olvasti-threads-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(longRun, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+
+  std::vector<std::string> files{longRun.string()};
+  for (const auto& entry : fs::directory_iterator(kData)) files.push_back(entry.path().string());
+  ASSERT_GT(files.size(), 10u);
+  for (const std::string& file : files) {
+    for (const bool table : {false, true}) {
+      std::vector<std::string> args{file};
+      if (table) args.insert(args.begin(), "--table");
+      auto withThreads = [&args](std::vector<std::string> option) {
+        option.insert(option.end(), args.begin(), args.end());
+        return RunCommand(option);
+      };
+      const Outcome one = withThreads({"-j", "1"});
+      const std::vector<std::vector<std::string>> options{{"-j", "2"}, {"-j3"}, {"-j", "8"}, {}};
+      for (const std::vector<std::string>& option : options) {
+        SCOPED_TRACE(file + (table ? " --table " : " ") + (option.empty() ? "(cores)" : option.back()));
+        const Outcome many = withThreads(option);
+        EXPECT_EQ(many.exitCode, one.exitCode);
+        EXPECT_TRUE(many.out == one.out) << many.out.size() << " bytes against " << one.out.size();
+        EXPECT_EQ(many.err, one.err);
+      }
+    }
+  }
+  EXPECT_EQ(Lines(RunCommand({longRun.string()}).out).size(), 3998u);  // the header and 1 .. 1000 K
+  fs::remove(longRun);
 }
 
 // A file of the read limit is taken; one byte more is refused unread.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sweep/ParallelSweep.h"
 #include "core/sweep/Sweep.h"
 #include "core/materials/MaterialTables.h"
 #include "core/text/ResultFormat.h"
@@ -218,6 +221,114 @@ TEST(Csv, HeaderNamesEachCellOfARow) {
   EXPECT_EQ(row, "300,1e+16,25000,0.9,1.12,n-type");
   EXPECT_EQ(std::count(row.begin(), row.end(), ','),
             std::count(kExportCsvHeader.begin(), kExportCsvHeader.end(), ','));
+}
+
+// ---- the loop on several threads, and going on after a point
+
+// The same bits, not merely close: the batch command's -j promises the output of -j 1.
+bool SameBits(const CarrierPoint& a, const CarrierPoint& b) {
+  return std::memcmp(&a.T, &b.T, sizeof a.T) == 0 && std::memcmp(&a.n, &b.n, sizeof a.n) == 0 &&
+         std::memcmp(&a.p, &b.p, sizeof a.p) == 0 && std::memcmp(&a.Eg, &b.Eg, sizeof a.Eg) == 0 &&
+         a.EF == b.EF && std::signbit(static_cast<double>(a.EF)) == std::signbit(static_cast<double>(b.EF));
+}
+
+bool SameProgress(const SweepProgress& a, const SweepProgress& b) {
+  return a.BarMax == b.BarMax && a.BarPos == b.BarPos && a.StepCount == b.StepCount &&
+         std::memcmp(&a.Percent, &b.Percent, sizeof a.Percent) == 0 && a.Complete == b.Complete;
+}
+
+void ExpectSameRun(const RecordingHost& got, const SweepResult& gotResult, const RecordingHost& want,
+                   const SweepResult& wantResult) {
+  EXPECT_EQ(gotResult.Stop, wantResult.Stop);
+  EXPECT_EQ(gotResult.Temperature, wantResult.Temperature);
+  ASSERT_EQ(got.points.size(), want.points.size());
+  ASSERT_EQ(got.progress.size(), want.progress.size());
+  for (std::size_t i = 0; i < got.points.size(); ++i) {
+    ASSERT_TRUE(SameBits(got.points[i].Point, want.points[i].Point)) << "point " << i;
+    ASSERT_EQ(got.points[i].Type, want.points[i].Type) << "point " << i;
+  }
+  for (std::size_t i = 0; i < got.progress.size(); ++i)
+    ASSERT_TRUE(SameProgress(got.progress[i], want.progress[i])) << "progress " << i;
+}
+
+struct ThreadCase {
+  const char* name;
+  SweepRange range;
+  double beta;    // of the sample; -300 makes the point at 300 K not finite
+  int stopAfter;  // HandOver returns false at this point; -1 never
+};
+
+const ThreadCase kThreadCases[] = {
+    {"worked example", {10, 1000, 10}, 636, -1},
+    {"end raised", {10, 99.5, 10}, 636, -1},
+    {"start raised", {10.5, 20, 1}, 636, -1},
+    {"span shorter than a step", {10, 10.5, 5}, 636, -1},
+    {"start above end", {500, 100, 10}, 636, -1},
+    {"many chunks", {1, 1000, 0.37}, 636, -1},
+    {"point not finite", {10, 1000, 10}, -300, -1},
+    {"stopped by the host", {1, 1000, 0.5}, 636, 777},
+};
+
+// Every point, its progress and the way the run ends are those of the
+// one-thread loop, whatever the number of threads.
+TEST(RunSweepOnThreads, HandsOverWhatTheOneThreadLoopHandsOver) {
+  for (const ThreadCase& c : kThreadCases)
+  for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+    SweepInputs in = WorkedInputs();
+    in.Range = c.range;
+    in.Sample.Beta = c.beta;
+    in.CarrierStatistics = statistics;
+    RecordingHost one;
+    one.stopAfter = c.stopAfter;
+    const SweepResult oneResult = RunSweep(in, one);
+    for (int threads : {1, 2, 3, 8}) {
+      SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads) +
+                   (statistics == Statistics::FermiDirac ? ", Fermi-Dirac" : ", Boltzmann"));
+      RecordingHost many;
+      many.stopAfter = c.stopAfter;
+      const SweepResult manyResult = RunSweepOnThreads(SweepCursor(in.Range), in.Sample, in, threads, many);
+      ExpectSameRun(many, manyResult, one, oneResult);
+    }
+  }
+}
+
+// On several threads the material hook is asked once, and its row holds for
+// every point.
+TEST(RunSweepOnThreads, AsksForTheMaterialRowOnce) {
+  SweepInputs in = WorkedInputs();
+  in.Range = {100, 1000, 100};
+  RecordingHost host;
+  host.rowFrom = MaterialConstants(Material::Ge);
+  RunSweepOnThreads(SweepCursor(in.Range), in.Sample, in, 4, host);
+  EXPECT_EQ(host.materialAsks, 1);
+  ASSERT_EQ(host.points.size(), 10u);
+  for (const SweepPoint& p : host.points)
+    EXPECT_TRUE(SameBits(p.Point, SolveFermiLevel(p.Point.T, MaterialConstants(Material::Ge), in.Donors,
+                                                  in.Acceptors)));
+}
+
+// A run that goes on after one of its points gives the rest of the run, and
+// ProgressAt gives at each point what the cursor gave there.
+TEST(RunSweepFrom, GoesOnAfterAPointAsTheWholeRunWould) {
+  for (const SweepRange& range : {SweepRange{10, 1000, 10}, SweepRange{10.5, 20, 1}, SweepRange{1, 100, 0.1}}) {
+    SweepInputs in = WorkedInputs();
+    in.Range = range;
+    RecordingHost whole;
+    RunSweep(in, whole);
+    ASSERT_GT(whole.points.size(), 3u);
+    for (std::size_t k = 0; k < whole.points.size(); ++k)
+      ASSERT_TRUE(SameProgress(ProgressAt(range, whole.points[k].Point.T), whole.progress[k])) << k;
+    for (std::size_t k : {std::size_t{0}, std::size_t{1}, whole.points.size() / 2, whole.points.size() - 1}) {
+      SCOPED_TRACE("after point " + std::to_string(k) + " of " + std::to_string(whole.points.size()));
+      RecordingHost rest;
+      RunSweepFrom(SweepCursor::After(range, whole.points[k].Point.T), in.Sample, in, rest);
+      ASSERT_EQ(rest.points.size(), whole.points.size() - k - 1);
+      for (std::size_t i = 0; i < rest.points.size(); ++i) {
+        ASSERT_TRUE(SameBits(rest.points[i].Point, whole.points[k + 1 + i].Point)) << i;
+        ASSERT_TRUE(SameProgress(rest.progress[i], whole.progress[k + 1 + i])) << i;
+      }
+    }
+  }
 }
 
 }  // namespace

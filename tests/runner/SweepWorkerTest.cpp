@@ -3,6 +3,7 @@
 // each point, pause and abort are checked on the runner alone.
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <string>
@@ -48,6 +49,23 @@ SweepRequest Request(double start, double end, double step, int material) {
   r.Inputs.Acceptors = {{1e10, 45}};
   r.MaterialIndex = material;
   return r;
+}
+
+// The temperatures of a whole run, as its cursor steps through them.
+std::vector<double> RunTemperatures(const SweepRange& range) {
+  std::vector<double> out;
+  for (SweepCursor cursor(range); cursor.HasPoint(); cursor.Advance()) {
+    out.push_back(cursor.Temperature());
+    cursor.Progress();
+  }
+  return out;
+}
+
+// Keeps the UI thread from the event loop while the worker computes ahead,
+// so that points wait in the queue; the number waiting.
+std::size_t LetPointsQueueUp(const RunController& runs) {
+  QThread::msleep(150);
+  return runs.Worker() ? runs.Worker()->PointsWaiting() : 0;
 }
 
 double SiliconGapJ(double T) {
@@ -137,6 +155,79 @@ class SweepWorkerTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
     QCOMPARE(view_.Temperatures.size(), std::size_t{3});
     QVERIFY(!runs.Paused());
+  }
+
+  // ---- with points computed ahead and waiting
+
+  // An abort outside a visit, with many points waiting: the one in progress
+  // at the press is shown, and none after it; its progress never shows.
+  void abortWithPointsWaitingShowsOnlyThePointInProgress() {
+    RunController runs(view_);
+    QSignalSpy ended(&runs, &RunController::RunEnded);
+    runs.Start(Request(1, 1000, 0.01, int(Material::Si)));
+    QTRY_VERIFY_WITH_TIMEOUT(view_.Temperatures.size() >= 3, 20000);
+    const std::size_t shown = view_.Temperatures.size();
+    QVERIFY(LetPointsQueueUp(runs) > 100);
+    runs.Abort();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+    QCOMPARE(view_.Temperatures.size(), shown + 1);
+    const std::vector<double> all = RunTemperatures({1, 1000, 0.01});
+    QCOMPARE(view_.Temperatures, std::vector<double>(all.begin(), all.begin() + static_cast<long>(shown + 1)));
+    QCOMPARE(view_.Calls.back(), "point " + std::to_string(shown + 1));
+  }
+
+  // A pause outside a visit, with many points waiting, holds the view at
+  // the next point; the sample chosen during the pause computes every point
+  // after it, and the run goes on at the next temperature: no point lost,
+  // none twice.
+  void pauseWithPointsWaitingHoldsAtTheNextPoint() {
+    RunController runs(view_);
+    view_.Material = int(Material::Si);
+    QSignalSpy ended(&runs, &RunController::RunEnded);
+    const SweepRange range{1, 1000, 0.1};
+    runs.Start(Request(range.Start, range.End, range.Step, int(Material::Si)));
+    QTRY_VERIFY_WITH_TIMEOUT(view_.Temperatures.size() >= 3, 20000);
+    const std::size_t shown = view_.Temperatures.size();
+    QVERIFY(LetPointsQueueUp(runs) > 100);
+    runs.Pause();
+    QTest::qWait(100);
+    QCOMPARE(view_.Temperatures.size(), shown + 1);
+    QVERIFY(runs.InProgress());
+    QCOMPARE(view_.Calls.back(), "point " + std::to_string(shown + 1));
+    view_.Material = int(Material::Ge);
+    runs.Resume();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(view_.Temperatures, RunTemperatures(range));
+    const int held = static_cast<int>(shown + 1);
+    QCOMPARE(view_.Gap(held), SiliconGapJ(view_.Temperatures[shown]));
+    QCOMPARE(view_.Gap(held + 1), GermaniumGapJ(view_.Temperatures[shown + 1]));
+    QCOMPARE(view_.Calls.back(), std::string("complete"));
+  }
+
+  // Changes of sample inside visits, with the points after each computed
+  // ahead with the old one: from the next point on, the new sample.
+  void sampleChangesWithPointsWaitingTakeEffectAtTheNextPoint() {
+    RunController runs(view_);
+    view_.Material = int(Material::Si);
+    // Every 500th point switches between Si and Ge.
+    auto materialAt = [](int point) { return (point - 1) / 500 % 2 == 0 ? Material::Si : Material::Ge; };
+    view_.AtPoint = [this, materialAt](int k) {
+      view_.Material = int(materialAt(k + 1));
+      // A display as slow as a window's: the points of a batch take more
+      // than a delivery's time, and the worker runs ahead meanwhile.
+      QThread::usleep(20);
+    };
+    QSignalSpy ended(&runs, &RunController::RunEnded);
+    const SweepRange range{1, 1000, 0.1};
+    runs.Start(Request(range.Start, range.End, range.Step, int(Material::Si)));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    const std::vector<double>& T = view_.Temperatures;
+    QCOMPARE(T, RunTemperatures(range));
+    for (int k = 1; k <= static_cast<int>(T.size()); ++k) {
+      const double T_k = T[static_cast<std::size_t>(k - 1)];
+      const double expected = materialAt(k) == Material::Si ? SiliconGapJ(T_k) : GermaniumGapJ(T_k);
+      if (view_.Gap(k) != expected) QFAIL(qPrintable(QStringLiteral("point %1: not the sample chosen").arg(k)));
+    }
   }
 
   // Stop waits for the run's end, running a visit the worker waits in, so

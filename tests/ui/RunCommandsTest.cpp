@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QPointer>
+#include <QThread>
 
 #include "Tolerance.h"
 #include "WindowDriver.h"
@@ -55,6 +56,23 @@ QString ErrorMessage(const QString& text) {
   return QStringLiteral("error|") + Q(kApplicationTitle) + u'|' + ErrorBoxText(text);
 }
 const QString kQuestion = QStringLiteral("box|お知らせ|処理に時間がかかりますがよろしいですか");
+
+// The temperatures of a whole run, as its cursor steps through them.
+std::vector<double> RunTemperatures(const SweepRange& range) {
+  std::vector<double> out;
+  for (SweepCursor cursor(range); cursor.HasPoint(); cursor.Advance()) {
+    out.push_back(cursor.Temperature());
+    cursor.Progress();
+  }
+  return out;
+}
+
+// The temperatures of the points kept for export.
+std::vector<double> KeptTemperatures(const ResultView& results) {
+  std::vector<double> out;
+  for (const ResultRecord& r : results.KeptResults()) out.push_back(r.Shown.T);
+  return out;
+}
 
 }  // namespace
 
@@ -575,6 +593,46 @@ class RunCommandsTest : public QObject {
     QCOMPARE(TableRow(table, 6), RowTexts(WorkedPoint(600, Material::Ge)));
   }
 
+  // Paused at point 3, the sample switched to Ge, resumed: the points after
+  // the pause are germanium points.
+  void sampleSwitchedDuringAPauseTakesEffectAtTheResume() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("100", "600", "100");
+    QVERIFY(driver_.StartPausedAt(3));
+    driver_.AtPoint = nullptr;
+    driver_.ChooseSample(Material::Ge);
+    driver_.Runs().ResumeRun();
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size(), size_t{6});
+    const TextGrid* table = driver_.resultTable();
+    QCOMPARE(TableRow(table, 3), RowTexts(WorkedPoint(300, Material::Si)));
+    QCOMPARE(TableRow(table, 4), RowTexts(WorkedPoint(400, Material::Ge)));
+    QCOMPARE(TableRow(table, 6), RowTexts(WorkedPoint(600, Material::Ge)));
+  }
+
+  // A long run whose points are computed well ahead of the view: a change
+  // of sample and an edit of a density cell take effect at the next point.
+  void changesDuringAFastRunTakeEffectAtTheNextPoint() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("1", "1000", "0.1");
+    driver_.AtPoint = [this](int point) {
+      if (point == 1000) driver_.sampleCombo()->SetItemIndex(int(Material::Ge));
+      if (point == 3000) driver_.acceptorList()->SetCells(1, 1, QStringLiteral("1e16"));
+      if (point == 5000) driver_.sampleCombo()->SetItemIndex(int(Material::Si));
+    };
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    const std::vector<double> T = RunTemperatures({1, 1000, 0.1});
+    QCOMPARE(KeptTemperatures(driver_.Results()), T);
+    const TextGrid* table = driver_.resultTable();
+    QCOMPARE(TableRow(table, 1000), RowTexts(WorkedPoint(T[999], Material::Si)));
+    QCOMPARE(TableRow(table, 1001), RowTexts(WorkedPoint(T[1000], Material::Ge)));
+    QCOMPARE(TableRow(table, 5000), RowTexts(WorkedPoint(T[4999], Material::Ge)));
+    QCOMPARE(TableRow(table, 5001), RowTexts(WorkedPoint(T[5000], Material::Si)));
+    QCOMPARE(driver_.Shots[2999].PnType, QStringLiteral("n形半導体"));
+    QCOMPARE(driver_.Shots[3000].PnType, QStringLiteral("真性半導体"));
+  }
+
   // With nothing selected, the detail fields are used as typed.
   void noMaterialUsesTheDetailFields() {
     driver_.SetUpWorkedCase();
@@ -639,6 +697,79 @@ class RunCommandsTest : public QObject {
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
     WAIT_FOR_RUN_END(driver_);
     QVERIFY(driver_.Shots.size() <= shown + 1);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // A pause outside a visit while many points wait to be shown: the view
+  // holds at the next point, the table, the charts and the kept points
+  // alike; resumed, the run goes on at the next temperature.
+  void pauseWithPointsWaitingHoldsTheViewAtOnePoint() {
+    driver_.SetUpWorkedCase();
+    const SweepRange range{1, 1000, 0.1};
+    driver_.SetRange("1", "1000", "0.1");
+    driver_.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 3, 60000);
+    const size_t shown = driver_.Shots.size();
+    QThread::msleep(150);  // the worker computes ahead meanwhile
+    QVERIFY(driver_.Worker()->PointsWaiting() > 100);
+    driver_.Runs().PauseRun();
+    QTest::qWait(100);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Paused"));
+    QCOMPARE(driver_.Shots.size(), shown + 1);
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), int(shown + 1));
+    QCOMPARE(driver_.Results().KeptResults().size(), shown + 1);
+    QCOMPARE(driver_.resultTable()->RowCount(), int(shown + 2));
+    const std::vector<double> T = RunTemperatures(range);
+    QCOMPARE(TableRow(driver_.resultTable(), int(shown + 1)), RowTexts(WorkedPoint(T[shown])));
+    driver_.Runs().ResumeRun();
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(KeptTemperatures(driver_.Results()), T);
+    QCOMPARE(TableRow(driver_.resultTable(), int(shown + 2)), RowTexts(WorkedPoint(T[shown + 1])));
+    QCOMPARE(driver_.percentLabel()->text(), kComplete);
+  }
+
+  // An abort outside a visit while many points wait: the point in progress
+  // shows, no other; the export keeps what the table shows.
+  void abortWithPointsWaitingShowsOnlyThePointInProgress() {
+    driver_.SetUpWorkedCase();
+    driver_.SetRange("1", "1000", "0.01");
+    driver_.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 3, 60000);
+    const size_t shown = driver_.Shots.size();
+    QThread::msleep(150);
+    QVERIFY(driver_.Worker()->PointsWaiting() > 100);
+    driver_.Runs().AbortRun();
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.Shots.size(), shown + 1);
+    QCOMPARE(driver_.Results().KeptResults().size(), shown + 1);
+    QCOMPARE(driver_.resultTable()->RowCount(), int(shown + 2));
+    const std::vector<double> T = RunTemperatures({1, 1000, 0.01});
+    QCOMPARE(KeptTemperatures(driver_.Results()), std::vector<double>(T.begin(), T.begin() + long(shown + 1)));
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // beta = -300 K: Eg(T) divides by zero at 300 K. The points up to 290 K
+  // stay; the message comes once the run has ended and the buttons are idle.
+  void pointNotFiniteStopsTheRunWithAMessage() {
+    QStringList stateAtMessage;
+    QObject::connect(&driver_.Runs().Controller(), &RunController::RunStoppedNotFinite, &driver_.Window(),
+                     [this, &stateAtMessage] {
+                       stateAtMessage << PatternName(driver_.Pattern())
+                                      << QString::number(driver_.Worker() == nullptr)
+                                      << QString::number(driver_.Dialogs().Messages.size());
+                     });
+    driver_.OpenFile(TestData("beta-minus-t.n_p"));
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(stateAtMessage, (QStringList{"Idle", "1", "1"}));
+    QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(NotFinitePointMessage(300))});
+    QCOMPARE(driver_.Shots.size(), size_t{29});
+    QCOMPARE(driver_.Results().KeptResults().size(), size_t{29});
+    QCOMPARE(driver_.resultTable()->RowCount(), 30);
+    QCOMPARE(driver_.resultTable()->Cells(0, 29), QStringLiteral("290"));
+    for (SeriesChart* chart : driver_.Charts()) QCOMPARE(chart->PointCount(), 29);
+    // The progress of 290 K, the last point shown.
+    QCOMPARE(driver_.percentLabel()->text(),
+             Q(ProgressLabel(ProgressAt(driver_.Runs().CurrentRange(), 290))));
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 

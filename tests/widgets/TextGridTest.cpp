@@ -17,6 +17,16 @@ QString GridText(const TextGrid& grid, int col, int row) {
   return grid.Model()->data(grid.Model()->index(row, col), Qt::DisplayRole).toString();
 }
 
+// Rows "r<row>c<col>" from grid row 3 on, two columns wide.
+class CountingRows : public GridRowSource {
+ public:
+  int Rows = 3;
+  int FirstRow() const override { return 3; }
+  int RowCount() const override { return Rows; }
+  int ColumnCount() const override { return 2; }
+  QString Cell(int col, int row) const override { return QStringLiteral("r%1c%2").arg(row).arg(col); }
+};
+
 }  // namespace
 
 class TextGridTest : public QObject {
@@ -104,6 +114,39 @@ class TextGridTest : public QObject {
     for (int r = 0; r < 101; ++r)
       for (int c = 0; c < 5; ++c) QVERIFY(grid.Cells(c, r).isEmpty());
     QCOMPARE(grid.RowCount(), 101);
+  }
+
+  // A block of rows from a source: its cells within the block, the stored
+  // ones around it and beside it; copied as shown.
+  void gridShowsTheRowsOfASource() {
+    TextGrid grid;
+    QAbstractItemModelTester tester(grid.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    CountingRows rows;
+    grid.SetRowSource(&rows);
+    grid.SetColCount(3);
+    grid.SetRowCount(7);
+    grid.SetCells(0, 0, QStringLiteral("title"));
+    grid.SetCells(0, 4, QStringLiteral("hidden"));  // under the block
+    grid.SetCells(2, 4, QStringLiteral("beside"));
+    grid.SetCells(0, 6, QStringLiteral("below"));
+    QCOMPARE(grid.Cells(0, 0), QStringLiteral("title"));
+    QCOMPARE(grid.Cells(0, 2), QString());
+    QCOMPARE(GridText(grid, 0, 3), QStringLiteral("r0c0"));
+    QCOMPARE(GridText(grid, 1, 5), QStringLiteral("r2c1"));
+    QCOMPARE(GridText(grid, 0, 4), QStringLiteral("r1c0"));
+    QCOMPARE(GridText(grid, 2, 4), QStringLiteral("beside"));
+    QCOMPARE(GridText(grid, 0, 6), QStringLiteral("below"));
+    grid.selectionModel()->select(QItemSelection(grid.Model()->index(2, 0), grid.Model()->index(6, 2)),
+                                  QItemSelectionModel::Select);
+    QCOMPARE(grid.SelectionText(), QStringLiteral("\t\t\nr0c0\tr0c1\t\nr1c0\tr1c1\tbeside\n"
+                                                  "r2c0\tr2c1\t\nbelow\t\t\n"));
+    // The source emptied: the stored cells show again.
+    rows.Rows = 0;
+    QCOMPARE(grid.Cells(0, 4), QStringLiteral("hidden"));
+    grid.SetRowSource(nullptr);
+    rows.Rows = 3;
+    QCOMPARE(grid.Cells(0, 3), QString());
   }
 
   void gridEditsOnlyWhenEditable() {
