@@ -257,12 +257,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* holeDensityPage = Named(new QWidget, "holeDensityPage");
   auto* fermiLevelPage = Named(new QWidget, "fermiLevelPage");
   auto* bandGapPage = Named(new QWidget, "bandGapPage");
+  auto* ionisationPage = Named(new QWidget, "ionisationPage");
   auto* resultTablePage = Named(new QWidget, "resultTablePage");
   auto* impurityListsPage = Named(new QWidget, "impurityListsPage");
   resultTabs->addTab(electronDensityPage, QStringLiteral("電子濃度"));
   resultTabs->addTab(holeDensityPage, QStringLiteral("正孔濃度"));
   resultTabs->addTab(fermiLevelPage, QStringLiteral("フェルミ準位"));
   resultTabs->addTab(bandGapPage, QStringLiteral("バンドギャップ"));
+  resultTabs->addTab(ionisationPage, QStringLiteral("イオン化率"));
   resultTabs->addTab(resultTablePage, QStringLiteral("結果"));
   resultTabs->addTab(impurityListsPage, QStringLiteral("値入れ"));
 
@@ -273,6 +275,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    AddChart(fermiLevelPage, "fermiLevelChart", 8, 8),
                    AddChart(bandGapPage, "bandGapChart", 8, 8)};
   SetUpResultCharts(result.charts);
+  // Activation energies are read off the two density charts.
+  result.electronActivationSpan = AddActivationSpan(result.charts[0]);
+  result.holeActivationSpan = AddActivationSpan(result.charts[1]);
+  result.ionisationChart = AddChart(ionisationPage, "ionisationChart", 8, 8);
+  SetUpIonisationChart(result.ionisationChart);
   // The band picture over the Fermi level, with its switch under the chart.
   result.fermiBandLines = AddBandLines(result.charts[2]);
   result.bandLinesCheck =

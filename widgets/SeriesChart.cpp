@@ -160,6 +160,8 @@ QCPRange LogarithmicRange(double least, double most) {
 }  // namespace
 
 SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent), data_(new SeriesData) {
+  // A legend, where a chart shows one, names the lines an overlay puts there.
+  setAutoAddPlottableToLegend(false);
   series_ = addGraph();
   series_->setData(data_);
   series_->setLineStyle(QCPGraph::lsLine);
@@ -440,14 +442,29 @@ int SeriesChart::NearestPoint(const QPointF& pixel, double radius) const {
   return best;
 }
 
+QString SeriesChart::TemperatureLine(double x) {
+  return QStringLiteral("T = ") + QString::fromStdString(FormatG6(1000 / x)) + QStringLiteral(" K");
+}
+
 QString SeriesChart::HoverText(const QPointF& pixel) const {
-  const int i = NearestPoint(pixel, kHoverRadius);
-  if (i < 0) return {};
-  const double x = XValue(i);
-  QString text = QStringLiteral("T = ") + QString::fromStdString(FormatG6(1000 / x)) +
-                 QStringLiteral(" K\n") + valueName_ + QStringLiteral(" = ") +
-                 QString::fromStdString(FormatG6(YValue(i)));
-  if (!valueUnit_.isEmpty()) text += u' ' + valueUnit_;
+  QString text;
+  double nearest = kInf;
+  if (const int i = NearestPoint(pixel, kHoverRadius); i >= 0) {
+    const QPointF at(xAxis->coordToPixel(XValue(i)), yAxis->coordToPixel(YValue(i)));
+    nearest = std::hypot(at.x() - pixel.x(), at.y() - pixel.y());
+    text = TemperatureLine(XValue(i)) + u'\n' + valueName_ + QStringLiteral(" = ") +
+           QString::fromStdString(FormatG6(YValue(i)));
+    if (!valueUnit_.isEmpty()) text += u' ' + valueUnit_;
+  }
+  for (const ChartOverlay* overlay : overlays_) {
+    if (!overlay->Shown()) continue;
+    double distance = kInf;
+    QString overlayText = overlay->NearestText(pixel, kHoverRadius, distance);
+    if (!overlayText.isEmpty() && distance < nearest) {
+      nearest = distance;
+      text = std::move(overlayText);
+    }
+  }
   return text;
 }
 
@@ -485,11 +502,19 @@ void SeriesChart::Redraw() {
     ++redraws_;
     return;
   }
-  if (keyMin_ <= keyMax_) {
-    QCPRange keys(keyMin_, keyMax_);
-    if (keyMin_ == keyMax_) {
-      const double d = keyMin_ != 0 ? std::fabs(keyMin_) * 0.05 : 1;
-      keys = QCPRange(keyMin_ - d, keyMax_ + d);
+  double keyLower = keyMin_, keyUpper = keyMax_;
+  for (const ChartOverlay* overlay : overlays_) {
+    double l, u;
+    if (overlay->Shown() && overlay->KeyExtent(l, u)) {
+      keyLower = std::min(keyLower, l);
+      keyUpper = std::max(keyUpper, u);
+    }
+  }
+  if (keyLower <= keyUpper) {
+    QCPRange keys(keyLower, keyUpper);
+    if (keyLower == keyUpper) {
+      const double d = keyLower != 0 ? std::fabs(keyLower) * 0.05 : 1;
+      keys = QCPRange(keyLower - d, keyUpper + d);
     }
     xAxis->setRange(keys);
   }

@@ -14,6 +14,7 @@
 
 #include "Tolerance.h"
 #include "WindowDriver.h"
+#include "core/physics/Ionisation.h"
 #include "core/physics/Solver.h"
 #include "widgets/ChartStyles.h"
 #include "core/text/FixedTexts.h"
@@ -84,17 +85,23 @@ class ExportCommandsTest : public QObject {
     QVERIFY(!bytes.contains('\r'));  // LF line ends
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
-    // The batch command's header: a script reads either file.
-    QCOMPARE(lines[0], QByteArray("T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type"));
+    // The header of the batch command's --ionisation: a script reads either file.
+    QCOMPARE(lines[0], QByteArray("T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type,ionised_donor_1,ionised_acceptor_1"));
     for (int i = 0; i < 3; ++i) {
-      const ShownPoint want =
-          ShownUnits(SolveFermiLevel(kTemperatures[i], MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors));
+      const CarrierPoint point = SolveFermiLevel(kTemperatures[i], MaterialConstants(Material::Si),
+                                                 kWorkedDonors, kWorkedAcceptors);
+      const ShownPoint want = ShownUnits(point);
       const QList<QByteArray> cells = lines[i + 1].split(',');
-      QCOMPARE(cells.size(), 6);
+      QCOMPARE(cells.size(), 8);
       // Each number reads back to the very double the display was given.
       const double wanted[] = {want.T, want.n, want.p, want.EF, want.Eg};
       for (int c = 0; c < 5; ++c) QCOMPARE(StrToFloat(cells[c].toStdString()), wanted[c]);
       QCOMPARE(cells[5], QByteArray("n-type"));
+      // The fractions of the solver's point, to the last bit.
+      double donor[1], acceptor[1];
+      IonisedFractions(point, kWorkedDonors, kWorkedAcceptors, donor, acceptor);
+      QCOMPARE(StrToFloat(cells[6].toStdString()), donor[0]);
+      QCOMPARE(StrToFloat(cells[7].toStdString()), acceptor[0]);
     }
   }
 
@@ -123,7 +130,7 @@ class ExportCommandsTest : public QObject {
     d_.Exports().ExportCsv();
     const QList<QByteArray> lines = FileBytes(Path("types.csv")).chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
-    for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].split(',').last(), type);
+    for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].split(',').at(5), type);
   }
 
   void csvRefusedOrFailed_data() {
@@ -159,8 +166,8 @@ class ExportCommandsTest : public QObject {
     d_.Start();
     WAIT_FOR_RUN_END(d_);
     QCOMPARE(d_.Results().KeptResults().size(), size_t{3});
-    QCOMPARE(d_.Results().KeptResults()[0].Shown.T, 500.0);
-    QCOMPARE(d_.Results().KeptResults()[2].Shown.T, 520.0);
+    QCOMPARE(d_.Results().KeptResults()[0].Shown().T, 500.0);
+    QCOMPARE(d_.Results().KeptResults()[2].Shown().T, 520.0);
 
     d_.Shots.clear();
     d_.AtPoint = [this](int point) {
@@ -171,7 +178,7 @@ class ExportCommandsTest : public QObject {
     WAIT_FOR_RUN_END(d_);
     QCOMPARE(d_.Results().KeptResults().size(),
              static_cast<size_t>(d_.electronDensityChart()->PointCount()));
-    QCOMPARE(d_.Results().KeptResults().back().Shown.T, 101.0);
+    QCOMPARE(d_.Results().KeptResults().back().Shown().T, 101.0);
   }
 
   // ---- chart images
@@ -217,28 +224,30 @@ class ExportCommandsTest : public QObject {
 
   void imageRefusedOrFailed_data() {
     QTest::addColumn<bool>("run");
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("dialogs");
-    QTest::newRow("result table tab") << true << 4 << "a.png" << Q(kNotAChartTabMessage) << 0;
-    QTest::newRow("input tab") << true << 5 << "a.png" << Q(kNotAChartTabMessage) << 0;
-    QTest::newRow("no results") << false << 0 << "a.png" << Q(kNoResultsMessage) << 0;
-    QTest::newRow("unknown extension") << true << 1 << "a.jpg" << Q(kUnknownImageTypeMessage) << 1;
-    QTest::newRow("no extension") << true << 1 << "a" << Q(kUnknownImageTypeMessage) << 1;
+    QTest::newRow("result table tab") << true << "resultTablePage" << "a.png" << Q(kNotAChartTabMessage) << 0;
+    QTest::newRow("input tab") << true << "impurityListsPage" << "a.png" << Q(kNotAChartTabMessage) << 0;
+    QTest::newRow("no results") << false << "electronDensityPage" << "a.png" << Q(kNoResultsMessage) << 0;
+    QTest::newRow("no results, fractions") << false << "ionisationPage" << "a.png" << Q(kNoResultsMessage) << 0;
+    QTest::newRow("unknown extension") << true << "holeDensityPage" << "a.jpg" << Q(kUnknownImageTypeMessage) << 1;
+    QTest::newRow("no extension") << true << "holeDensityPage" << "a" << Q(kUnknownImageTypeMessage) << 1;
     for (const char* ext : {"png", "svg", "pdf"})
       QTest::newRow(qPrintable(QStringLiteral("directory missing, %1").arg(ext)))
-          << true << 2 << QStringLiteral("no-such-dir/a.%1").arg(ext) << Q(kImageWriteFailedMessage) << 1;
+          << true << "fermiLevelPage" << QStringLiteral("no-such-dir/a.%1").arg(ext)
+          << Q(kImageWriteFailedMessage) << 1;
   }
 
   void imageRefusedOrFailed() {
     QFETCH(bool, run);
-    QFETCH(int, tab);
+    QFETCH(QString, page);
     QFETCH(QString, file);
     QFETCH(QString, message);
     QFETCH(int, dialogs);
     if (run) RunWorkedCase();
-    d_.resultTabs()->setCurrentIndex(tab);
+    d_.resultTabs()->setCurrentWidget(d_.Find(qPrintable(page)));
     d_.Dialogs().FileNames.push_back(Path(file));
     d_.Exports().ExportImage();
     QCOMPARE(d_.Dialogs().FileDialogCount, dialogs);

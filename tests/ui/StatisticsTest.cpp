@@ -60,7 +60,7 @@ class StatisticsTest : public QObject {
     QCOMPARE(kept.size(), std::size_t(100));
     for (std::size_t i : {std::size_t(0), std::size_t(29), std::size_t(99)}) {
       const ShownPoint expected = ShownUnits(DegeneratePoint(10.0 * double(i + 1), statistics));
-      const ShownPoint& shown = kept[i].Shown;
+      const ShownPoint shown = kept[i].Shown();
       QCOMPARE(shown.T, expected.T);
       QCOMPARE(shown.n, expected.n);
       QCOMPARE(shown.p, expected.p);
