@@ -283,24 +283,22 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
   }
 }
 
-// The fits of --activation as CSV, n then p; false when either carrier
-// gave none (each such carrier named on stderr).
-bool WriteActivation(const ActivationPoints& points, BatchOutput& out) {
+// The fits of --activation as CSV, n then p; the message of each carrier
+// that gave none.
+std::vector<std::string> WriteActivation(const ActivationPoints& points, BatchOutput& out) {
   out.Line() += kActivationCsvHeader;
   out.EndLine();
-  bool all = true;
+  std::vector<std::string> failures;
   for (const auto& [carrier, densities] : {std::pair{kElectronCarrier, &points.n},
                                            std::pair{kHoleCarrier, &points.p}}) {
     const auto fit = FitActivationEnergy(points.T, *densities, points.Span.T1, points.Span.T2);
     const std::size_t usable = UsablePointCount(points.T, *densities, points.Span.T1, points.Span.T2);
     AppendActivationCsvRow(out.Line(), carrier, fit, usable);
     out.EndLine();
-    if (const auto* error = std::get_if<ActivationFitError>(&fit)) {
-      PrintError(ActivationFailureMessage(carrier, *error, points.Span.T1, points.Span.T2, usable));
-      all = false;
-    }
+    if (const auto* error = std::get_if<ActivationFitError>(&fit))
+      failures.push_back(ActivationFailureMessage(carrier, *error, points.Span.T1, points.Span.T2, usable));
   }
-  return all;
+  return failures;
 }
 
 int Run(const char* path, const BatchOptions& options) {
@@ -386,12 +384,14 @@ int Run(const char* path, const BatchOptions& options) {
   const SweepResult result =
       RunSweepOnThreads(SweepCursor(inputs.Range), inputs.Sample, inputs, options.Jobs, host);
   host.EndProgress();
-  // Both rows are written; a carrier without a fit fails the command below.
-  const bool fitted = !activation || WriteActivation(*activation, out);
+  // Both rows are written; a carrier without a fit fails the command.
+  const std::vector<std::string> unfitted =
+      activation ? WriteActivation(*activation, out) : std::vector<std::string>();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
     return kExitFailure;
   }
+  for (const std::string& message : unfitted) PrintError(message);
   // Once, after the rows; the results stand, so the run still succeeds.
   if (host.Validity().Any()) PrintError(BoltzmannWarning(host.Validity()));
   // The rows before the point stand; the run is still a failure.
@@ -409,7 +409,7 @@ int Run(const char* path, const BatchOptions& options) {
     }
   }
 #endif
-  return fitted ? kExitOk : kExitFailure;
+  return unfitted.empty() ? kExitOk : kExitFailure;
 }
 
 // `code`, or a failure when the text did not reach `to` (a full disk, a closed pipe).

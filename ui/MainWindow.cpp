@@ -248,10 +248,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   resultTabs->setDocumentMode(true);
   resultTabs->tabBar()->setDrawBase(false);
   resultTabs->tabBar()->setExpanding(false);
-  // Tabs drawn as buttons: raised when idle, pressed when chosen.
+  // Tabs drawn as buttons: raised when idle, pressed when chosen; padded
+  // tightly enough that all seven fit the width.
   resultTabs->setStyleSheet(QStringLiteral(
       "QTabBar::tab { background: palette(button); border: 2px outset palette(mid);"
-      " padding: 2px 5px; margin-right: 2px; margin-top: 2px; }"
+      " padding: 2px 3px; margin-right: 1px; margin-top: 2px; }"
       "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
   auto* electronDensityPage = Named(new QWidget, "electronDensityPage");
   auto* holeDensityPage = Named(new QWidget, "holeDensityPage");
@@ -264,7 +265,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   resultTabs->addTab(holeDensityPage, QStringLiteral("正孔濃度"));
   resultTabs->addTab(fermiLevelPage, QStringLiteral("フェルミ準位"));
   resultTabs->addTab(bandGapPage, QStringLiteral("バンドギャップ"));
-  resultTabs->addTab(ionisationPage, QStringLiteral("イオン化率"));
+  resultTabs->addTab(ionisationPage, QStringLiteral("イオン化"));
   resultTabs->addTab(resultTablePage, QStringLiteral("結果"));
   resultTabs->addTab(impurityListsPage, QStringLiteral("値入れ"));
 

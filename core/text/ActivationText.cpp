@@ -33,8 +33,9 @@ std::string ActivationFailureMessage(std::string_view carrier, ActivationFitErro
   if (error == ActivationFitError::NoSpread) {
     text += kActivationNoSpreadTail;
   } else {
-    text += kActivationTooFewMiddle;
-    text += std::to_string(usable);
+    // Too few: none or one.
+    text += kActivationUsableHead;
+    text += usable == 0 ? kActivationNoUsable : kActivationOneUsable;
     text += kActivationTooFewTail;
   }
   return text;

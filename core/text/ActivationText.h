@@ -20,8 +20,9 @@ inline constexpr std::string_view kHoleCarrier = "p";
 // temperatures of the points used.
 std::string ActivationCaption(const ActivationFit& fit);
 
-// Why the span T1..T2 gave no energy for `carrier`, with the number of
-// usable points in it (UsablePointCount).
+// Why the span T1..T2 gave no energy for `carrier`, by the number of
+// usable points in it (UsablePointCount): "n: T = 5〜10 K の範囲に使える点
+// （濃度が正の点）が 1 点しかなく、…".
 std::string ActivationFailureMessage(std::string_view carrier, ActivationFitError error, double T1,
                                      double T2, std::size_t usable);
 

@@ -153,9 +153,11 @@ inline constexpr std::string_view kActivationCaptionTail = "点)";
 // "n: T = 15〜30 K の範囲に使える点（濃度が正の点）が 1 点しかなく、…"
 inline constexpr std::string_view kActivationSpanHead = ": T = ";
 inline constexpr std::string_view kActivationSpanSeparator = "〜";
-inline constexpr std::string_view kActivationTooFewMiddle = " K の範囲に使える点（濃度が正の点）が ";
+inline constexpr std::string_view kActivationUsableHead = " K の範囲に使える点（濃度が正の点）が";
+inline constexpr std::string_view kActivationNoUsable = "なく";
+inline constexpr std::string_view kActivationOneUsable = " 1 点しかなく";
 inline constexpr std::string_view kActivationTooFewTail =
-    " 点しかなく、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください";
+    "、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください";
 inline constexpr std::string_view kActivationNoSpreadTail =
     " K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません";
 
