@@ -119,8 +119,9 @@ void ComputedCurves::Sample() const {
   const double sense =
       axis->coordToPixel(source_.Key(n - 1)) >= axis->coordToPixel(source_.Key(0)) ? 1 : -1;
   const auto column = [&](int i) { return sense * std::floor(axis->coordToPixel(source_.Key(i))); };
-  const double lo = sense > 0 ? area.left() : -area.right();
-  const double hi = sense > 0 ? area.right() : -area.left();
+  // The axis maps its range onto left .. left + width.
+  const double lo = sense > 0 ? area.left() : -(area.left() + area.width());
+  const double hi = sense > 0 ? area.left() + area.width() : -area.left();
   // The first index at or after `from` whose column passes the test's limit.
   const auto firstWhere = [&](int from, int to, auto&& before) {
     int count = to - from;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -105,6 +106,45 @@ class ExportCommandsTest : public QObject {
     }
   }
 
+  // The window's CSV of an opened file is the batch command's --ionisation
+  // output for it, byte for byte: the same columns, the same number texts.
+  void csvIsTheBatchCommandsWithIonisation_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("worked example") << FileBytes(TestData("worked-example.n_p"));
+    QTest::newRow("Fermi-Dirac") << FileBytes(TestData("degenerate-fermi-dirac.n_p"));
+    QTest::newRow("five and five, fine steps")
+        << NpBytes({"Si",
+                    {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3e15", "45"}, {"As", "4e15", "54"},
+                     {"Bi", "5e15", "69"}},
+                    {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"}, {"In", "4e14", "300"},
+                     {"Tl", "5e14", "160"}},
+                    {1, 200, 0.25},
+                    MaterialConstants(Material::Si)});
+    QTest::newRow("no impurities") << NpBytes({"Ge", {}, {}, {100, 300, 10}, MaterialConstants(Material::Ge)});
+  }
+
+  void csvIsTheBatchCommandsWithIonisation() {
+    QFETCH(QByteArray, file);
+    const QString input = Path("case.n_p");
+    QVERIFY(WriteBytes(input, file));
+    d_.OpenFile(input);  // Open runs it
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(!d_.Results().KeptResults().empty());
+    const QStringList before = Messages();  // a step below 1 K asks first
+    d_.Dialogs().FileNames.push_back(Path("window.csv"));
+    d_.Exports().ExportCsv();
+    QCOMPARE(Messages(), before);
+
+    QProcess sweep;
+    sweep.start(QStringLiteral(OLVASTI_SWEEP_PATH), {QStringLiteral("--ionisation"), input});
+    QVERIFY(sweep.waitForFinished(60000));
+    QCOMPARE(sweep.exitCode(), 0);
+    const QByteArray batch = sweep.readAllStandardOutput();
+    const QByteArray window = FileBytes(Path("window.csv"));
+    QCOMPARE(window.count('\n'), qsizetype(d_.Results().KeptResults().size() + 1));
+    QVERIFY2(window == batch, qPrintable(window.left(300) + "\n---\n" + batch.left(300)));
+  }
+
   // The type of each point as the window judged it.
   void csvNamesTheTypeOfEachPoint_data() {
     QTest::addColumn<QString>("donor");     // density; empty for none
@@ -191,6 +231,8 @@ class ExportCommandsTest : public QObject {
     QTest::newRow("EF pdf") << 2 << "EF.pdf";
     QTest::newRow("Eg png, capital extension") << 3 << "Eg.PNG";
     QTest::newRow("EF svg") << 2 << "EF.svg";
+    QTest::newRow("fractions svg") << 4 << "fractions.svg";
+    QTest::newRow("fractions png") << 4 << "fractions.png";
   }
 
   void imageOfTheCurrentTab() {
@@ -216,7 +258,7 @@ class ExportCommandsTest : public QObject {
       QVERIFY(svg);
       QVERIFY(!xml.hasError());
       // The chart's title is in the drawing.
-      QVERIFY(QString::fromUtf8(bytes).contains(d_.Charts()[tab]->Title()));
+      QVERIFY(QString::fromUtf8(bytes).contains(d_.TitledCharts()[tab]->Title()));
     } else {
       QVERIFY(bytes.startsWith("%PDF"));
     }
