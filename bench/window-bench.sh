@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # window-bench.sh [POINTS] [CASE] [BUILD_DIR]: a run of about POINTS points
-# (default 100000: 1 to 1000 K in steps of 1000/POINTS K) of CASE (1+1 or 5+5,
-# default 5+5; see case-file.sh) through the window, offscreen, with the n(T)
+# (default 100000: 1 to 1000 K in steps of 1000/POINTS K) of CASE (1+1, 5+5
+# or 100+100, default 5+5; see case-file.sh) through the window, offscreen, with the n(T)
 # chart shown, with the result table shown and with the chart of ionised
 # fractions shown, beside olvasti-sweep on the same file, with as many
 # threads as cores (its default) and with one.

@@ -48,6 +48,9 @@ void ComputedCurves::SetCurves(const std::vector<QString>& names, const std::vec
     auto* curve = new Curve(chart_, *this, static_cast<int>(i));
     curve->setName(names[i]);
     curve->setPen(i < pens.size() ? pens[i] : QPen());
+    // Beyond a legend's worth, lines told apart by the hover text look the
+    // same without antialiasing and draw in half the time.
+    curve->setAntialiased(legend);
     if (legend) curve->addToLegend();
     curves_.push_back(curve);
   }
@@ -97,10 +100,11 @@ double ComputedCurves::DrawnValue(int curve, int drawnPoint) const {
   return values_.at(static_cast<std::size_t>(drawnPoint) * curves_.size() + curve);
 }
 
-// The points in view, column by column of pixels: the first and the last
-// point of each column, and one point beyond each side so that the lines
-// reach the edges. A column with many points is crossed by a search that
-// gallops, so a redraw costs O(columns x log points).
+// The points in view, a pixel column at a time: the last point of each
+// column (the curves are smooth: a polyline through one point a column
+// looks the same as through all of them), and one point beyond each side so
+// that the lines reach the edges. A column with many points is crossed by a
+// search that gallops, so a redraw costs O(columns x log points).
 void ComputedCurves::Sample() const {
   const QCPRange keys = chart_->xAxis->range();
   const QRect area = chart_->axisRect()->rect();
@@ -122,8 +126,8 @@ void ComputedCurves::Sample() const {
   // The axis maps its range onto left .. left + width.
   const double lo = sense > 0 ? area.left() : -(area.left() + area.width());
   const double hi = sense > 0 ? area.left() + area.width() : -area.left();
-  // The first index at or after `from` whose column passes the test's limit.
-  const auto firstWhere = [&](int from, int to, auto&& before) {
+  // The first index in [from, to) for which `before` no longer holds.
+  const auto firstWhere = [](int from, int to, auto&& before) {
     int count = to - from;
     while (count > 0) {
       const int half = count / 2;
@@ -143,7 +147,6 @@ void ComputedCurves::Sample() const {
 
   for (int i = begin; i < end;) {
     const double c = column(i);
-    points_.push_back(i);
     // The column's end: gallop from its first point, then search the last
     // stride.
     int inColumn = i;
@@ -154,7 +157,7 @@ void ComputedCurves::Sample() const {
     }
     probe = std::min(probe, end);
     const int columnEnd = firstWhere(inColumn + 1, probe, [&](int k) { return column(k) == c; });
-    if (columnEnd - 1 > i) points_.push_back(columnEnd - 1);
+    points_.push_back(columnEnd - 1);
     i = columnEnd;
   }
 

@@ -3,11 +3,10 @@
 // values are computed as they are drawn, from a source the chart does not
 // copy: e.g. the ionised fraction of every species of a run, made from the
 // run's stored points. Appending a point costs O(1) and keeps nothing per
-// point here; a redraw computes at most two points a pixel column for each
-// curve (the first and the last in the column), however many points lie
-// under it, and the hover text names the curve and the value at the point
-// nearest to the pointer among those. A legend names the curves while there
-// are at most kMostLegendCurves of them.
+// point here; a redraw computes each curve at one point a pixel column,
+// however many points lie under it, and the hover text names the curve and
+// the value at the point nearest to the pointer among those. A legend names
+// the curves while there are at most kMostLegendCurves of them.
 
 #include <QObject>
 #include <QPen>

@@ -2,6 +2,7 @@
 
 #include "widgets/SeriesData.h"
 
+#include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -17,6 +18,9 @@ namespace olvasti {
 namespace {
 
 constexpr int kRedrawIntervalMs = 16;  // one redraw per screen frame at most
+// Between two redraws the UI thread is left at least this many times as
+// long as the last redraw took, for the points and the user.
+constexpr int kRedrawIdleShare = 4;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kHoverRadius = 12;  // pixels from the pointer to a point it names
 
@@ -495,13 +499,19 @@ void SeriesChart::showEvent(QShowEvent* event) {
 }
 
 void SeriesChart::Redraw() {
+  QElapsedTimer clock;
+  clock.start();
   stale_ = false;
   // The user's range stays while points arrive.
-  if (userZoom_) {
-    replot(QCustomPlot::rpQueuedRefresh);
-    ++redraws_;
-    return;
-  }
+  if (!userZoom_) SetAutomaticRange();
+  replot(QCustomPlot::rpQueuedRefresh);
+  ++redraws_;
+  // A chart slow to draw (e.g. many curves) is drawn less often.
+  redrawTimer_.setInterval(
+      std::max(kRedrawIntervalMs, static_cast<int>(clock.elapsed()) * kRedrawIdleShare));
+}
+
+void SeriesChart::SetAutomaticRange() {
   double keyLower = keyMin_, keyUpper = keyMax_;
   for (const ChartOverlay* overlay : overlays_) {
     double l, u;
@@ -547,8 +557,6 @@ void SeriesChart::Redraw() {
       yAxis->setRange(values);
     }
   }
-  replot(QCustomPlot::rpQueuedRefresh);
-  ++redraws_;
 }
 
 }  // namespace olvasti

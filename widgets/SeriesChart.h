@@ -4,7 +4,8 @@
 // whole decades over any span it can show, a linear one only ticks its
 // pattern tells apart), title, footer as the x-axis caption,
 // and a gradient background. Appends only mark the chart dirty; redrawing is
-// merged by a single-shot timer to at most one redraw per screen frame.
+// merged by a single-shot timer to at most one redraw per screen frame, and
+// fewer for a chart slow to draw.
 // The mouse wheel zooms and a drag pans both axes; while the user's range is
 // in force, redraws leave the axes alone; a double-click gives the automatic
 // range back. Hovering shows the nearest point of the series in a tooltip.
@@ -129,6 +130,8 @@ class SeriesChart : public QCustomPlot {
   void KeepKeysAboveFloor(const QCPRange& keys);
   void OnRedrawTimer();
   void Redraw();
+  // The axes' ranges over the points and the overlays shown.
+  void SetAutomaticRange();
   void InstallLeftTicker();
 
   QCPGraph* series_;

@@ -94,9 +94,9 @@ class ChartReadoutTest : public QObject {
  private slots:
   // ---- curves computed from a source
 
-  // A million points cost nothing until drawn, and a redraw computes at
-  // most two a pixel column (and one beyond each side), each the source's
-  // own value at its point.
+  // A million points cost nothing until drawn, and a redraw computes one a
+  // pixel column (and one beyond each side), each the source's own value at
+  // its point.
   void curvesComputeAFewPointsAPixelColumn() {
     auto chart = ShownChart();
     SweepSource source(0, 0.001);
@@ -110,7 +110,7 @@ class ChartReadoutTest : public QObject {
     Redraw(*chart);
     const std::vector<int>& drawn = curves->DrawnPoints();
     const int columns = chart->axisRect()->rect().width() + 1;
-    QVERIFY2(int(drawn.size()) <= 2 * columns + 2, qPrintable(QString::number(drawn.size())));
+    QVERIFY2(int(drawn.size()) <= columns + 2, qPrintable(QString::number(drawn.size())));
     QCOMPARE(source.computed, int(drawn.size()));
     // The whole run in view: its first and last points, in order.
     QCOMPARE(drawn.front(), 0);
