@@ -133,7 +133,7 @@ inline constexpr std::string_view kNoResultsMessage = "出力する結果があ�
 inline constexpr std::string_view kCsvWriteFailedMessage = "CSVを保存できませんでした。";
 inline constexpr std::string_view kImageWriteFailedMessage = "画像を保存できませんでした。";
 inline constexpr std::string_view kNotAChartTabMessage =
-    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化率）を開いてから保存してください";
+    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください";
 inline constexpr std::string_view kUnknownImageTypeMessage =
     "画像の形式はファイル名の拡張子で選んでください: .png, .svg, .pdf";
 
