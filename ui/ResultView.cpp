@@ -51,7 +51,10 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
   w_.resultTable->SetRowSource(&rows_);
 }
 
-ResultView::~ResultView() { w_.resultTable->SetRowSource(nullptr); }
+ResultView::~ResultView() {
+  w_.resultTable->SetRowSource(nullptr);
+  ionisationCurves_->SetSource(nullptr);
+}
 
 void ResultView::ClearCharts() {
   for (SeriesChart* chart : w_.charts) chart->Clear();

@@ -61,7 +61,8 @@ class ResultView : public SweepView {
  public:
   ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
              const ImpurityLists& lists);
-  // The table outlives this view in the window: it forgets the rows it read here.
+  // The table and the charts outlive this view in the window: they forget
+  // the rows and fractions they read here.
   ~ResultView() override;
 
   // Empties the table's first rows and columns and the charts (the clear

@@ -31,7 +31,7 @@ class ComputedCurves::Curve : public QCPGraph {
 };
 
 ComputedCurves::ComputedCurves(SeriesChart* chart, const CurveSource& source)
-    : QObject(chart), chart_(chart), source_(source) {
+    : QObject(chart), chart_(chart), source_(&source) {
   chart->legend->setVisible(false);
   // Where fractions seldom run: at low temperature (right) a species is
   // frozen out (0) or fully ionised (1), seldom half-way.
@@ -68,6 +68,13 @@ void ComputedCurves::SetValueSpan(double lower, double upper) {
   chart_->ScheduleRedraw();
 }
 
+void ComputedCurves::SetSource(const CurveSource* source) {
+  source_ = source;
+  PointsChanged();
+}
+
+int ComputedCurves::PointCount() const { return source_ ? source_->PointCount() : 0; }
+
 void ComputedCurves::PointsChanged() {
   ++revision_;
   chart_->ScheduleRedraw();
@@ -76,17 +83,17 @@ void ComputedCurves::PointsChanged() {
 void ComputedCurves::ClearPoints() { SetCurves({}, {}); }
 
 bool ComputedCurves::ValueExtent(double& lower, double& upper) const {
-  if (source_.PointCount() == 0) return false;
+  if (PointCount() == 0) return false;
   lower = valueLower_;
   upper = valueUpper_;
   return true;
 }
 
 bool ComputedCurves::KeyExtent(double& lower, double& upper) const {
-  const int n = source_.PointCount();
+  const int n = PointCount();
   if (n == 0) return false;
-  lower = std::min(source_.Key(0), source_.Key(n - 1));
-  upper = std::max(source_.Key(0), source_.Key(n - 1));
+  lower = std::min(source_->Key(0), source_->Key(n - 1));
+  upper = std::max(source_->Key(0), source_->Key(n - 1));
   return true;
 }
 
@@ -115,14 +122,14 @@ void ComputedCurves::Sample() const {
   points_.clear();
   keys_.clear();
   values_.clear();
-  const int n = source_.PointCount();
+  const int n = PointCount();
   if (n == 0 || curves_.empty() || area.width() <= 0) return;
 
   // The pixel column of a point, made to rise with the index.
   QCPAxis* axis = chart_->xAxis;
   const double sense =
-      axis->coordToPixel(source_.Key(n - 1)) >= axis->coordToPixel(source_.Key(0)) ? 1 : -1;
-  const auto column = [&](int i) { return sense * std::floor(axis->coordToPixel(source_.Key(i))); };
+      axis->coordToPixel(source_->Key(n - 1)) >= axis->coordToPixel(source_->Key(0)) ? 1 : -1;
+  const auto column = [&](int i) { return sense * std::floor(axis->coordToPixel(source_->Key(i))); };
   // The axis maps its range onto left .. left + width.
   const double lo = sense > 0 ? area.left() : -(area.left() + area.width());
   const double hi = sense > 0 ? area.left() + area.width() : -area.left();
@@ -165,8 +172,8 @@ void ComputedCurves::Sample() const {
   keys_.resize(points_.size());
   values_.resize(points_.size() * count);
   for (std::size_t s = 0; s < points_.size(); ++s) {
-    keys_[s] = source_.Key(points_[s]);
-    source_.Values(points_[s], std::span<double>(values_.data() + s * count, count));
+    keys_[s] = source_->Key(points_[s]);
+    source_->Values(points_[s], std::span<double>(values_.data() + s * count, count));
   }
 }
 

@@ -36,8 +36,8 @@ class ComputedCurves : public QObject, public ChartOverlay {
  public:
   static constexpr int kMostLegendCurves = 12;
 
-  // Drawn over `chart` from `source`, which outlives the chart's drawing;
-  // the chart owns this.
+  // Drawn over `chart` from `source`, which must outlive the chart or be
+  // taken away first (SetSource); the chart owns this.
   ComputedCurves(SeriesChart* chart, const CurveSource& source);
 
   // The curves, one a name and pen; none takes them away.
@@ -51,6 +51,9 @@ class ComputedCurves : public QObject, public ChartOverlay {
 
   // The source has changed (points added or emptied): drawn at the next redraw.
   void PointsChanged();
+  // Another source, or none (nothing to draw), e.g. before the source goes
+  // while the chart stays.
+  void SetSource(const CurveSource* source);
 
   // The source's points a redraw at the chart's present axes and size
   // draws, in order, and each curve's value at them.
@@ -72,9 +75,10 @@ class ComputedCurves : public QObject, public ChartOverlay {
   void Sample() const;
   // The curve's polyline in pixels.
   QVector<QPointF> Line(int curve) const;
+  int PointCount() const;
 
   SeriesChart* chart_;
-  const CurveSource& source_;
+  const CurveSource* source_;  // null: nothing to draw
   std::vector<Curve*> curves_;  // plottables of the chart, which deletes them
   double valueLower_ = 0;
   double valueUpper_ = 1;

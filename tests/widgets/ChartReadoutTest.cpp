@@ -149,6 +149,13 @@ class ChartReadoutTest : public QObject {
     QVERIFY(test::Near(chart->xAxis->range().lower, 10, 1e-12));
     QCOMPARE(chart->xAxis->range().upper, 1000.0);
     QCOMPARE(chart->yAxis->range(), QCPRange(-0.03, 1.03));
+    // Without a source (it went before the chart): nothing to draw or name.
+    curves->SetSource(nullptr);
+    Redraw(*chart);
+    QVERIFY(curves->DrawnPoints().empty());
+    double lower, upper;
+    QVERIFY(!curves->KeyExtent(lower, upper));
+    QCOMPARE(chart->HoverText(chart->axisRect()->rect().center()), QString());
   }
 
   void legendNamesUpToADozenCurves_data() {
