@@ -4,9 +4,8 @@
 // run (how long the window stalls), and the peak resident memory.
 // bench/window-bench.sh sets it beside olvasti-sweep on the same file.
 //
-//   olvasti_window_bench FILE.n_p [chart|table|input]   the tab shown during
-//                                                      the run (default: the
-//                                                      n(T) chart)
+//   olvasti_window_bench FILE.n_p [chart|table|input|ionisation]
+//       the tab shown during the run (default: the n(T) chart)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,7 +63,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: olvasti_window_bench FILE.n_p [chart|table|input]\n");
+    std::fprintf(stderr, "usage: olvasti_window_bench FILE.n_p [chart|table|input|ionisation]\n");
     return 2;
   }
   const QString file = QString::fromLocal8Bit(argv[1]);
@@ -82,6 +81,8 @@ int main(int argc, char** argv) {
     tabs->setCurrentWidget(Control(window, "resultTablePage"));
   else if (std::strcmp(tab, "chart") == 0)
     tabs->setCurrentWidget(Control(window, "electronDensityPage"));
+  else if (std::strcmp(tab, "ionisation") == 0)
+    tabs->setCurrentWidget(Control(window, "ionisationPage"));
   const SeriesChart* electronChart = Control<SeriesChart>(window, "electronDensityChart");
 
   QElapsedTimer wall;

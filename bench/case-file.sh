@@ -3,6 +3,7 @@
 # 1 to 1000 K in steps of STEP K (default 0.01: 99,901 points).
 #   1+1  one donor and one acceptor: Sb 1e16 39 meV, B 1e10 45 meV
 #   5+5  five donors and five acceptors
+#   100+100  the most a run takes: a hundred of each, levels 20 to 119 meV
 set -euo pipefail
 kind="$1"
 file="$2"
@@ -14,8 +15,14 @@ case "$kind" in
   5+5)
     donors=(Sb 1e16 39 Li 2e15 33 P 3e15 45 As 4e15 54 Bi 5e15 69)
     acceptors=(B 1e15 45 Al 2e14 67 Ga 3e14 72 In 4e14 300 Tl 5e14 160) ;;
+  100+100)
+    donors=() acceptors=()
+    for i in $(seq 1 100); do
+      donors+=("D$i" 1e14 $((19 + i)))
+      acceptors+=("A$i" 1e12 $((19 + i)))
+    done ;;
   *)
-    echo "unknown case $kind (1+1 or 5+5)" >&2
+    echo "unknown case $kind (1+1, 5+5 or 100+100)" >&2
     exit 2 ;;
 esac
 {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # window-bench.sh [POINTS] [CASE] [BUILD_DIR]: a run of about POINTS points
-# (default 100000: 1 to 1000 K in steps of 1000/POINTS K) of CASE (1+1 or 5+5,
-# default 5+5; see case-file.sh) through the window, offscreen, with the n(T)
-# chart shown and with the result table shown, beside olvasti-sweep on the
-# same file, with as many threads as cores (its default) and with one.
+# (default 100000: 1 to 1000 K in steps of 1000/POINTS K) of CASE (1+1, 5+5
+# or 100+100, default 5+5; see case-file.sh) through the window, offscreen, with the n(T)
+# chart shown, with the result table shown and with the chart of ionised
+# fractions shown, beside olvasti-sweep on the same file, with as many
+# threads as cores (its default) and with one.
 # Goals: the window within 2x the command's wall time, no UI stall of 50 ms
 # or more, peak memory under 250 MB. The machine may be busy: repeat a
 # figure that looks off.
@@ -40,7 +41,7 @@ command=$(best_of_three)
 single=$(best_of_three -j 1)
 echo "olvasti-sweep:          ${command} ms wall ($(nproc) threads), ${single} ms with -j 1"
 
-for tab in chart table; do
+for tab in chart table ionisation; do
   out=$(QT_QPA_PLATFORM=offscreen "$window" "$file" "$tab" 2>/dev/null)
   echo "$out"
   ms=$(awk '/^window run:/ { print $3 }' <<< "$out")

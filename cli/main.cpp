@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
 #include "core/sweep/ParallelSweep.h"
 #include "core/sweep/Sweep.h"
@@ -25,6 +26,7 @@
 #include "core/npfile/CalculationInputs.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
+#include "core/text/ActivationText.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
 #include "Version.h"  // generated from core/Version.h.in
@@ -45,13 +47,20 @@ constexpr int kExitUsage = 2;
 
 // The usage text, with kExportCsvHeader between its two parts.
 constexpr std::string_view kUsageHead =
-    "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg] [-j 数]\n"
+    "使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"
+    "                      [--png ファイル.png] [--svg ファイル.svg] [-j 数]\n"
     "                      [--statistics boltzmann|fermi-dirac] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: ";
 constexpr std::string_view kUsageTail =
     "\n"
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
+    "  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:\n"
+    "           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)\n"
+    "  --activation T1:T2  掃引の代わりに、T1〜T2 [K] の点の ln(濃度) と 1/kT の\n"
+    "           最小二乗の直線から n と p の活性化エネルギー [eV] を CSV で書きます:\n"
+    "           carrier,activation_eV,points。求まらないキャリヤは値が空になり、\n"
+    "           標準エラーに理由を書いて終了コード 1 で終わります\n"
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n"
@@ -69,6 +78,10 @@ constexpr int kMaxJobs = 256;
 std::string JobsRefusedMessage() {
   return "-j には 1 から " + std::to_string(kMaxJobs) + " までの整数を指定してください";
 }
+// "--activation には T1:T2 …"
+constexpr std::string_view kActivationOption = "--activation";
+constexpr std::string_view kActivationRefused =
+    "--activation には T1:T2 の形で温度の範囲 [K] を指定してください (0 <= T1 <= T2)";
 constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
 constexpr std::string_view kImagesUnavailable =
     "はこのビルドでは使えません (Qt なしでビルドされています)";
@@ -90,6 +103,48 @@ struct ImageRequest {
   std::string Png;
   std::string Svg;
   bool Any() const { return !Png.empty() || !Svg.empty(); }
+};
+
+// The temperatures of --activation, in K.
+struct TemperatureSpan {
+  double T1 = 0;
+  double T2 = 0;
+};
+
+// "T1:T2": two numbers, 0 <= T1 <= T2; nullopt for anything else.
+std::optional<TemperatureSpan> ActivationSpan(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  TemperatureSpan span;
+  if (!TryStrToFloat(text.substr(0, colon), span.T1) ||
+      !TryStrToFloat(text.substr(colon + 1), span.T2) || !(span.T1 >= 0) || !(span.T1 <= span.T2))
+    return std::nullopt;
+  return span;
+}
+
+// What the command line asks for.
+struct BatchOptions {
+  bool Table = false;
+  bool Ionisation = false;
+  std::optional<TemperatureSpan> Activation;  // instead of the rows
+  ImageRequest Images;
+  std::optional<Statistics> CarrierStatistics;  // the file's when not given
+  int Jobs = 1;
+};
+
+// The points of a run within the span of --activation: T and the densities
+// as the window shows them (cm^-3), so that both fit the same numbers.
+struct ActivationPoints {
+  TemperatureSpan Span;
+  std::vector<double> T, n, p;
+
+  void Add(const CarrierPoint& point) {
+    if (!(point.T >= Span.T1 && point.T <= Span.T2)) return;
+    const ShownPoint shown = ShownUnits(point);
+    T.push_back(shown.T);
+    n.push_back(shown.n);
+    p.push_back(shown.p);
+  }
 };
 
 #ifdef OLVASTI_SWEEP_CHARTS
@@ -139,11 +194,16 @@ class BatchOutput {
 // texts as Open puts them into the lists, rows to stdout.
 class BatchHost {
  public:
+  // Rows as the table, or as CSV in `csv`'s columns; none when `activation`
+  // collects the points instead.
   BatchHost(std::vector<std::string> donorTexts, std::vector<std::string> acceptorTexts,
-             bool table, Statistics statistics, BatchOutput& out, BatchCharts* charts)
+            bool table, CsvFormat csv, ActivationPoints* activation, Statistics statistics,
+            BatchOutput& out, BatchCharts* charts)
       : donorTexts_(std::move(donorTexts)),
         acceptorTexts_(std::move(acceptorTexts)),
         table_(table),
+        csv_(std::move(csv)),
+        activation_(activation),
         checkValidity_(statistics == Statistics::Boltzmann),
         out_(out),
         charts_(charts),
@@ -155,20 +215,11 @@ class BatchHost {
   bool HandOver(SweepPoint& point) {
     const ConductionType t = point.Judge(donorTexts_, acceptorTexts_);
     if (t != ConductionType::Undecided) judgement_ = JudgementTexts(t);
-    std::string& line = out_.Line();
-    if (table_) {
-      const auto cells = ResultRowTexts(point.Point);
-      for (const std::string& cell : cells) {
-        line += cell;
-        line.push_back('\t');
-      }
-      line += judgement_.PnType;
-      line.push_back('\t');
-      line += judgement_.MajorityCarrier;
+    if (activation_) {
+      activation_->Add(point.Point);
     } else {
-      AppendCsvRow(line, ShownUnits(point.Point), point.Type);
+      AppendRow(point);
     }
-    out_.EndLine();
     if (charts_) charts_->Add(ShownUnits(point.Point));
     if (checkValidity_) validity_.Add(point.Point);
     return true;
@@ -191,9 +242,28 @@ class BatchHost {
   const ValiditySpan& Validity() const { return validity_; }
 
  private:
+  void AppendRow(const SweepPoint& point) {
+    std::string& line = out_.Line();
+    if (table_) {
+      const auto cells = ResultRowTexts(point.Point);
+      for (const std::string& cell : cells) {
+        line += cell;
+        line.push_back('\t');
+      }
+      line += judgement_.PnType;
+      line.push_back('\t');
+      line += judgement_.MajorityCarrier;
+    } else {
+      csv_.AppendRow(line, point.Point, point.Type);
+    }
+    out_.EndLine();
+  }
+
   std::vector<std::string> donorTexts_;
   std::vector<std::string> acceptorTexts_;
   bool table_;
+  CsvFormat csv_;
+  ActivationPoints* activation_;  // null unless --activation
   bool checkValidity_;
   ValiditySpan validity_;
   BatchOutput& out_;
@@ -213,9 +283,25 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
   }
 }
 
-// `statistics` overrides the file's choice; `jobs` threads solve the points.
-int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& images,
-        std::optional<Statistics> statistics, int jobs) {
+// The fits of --activation as CSV, n then p; the message of each carrier
+// that gave none.
+std::vector<std::string> WriteActivation(const ActivationPoints& points, BatchOutput& out) {
+  out.Line() += kActivationCsvHeader;
+  out.EndLine();
+  std::vector<std::string> failures;
+  for (const auto& [carrier, densities] : {std::pair{kElectronCarrier, &points.n},
+                                           std::pair{kHoleCarrier, &points.p}}) {
+    const auto fit = FitActivationEnergy(points.T, *densities, points.Span.T1, points.Span.T2);
+    const std::size_t usable = UsablePointCount(points.T, *densities, points.Span.T1, points.Span.T2);
+    AppendActivationCsvRow(out.Line(), carrier, fit, usable);
+    out.EndLine();
+    if (const auto* error = std::get_if<ActivationFitError>(&fit))
+      failures.push_back(ActivationFailureMessage(carrier, *error, points.Span.T1, points.Span.T2, usable));
+  }
+  return failures;
+}
+
+int Run(const char* path, const BatchOptions& options) {
   const auto file = ReadBoundedFile(path, kNpFileLimit);
   if (const auto* error = std::get_if<FileReadError>(&file)) {
     PrintError(FileReadMessage(*error));
@@ -246,7 +332,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
       PrintError(tooMany);
       return kExitFailure;
     }
-    inputs.CarrierStatistics = statistics.value_or(texts.CarrierStatistics);
+    inputs.CarrierStatistics = options.CarrierStatistics.value_or(texts.CarrierStatistics);
     ListInputs(texts.Donors, inputs.Donors, donorTexts);
     ListInputs(texts.Acceptors, inputs.Acceptors, acceptorTexts);
     if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
@@ -258,33 +344,54 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
     return kExitFailure;
   }
 
+  // --activation keeps the points of its span: no more of them than the
+  // window holds in a run.
+  std::unique_ptr<ActivationPoints> activation;
+  if (options.Activation) {
+    const SweepRange span{std::max(inputs.Range.Start, options.Activation->T1),
+                          std::min(inputs.Range.End, options.Activation->T2), inputs.Range.Step};
+    if (const double points = EstimatedPointCount(span); points > kMaxSweepPoints) {
+      PrintError(TooManyPointsMessage(points));
+      return kExitFailure;
+    }
+    activation = std::make_unique<ActivationPoints>();
+    activation->Span = *options.Activation;
+  }
+
   BatchOutput out;
-  if (table) {
+  CsvFormat csv = options.Ionisation ? CsvFormat(inputs.Donors, inputs.Acceptors) : CsvFormat();
+  if (options.Table) {
     std::string& line = out.Line();
     for (std::size_t i = 0; i < kResultTitles.size(); ++i) {
       if (i > 0) line.push_back('\t');
       line += kResultTitles[i];
     }
-  } else {
-    out.Line() += kExportCsvHeader;
+    out.EndLine();
+  } else if (!activation) {
+    csv.AppendHeader(out.Line());
+    out.EndLine();
   }
-  out.EndLine();
 
   std::unique_ptr<BatchCharts> charts;
 #ifdef OLVASTI_SWEEP_CHARTS
-  if (images.Any()) charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors,
-                                                             inputs.CarrierStatistics);
+  if (options.Images.Any())
+    charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors, inputs.CarrierStatistics);
 #endif
-  BatchHost host(std::move(donorTexts), std::move(acceptorTexts), table, inputs.CarrierStatistics,
-                 out, charts.get());
+  BatchHost host(std::move(donorTexts), std::move(acceptorTexts), options.Table, std::move(csv),
+                 activation.get(), inputs.CarrierStatistics, out, charts.get());
   // No material is chosen: every point uses the file's constants, so the
   // points are independent and may be solved on several threads.
-  const SweepResult result = RunSweepOnThreads(SweepCursor(inputs.Range), inputs.Sample, inputs, jobs, host);
+  const SweepResult result =
+      RunSweepOnThreads(SweepCursor(inputs.Range), inputs.Sample, inputs, options.Jobs, host);
   host.EndProgress();
+  // Both rows are written; a carrier without a fit fails the command.
+  const std::vector<std::string> unfitted =
+      activation ? WriteActivation(*activation, out) : std::vector<std::string>();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
     return kExitFailure;
   }
+  for (const std::string& message : unfitted) PrintError(message);
   // Once, after the rows; the results stand, so the run still succeeds.
   if (host.Validity().Any()) PrintError(BoltzmannWarning(host.Validity()));
   // The rows before the point stand; the run is still a failure.
@@ -294,15 +401,15 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
   }
 #ifdef OLVASTI_SWEEP_CHARTS
   std::string failed;
-  for (const auto& [file, format] : {std::pair{images.Png, ImageFormat::Png},
-                                     std::pair{images.Svg, ImageFormat::Svg}}) {
+  for (const auto& [file, format] : {std::pair{options.Images.Png, ImageFormat::Png},
+                                     std::pair{options.Images.Svg, ImageFormat::Svg}}) {
     if (!file.empty() && !charts->Write(file, format, failed)) {
       PrintError(std::string(kImageWriteFailed) + failed);
       return kExitFailure;
     }
   }
 #endif
-  return kExitOk;
+  return unfitted.empty() ? kExitOk : kExitFailure;
 }
 
 // `code`, or a failure when the text did not reach `to` (a full disk, a closed pipe).
@@ -340,11 +447,9 @@ int Usage(std::FILE* to, int code) {
 
 int main(int argc, char** argv) {
   using namespace olvasti;
-  bool table = false;
-  ImageRequest images;
-  std::optional<Statistics> statistics;  // the file's when not given
+  BatchOptions options;
+  options.Jobs = DefaultJobs();
   bool optionsEnded = false;
-  int jobs = DefaultJobs();
   const char* path = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -355,18 +460,27 @@ int main(int argc, char** argv) {
     } else if (!optionsEnded && arg == "--version") {
       return Version();
     } else if (!optionsEnded && arg == "--table") {
-      table = true;
+      options.Table = true;
+    } else if (!optionsEnded && arg == "--ionisation") {
+      options.Ionisation = true;
+    } else if (!optionsEnded && arg == kActivationOption) {
+      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
+      options.Activation = ActivationSpan(argv[++i]);
+      if (!options.Activation) {
+        PrintError(kActivationRefused);
+        return kExitUsage;
+      }
     } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {
 #ifndef OLVASTI_SWEEP_CHARTS
       PrintError(std::string(arg) + " " + std::string(kImagesUnavailable));
       return kExitUsage;
 #endif
       if (i + 1 >= argc) return Usage(stderr, kExitUsage);
-      (arg == "--png" ? images.Png : images.Svg) = argv[++i];
+      (arg == "--png" ? options.Images.Png : options.Images.Svg) = argv[++i];
     } else if (!optionsEnded && arg == kStatisticsOption) {
       if (i + 1 >= argc) return Usage(stderr, kExitUsage);
-      statistics = StatisticsWord(argv[++i]);
-      if (!statistics) return Usage(stderr, kExitUsage);
+      options.CarrierStatistics = StatisticsWord(argv[++i]);
+      if (!options.CarrierStatistics) return Usage(stderr, kExitUsage);
     } else if (!optionsEnded && arg.starts_with("-j")) {
       // "-j N" or "-jN".
       if (arg == "-j" && i + 1 >= argc) return Usage(stderr, kExitUsage);
@@ -375,7 +489,7 @@ int main(int argc, char** argv) {
         PrintError(JobsRefusedMessage());
         return kExitUsage;
       }
-      jobs = *count;
+      options.Jobs = *count;
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       return Usage(stderr, kExitUsage);
     } else if (path == nullptr) {
@@ -385,8 +499,11 @@ int main(int argc, char** argv) {
     }
   }
   if (path == nullptr) return Usage(stderr, kExitUsage);
+  // One form of output at a time.
+  if (int(options.Table) + int(options.Ionisation) + int(options.Activation.has_value()) > 1)
+    return Usage(stderr, kExitUsage);
 #ifdef OLVASTI_SWEEP_CHARTS
-  if (images.Any()) {
+  if (options.Images.Any()) {
     // The charts are widgets: an application object, on a platform that
     // needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -399,8 +516,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    return Run(path, table, images, statistics, jobs);
+    return Run(path, options);
   }
 #endif
-  return Run(path, table, images, statistics, jobs);
+  return Run(path, options);
 }

@@ -33,6 +33,9 @@ olvasti_add_qt_test(NAME olvasti_controls_tests
 # Chart zoom, pan and hover, the band lines, copying from a grid.
 olvasti_add_qt_test(NAME olvasti_chart_interaction_tests
   SOURCES widgets/ChartInteractionTest.cpp LIBS olvasti_widgets GTest::gtest)
+# Curves computed as drawn, and a span picked with the mouse.
+olvasti_add_qt_test(NAME olvasti_chart_readout_tests
+  SOURCES widgets/ChartReadoutTest.cpp LIBS olvasti_widgets GTest::gtest)
 
 # ---- the window, through tests/ui/WindowDriver.h
 olvasti_add_qt_test(NAME olvasti_main_window_tests
@@ -53,6 +56,13 @@ olvasti_add_qt_test(NAME olvasti_file_commands_tests
   SOURCES ui/FileCommandsTest.cpp LIBS olvasti_ui)
 olvasti_add_qt_test(NAME olvasti_export_commands_tests
   SOURCES ui/ExportCommandsTest.cpp LIBS olvasti_ui GTest::gtest)
+# The window's CSV against the batch command's.
+add_dependencies(olvasti_export_commands_tests olvasti-sweep)
+target_compile_definitions(olvasti_export_commands_tests PRIVATE
+  OLVASTI_SWEEP_PATH="$<TARGET_FILE:olvasti-sweep>")
+# The ionised fractions' chart and the activation energies read off n(T) and p(T).
+olvasti_add_qt_test(NAME olvasti_result_readout_tests
+  SOURCES ui/ResultReadoutTest.cpp LIBS olvasti_ui)
 # The statistics menu, the chart titles and the Boltzmann warning.
 olvasti_add_qt_test(NAME olvasti_statistics_tests
   SOURCES ui/StatisticsTest.cpp LIBS olvasti_ui)

@@ -16,6 +16,9 @@ namespace olvasti {
 
 namespace {
 
+// The CSV goes to the file a block of about this size at a time.
+constexpr std::size_t kCsvBlockBytes = 1 << 20;
+
 // The file name the user chose, or nullopt.
 std::optional<QString> AskFileName(QWidget* owner, std::string_view filter, const QString& lastName) {
   return Dialogs().GetSaveFileName(owner, Q(filter), lastName);
@@ -31,16 +34,25 @@ void ExportCommands::ExportCsv() {
   }
   const std::optional<QString> path = AskFileName(window_, kCsvFilter, lastCsvPath_);
   if (!path) return;
-  // UTF-8 (the texts are ASCII), one LF-ended line per point.
-  std::string text;
-  text.reserve((results.size() + 1) * 96);
-  text += kExportCsvHeader;
-  text.push_back('\n');
-  for (const ResultRecord& r : results) {
-    AppendCsvRow(text, r.Shown, r.Type);
-    text.push_back('\n');
-  }
-  if (!WriteFileWhole(*path, text)) {
+  // UTF-8 (the texts are ASCII), one LF-ended line per point, in the
+  // columns of the batch command's --ionisation for the run's lists.
+  const SweepInputs& run = results_.RunInputs();
+  CsvFormat csv(run.Donors, run.Acceptors);
+  std::size_t next = 0;
+  bool headed = false;
+  const auto fill = [&](std::string& block) {
+    if (!headed) {
+      csv.AppendHeader(block);
+      block.push_back('\n');
+      headed = true;
+    }
+    for (; next < results.size() && block.size() < kCsvBlockBytes; ++next) {
+      csv.AppendRow(block, results[next].Point(), results[next].Type());
+      block.push_back('\n');
+    }
+    return next < results.size();
+  };
+  if (!WriteFileWhole(*path, fill)) {
     Dialogs().ShowMessage(Q(kCsvWriteFailedMessage) + u'\n' + *path);
     return;
   }
@@ -53,7 +65,7 @@ void ExportCommands::ExportImage() {
     Dialogs().ShowMessage(Q(kNotAChartTabMessage));
     return;
   }
-  if (chart->PointCount() == 0) {
+  if (results_.KeptResults().empty()) {
     Dialogs().ShowMessage(Q(kNoResultsMessage));
     return;
   }

@@ -184,6 +184,14 @@ std::vector<Impurity> ImpurityLists::ReadForRun(ImpurityKind kind) const {
   return list;
 }
 
+std::vector<QString> ImpurityLists::SpeciesNames(ImpurityKind kind, int rows) const {
+  const TextGrid* grid = GridOf(kind);
+  std::vector<QString> names;
+  names.reserve(static_cast<std::size_t>(std::max(rows, 0)));
+  for (int row = 1; row <= rows; ++row) names.push_back(grid->Cells(kNameColumn, row).trimmed());
+  return names;
+}
+
 void ImpurityLists::DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const {
   const TextGrid* grid = GridOf(kind);
   texts.clear();

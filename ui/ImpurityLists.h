@@ -72,6 +72,9 @@ class ImpurityLists : public QObject {
   // throws FieldInputError naming it ("ドナー 2行目の密度"), more rows than
   // a run takes the limit message.
   std::vector<Impurity> ReadForRun(ImpurityKind kind) const;
+  // The species names of rows 1 to `rows` as they stand, blanks around
+  // them dropped, for the chart of ionised fractions.
+  std::vector<QString> SpeciesNames(ImpurityKind kind, int rows) const;
   // The density texts of rows 1 to `rows` as they stand, for the judgement.
   void DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const;
   // The rows as Save writes them.

@@ -248,21 +248,24 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   resultTabs->setDocumentMode(true);
   resultTabs->tabBar()->setDrawBase(false);
   resultTabs->tabBar()->setExpanding(false);
-  // Tabs drawn as buttons: raised when idle, pressed when chosen.
+  // Tabs drawn as buttons: raised when idle, pressed when chosen; padded
+  // tightly enough that all seven fit the width.
   resultTabs->setStyleSheet(QStringLiteral(
       "QTabBar::tab { background: palette(button); border: 2px outset palette(mid);"
-      " padding: 2px 5px; margin-right: 2px; margin-top: 2px; }"
+      " padding: 2px 3px; margin-right: 1px; margin-top: 2px; }"
       "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
   auto* electronDensityPage = Named(new QWidget, "electronDensityPage");
   auto* holeDensityPage = Named(new QWidget, "holeDensityPage");
   auto* fermiLevelPage = Named(new QWidget, "fermiLevelPage");
   auto* bandGapPage = Named(new QWidget, "bandGapPage");
+  auto* ionisationPage = Named(new QWidget, "ionisationPage");
   auto* resultTablePage = Named(new QWidget, "resultTablePage");
   auto* impurityListsPage = Named(new QWidget, "impurityListsPage");
   resultTabs->addTab(electronDensityPage, QStringLiteral("電子濃度"));
   resultTabs->addTab(holeDensityPage, QStringLiteral("正孔濃度"));
   resultTabs->addTab(fermiLevelPage, QStringLiteral("フェルミ準位"));
   resultTabs->addTab(bandGapPage, QStringLiteral("バンドギャップ"));
+  resultTabs->addTab(ionisationPage, QStringLiteral("イオン化"));
   resultTabs->addTab(resultTablePage, QStringLiteral("結果"));
   resultTabs->addTab(impurityListsPage, QStringLiteral("値入れ"));
 
@@ -273,6 +276,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    AddChart(fermiLevelPage, "fermiLevelChart", 8, 8),
                    AddChart(bandGapPage, "bandGapChart", 8, 8)};
   SetUpResultCharts(result.charts);
+  // Activation energies are read off the two density charts.
+  result.electronActivationSpan = AddActivationSpan(result.charts[0]);
+  result.holeActivationSpan = AddActivationSpan(result.charts[1]);
+  result.ionisationChart = AddChart(ionisationPage, "ionisationChart", 8, 8);
+  SetUpIonisationChart(result.ionisationChart);
   // The band picture over the Fermi level, with its switch under the chart.
   result.fermiBandLines = AddBandLines(result.charts[2]);
   result.bandLinesCheck =

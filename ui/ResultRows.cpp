@@ -8,7 +8,7 @@ void ResultRows::Append(const ResultRecord& record, int tableRow) {
 }
 
 QString ResultRows::Cell(int col, int row) const {
-  return QString::fromStdString(ResultCellText(records_[static_cast<std::size_t>(row)].Shown, col));
+  return QString::fromStdString(ResultCellText(records_[static_cast<std::size_t>(row)].Shown(), col));
 }
 
 }  // namespace olvasti

@@ -1,9 +1,11 @@
 #pragma once
 // The points shown since the results were last emptied, as numbers: one
-// record a point, in the order shown. The one store of a run's results: the
-// result table draws its rows from it (their texts made as they are drawn
-// or copied), and the CSV export reads its records. A point costs the
-// record's size and nothing more.
+// record a point, in the order shown (rising T). The one store of a run's
+// results: the result table draws its rows from it (their texts made as
+// they are drawn or copied), the CSV export reads its records, the chart of
+// ionised fractions computes its curves from them, and the activation
+// energies are fitted to them. A point costs the record's 48 bytes and
+// nothing more, however many species the run has.
 
 #include <cstddef>
 #include <vector>

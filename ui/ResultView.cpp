@@ -6,6 +6,7 @@
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
 #include "ui/SampleSelection.h"
+#include "widgets/ComputedCurves.h"
 #include "widgets/QtText.h"
 
 namespace olvasti {
@@ -37,7 +38,11 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
     : w_(widgets),
       selection_(selection),
       lists_(lists),
-      notice_({w_.charts, w_.fermiValiditySpan, w_.boltzmannWarningLabel}) {
+      ionisationCurves_(AddIonisationCurves(w_.ionisationChart, fractions_)),
+      electronActivation_(
+          std::make_unique<ActivationReadout>(w_.electronActivationSpan, rows_, Carrier::Electrons)),
+      holeActivation_(std::make_unique<ActivationReadout>(w_.holeActivationSpan, rows_, Carrier::Holes)),
+      notice_({w_.charts, w_.ionisationChart, w_.fermiValiditySpan, w_.boltzmannWarningLabel}) {
   donorTexts_.reserve(kMaxImpurities);
   acceptorTexts_.reserve(kMaxImpurities);
   // The kept points belong to the charts: whatever empties them empties these.
@@ -46,10 +51,14 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
   w_.resultTable->SetRowSource(&rows_);
 }
 
-ResultView::~ResultView() { w_.resultTable->SetRowSource(nullptr); }
+ResultView::~ResultView() {
+  w_.resultTable->SetRowSource(nullptr);
+  ionisationCurves_->SetSource(nullptr);
+}
 
 void ResultView::ClearCharts() {
   for (SeriesChart* chart : w_.charts) chart->Clear();
+  w_.ionisationChart->Clear();
 }
 
 void ResultView::ClearResults() {
@@ -68,7 +77,26 @@ void ResultView::ClearForRun() {
 void ResultView::BeginRun(const SweepInputs& inputs) {
   run_ = inputs;
   rowCounter_ = 0;
+  fractions_.SetLists(inputs.Donors, inputs.Acceptors);
+  ShowSpecies();
   notice_.BeginRun(inputs.CarrierStatistics);
+}
+
+void ResultView::ShowSpecies() {
+  std::vector<QString> curves;
+  curves.reserve(run_.Donors.size() + run_.Acceptors.size());
+  for (const ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
+    const bool donors = kind == ImpurityKind::Donor;
+    const int rows = static_cast<int>(donors ? run_.Donors.size() : run_.Acceptors.size());
+    const QString list = Q((donors ? kDonorListTitles : kAcceptorListTitles)[0]);
+    const std::vector<QString> names = lists_.SpeciesNames(kind, rows);
+    for (int i = 0; i < rows; ++i) {
+      const QString row = list + QString::number(i + 1);
+      const QString& name = names[static_cast<std::size_t>(i)];
+      curves.push_back(name.isEmpty() ? row : name + Q(kSpeciesRowOpen) + row + Q(kSpeciesRowClose));
+    }
+  }
+  ionisationCurves_->SetCurves(curves, IonisationCurvePens(run_.Donors.size(), run_.Acceptors.size()));
 }
 
 int ResultView::SelectedMaterial() const { return selection_.SelectedMaterial(); }
@@ -97,7 +125,8 @@ void ResultView::ShowJudgement(ConductionType type) {
 }
 
 // Each step costs O(1): the charts only mark themselves for a redraw, and
-// the table grows by one row, whose texts are made when it is drawn.
+// the table grows by one row, whose texts are made when it is drawn. The
+// ionised fractions are made from the kept point when they are drawn.
 void ResultView::AppendPoint(const SweepPoint& point) {
   static const std::array<QString, kResultColumns> titles = [] {
     std::array<QString, kResultColumns> t;
@@ -112,7 +141,8 @@ void ResultView::AppendPoint(const SweepPoint& point) {
   const double values[kResultChartCount] = {shown.n, shown.p, shown.EF, shown.Eg};
   for (int i = 0; i < kResultChartCount; ++i) w_.charts[i]->Append(x, values[i]);
   w_.fermiBandLines->AddPoint(x, shown.Eg);
-  rows_.Append({shown, point.Type}, r);
+  rows_.Append(ResultRecord(point.Point, point.Type), r);
+  ionisationCurves_->PointsChanged();
 
   TextGrid* table = w_.resultTable;
   for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, 0, titles[c]);
@@ -153,9 +183,12 @@ void ResultView::ShowProgress(const SweepProgress& p) {
 void ResultView::ShowBandLines(bool shown) { w_.fermiBandLines->SetShown(shown); }
 
 SeriesChart* ResultView::ShownChart() const {
-  const int tab = w_.resultTabs->currentIndex();
-  if (tab < 0 || tab >= kResultChartCount) return nullptr;
-  return w_.charts[static_cast<std::size_t>(tab)];
+  const QWidget* page = w_.resultTabs->currentWidget();
+  if (!page) return nullptr;
+  for (SeriesChart* chart : w_.charts)
+    if (chart->parentWidget() == page) return chart;
+  if (w_.ionisationChart->parentWidget() == page) return w_.ionisationChart;
+  return nullptr;
 }
 
 }  // namespace olvasti

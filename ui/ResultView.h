@@ -1,8 +1,9 @@
 #pragma once
 // The results of a run as the window shows them: the four charts, the band
-// picture over the Fermi level, the result table, the judgement fields, the
-// progress display and the status bar; and the points kept for export. It is
-// the view a run's worker shows its points in.
+// picture over the Fermi level, the chart of ionised fractions, the
+// activation energies read off n(T) and p(T), the result table, the
+// judgement fields, the progress display and the status bar; and the points
+// kept for export. It is the view a run's worker shows its points in.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,10 +13,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/text/ResultFormat.h"
 #include "runner/SweepView.h"
+#include "ui/ActivationReadout.h"
+#include "ui/IonisedFractionSource.h"
 #include "ui/ResultRows.h"
 #include "ui/StatisticsNotice.h"
 #include "widgets/BandLinesOverlay.h"
@@ -26,13 +30,20 @@
 
 namespace olvasti {
 
+class ComputedCurves;
 class ImpurityLists;
 class SampleSelection;
+class SpanSelection;
 
 struct ResultWidgets {
   QTabWidget* resultTabs = nullptr;
   // n, p, EF and Eg against 1000/T, on the first four tabs.
   std::array<SeriesChart*, kResultChartCount> charts{};
+  // The ionised fraction of each species against 1000/T, on its own tab.
+  SeriesChart* ionisationChart = nullptr;
+  // The spans picked on n(T) and p(T) for an activation energy.
+  SpanSelection* electronActivationSpan = nullptr;
+  SpanSelection* holeActivationSpan = nullptr;
   BandLinesOverlay* fermiBandLines = nullptr;
   QCheckBox* bandLinesCheck = nullptr;
   // The statistics notice: the span shaded over the Fermi level, the warning.
@@ -50,7 +61,8 @@ class ResultView : public SweepView {
  public:
   ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
              const ImpurityLists& lists);
-  // The table outlives this view in the window: it forgets the rows it read here.
+  // The table and the charts outlive this view in the window: they forget
+  // the rows and fractions they read here.
   ~ResultView() override;
 
   // Empties the table's first rows and columns and the charts (the clear
@@ -73,9 +85,16 @@ class ResultView : public SweepView {
 
   // Every point shown since the charts were last emptied, for export.
   const std::vector<ResultRecord>& KeptResults() const { return rows_.Records(); }
+  // The inputs of the run whose points are kept (its lists for the
+  // fractions of the export).
+  const SweepInputs& RunInputs() const { return run_; }
   // The chart of the tab shown; null on the table and list tabs.
   SeriesChart* ShownChart() const;
   SeriesChart* Chart(int i) const { return w_.charts[static_cast<std::size_t>(i)]; }
+  const ComputedCurves& IonisationCurves() const { return *ionisationCurves_; }
+  const ActivationReadout& Activation(Carrier carrier) const {
+    return carrier == Carrier::Electrons ? *electronActivation_ : *holeActivation_;
+  }
   const BandLinesOverlay& FermiBandLines() const { return *w_.fermiBandLines; }
   // The statistics of the results shown, and the Boltzmann warning.
   StatisticsNotice& Notice() { return notice_; }
@@ -88,6 +107,8 @@ class ResultView : public SweepView {
   void ClearCharts();
   void ShowJudgement(ConductionType type);
   void PrepareForPoints();
+  // The run's species on the chart of ionised fractions: "Sb (ドナー1)".
+  void ShowSpecies();
 
   ResultWidgets w_;
   const SampleSelection& selection_;
@@ -97,8 +118,13 @@ class ResultView : public SweepView {
   int rowCounter_ = 0;  // points shown in this run
   std::vector<QString> donorTexts_;
   std::vector<QString> acceptorTexts_;
-  // The numbers of the table's rows and of the export.
+  // The numbers of the table's rows, of the export, of the fractions and
+  // of the activation energies.
   ResultRows rows_;
+  IonisedFractionSource fractions_{rows_};
+  ComputedCurves* ionisationCurves_;  // the chart's
+  std::unique_ptr<ActivationReadout> electronActivation_;
+  std::unique_ptr<ActivationReadout> holeActivation_;
   StatisticsNotice notice_;
 };
 

@@ -14,6 +14,7 @@ void StatisticsNotice::BeginRun(Statistics statistics) {
   Clear();
   run_ = statistics;
   ShowChartStatistics(w_.charts, run_);
+  ShowIonisationChartStatistics(w_.ionisationChart, run_);
 }
 
 void StatisticsNotice::Add(const CarrierPoint& point) {
@@ -38,6 +39,7 @@ void StatisticsNotice::Clear() {
   w_.boltzmannWarningLabel->clear();
   w_.fermiValiditySpan->HideSpan();
   ShowChartStatistics(w_.charts, std::nullopt);
+  ShowIonisationChartStatistics(w_.ionisationChart, std::nullopt);
 }
 
 bool StatisticsNotice::WarningShown() const { return !w_.boltzmannWarningLabel->isHidden(); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the window says about the statistics of the results on screen: the
-// chart titles name them, and after a Boltzmann run with points whose EF
+// chart titles (the ionised fractions' too) name them, and after a Boltzmann run with points whose EF
 // lies within 3 kT of a band edge, a warning names the span of temperatures
 // and suggests Fermi-Dirac statistics, while the Fermi-level chart shades
 // that span. The next run or the clear command takes the warning away.
@@ -21,6 +21,7 @@ class ShadedSpanOverlay;
 
 struct StatisticsNoticeWidgets {
   std::array<SeriesChart*, kResultChartCount> charts{};
+  SeriesChart* ionisationChart = nullptr;
   ShadedSpanOverlay* fermiValiditySpan = nullptr;
   // Hidden while there is nothing to say; its height follows its text.
   QLabel* boltzmannWarningLabel = nullptr;

@@ -3,8 +3,10 @@
 #include "core/text/FixedTexts.h"
 #include "widgets/Fonts.h"
 #include "widgets/BandLinesOverlay.h"
+#include "widgets/ComputedCurves.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/ShadedSpanOverlay.h"
+#include "widgets/SpanSelection.h"
 #include "widgets/QtText.h"
 
 namespace olvasti {
@@ -45,6 +47,28 @@ const std::array<ChartLook, kResultChartCount>& ChartLooks() {
   return looks;
 }
 
+// The ionised fractions: 0 to 1 on a linear axis, a line a species.
+const ChartLook& IonisationLook() {
+  static const ChartLook look{"イオン化率の温度依存性", MinchoFont(13, true), QColor(160, 82, 45), false,
+                              "イオン化率", "#0.##", QColor(160, 82, 45), QColor(250, 226, 196)};
+  return look;
+}
+constexpr int kIonisationLineWidth = 2;
+constexpr int kLegendPixels = 11;
+// Room above 1 and below 0, so that the frame hides no line at either end.
+constexpr double kFractionMargin = 0.03;
+// Told apart on a light background, in turn.
+const std::array<QColor, 10> kCurveColors{
+    QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44),  QColor(148, 103, 189),
+    QColor(255, 127, 14), QColor(140, 86, 75),  QColor(227, 119, 194), QColor(127, 127, 127),
+    QColor(188, 189, 34), QColor(23, 190, 207)};
+
+QString TitleWithStatistics(std::string_view title, std::optional<Statistics> statistics) {
+  QString text = Q(title);
+  if (statistics) text += Q(kStatisticsOpen) + Q(StatisticsName(*statistics)) + Q(kStatisticsClose);
+  return text;
+}
+
 void SetUpChart(SeriesChart* chart, const ChartLook& look) {
   chart->setGeometry(chart->x(), chart->y(), kChartWidth, kChartHeight);
   chart->SetTitle(Q(look.Title), look.TitleFont, look.TitleColor);
@@ -71,11 +95,44 @@ void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& char
                          std::optional<Statistics> statistics) {
   for (int i = 0; i < kResultChartCount; ++i) {
     const ChartLook& look = ChartLooks()[i];
-    QString title = Q(look.Title);
-    if (statistics)
-      title += Q(kStatisticsOpen) + Q(StatisticsName(*statistics)) + Q(kStatisticsClose);
+    const QString title = TitleWithStatistics(look.Title, statistics);
     if (charts[i]->Title() != title) charts[i]->SetTitle(title, look.TitleFont, look.TitleColor);
   }
+}
+
+void SetUpIonisationChart(SeriesChart* chart) {
+  SetUpChart(chart, IonisationLook());
+  chart->legend->setFont(MinchoFont(kLegendPixels));
+  chart->legend->setBrush(QColor(255, 255, 255, 200));
+  chart->legend->setIconSize(24, 8);
+}
+
+ComputedCurves* AddIonisationCurves(SeriesChart* chart, const CurveSource& source) {
+  auto* curves = new ComputedCurves(chart, source);
+  curves->SetValueSpan(-kFractionMargin, 1 + kFractionMargin);
+  return curves;
+}
+
+void ShowIonisationChartStatistics(SeriesChart* chart, std::optional<Statistics> statistics) {
+  const ChartLook& look = IonisationLook();
+  const QString title = TitleWithStatistics(look.Title, statistics);
+  if (chart->Title() != title) chart->SetTitle(title, look.TitleFont, look.TitleColor);
+}
+
+std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors) {
+  std::vector<QPen> pens;
+  pens.reserve(donors + acceptors);
+  for (std::size_t i = 0; i < donors + acceptors; ++i) {
+    QPen pen(kCurveColors[i % kCurveColors.size()], kIonisationLineWidth,
+             i < donors ? Qt::SolidLine : Qt::DashLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pens.push_back(pen);
+  }
+  return pens;
+}
+
+SpanSelection* AddActivationSpan(SeriesChart* densityChart) {
+  return new SpanSelection(densityChart, Q(kActivationSpanMenuText));
 }
 
 BandLinesOverlay* AddBandLines(SeriesChart* fermiChart) { return new BandLinesOverlay(fermiChart); }

@@ -2,12 +2,15 @@
 // The look of the four result charts, shared by the window and the batch
 // command's chart images: size, titles (and the statistics they name), footer,
 // axes, label formats, lines, backgrounds, hover captions; the band picture over the Fermi-level chart and
-// its shaded span where the Boltzmann approximation fails.
+// its shaded span where the Boltzmann approximation fails; the window's
+// chart of ionised fractions and the span picked for an activation energy.
 
 #include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include <QPen>
 
 #include "core/physics/Model.h"
 
@@ -15,7 +18,10 @@ namespace olvasti {
 
 class SeriesChart;
 class BandLinesOverlay;
+class ComputedCurves;
+class CurveSource;
 class ShadedSpanOverlay;
+class SpanSelection;
 
 inline constexpr int kChartWidth = 385;
 inline constexpr int kChartHeight = 345;
@@ -42,6 +48,20 @@ BandLinesOverlay* AddBandLines(SeriesChart* fermiChart);
 // The levels of a run's lists (ΔED and ΔEA in meV) as lines in eV.
 void SetBandLevels(BandLinesOverlay& lines, const std::vector<Impurity>& donors,
                    const std::vector<Impurity>& acceptors);
+
+// The chart of the ionised fractions against 1000/T, in the look of the
+// others, and its curves drawn from `source`; the chart owns them.
+void SetUpIonisationChart(SeriesChart* chart);
+ComputedCurves* AddIonisationCurves(SeriesChart* chart, const CurveSource& source);
+// The title names the statistics, as ShowChartStatistics does.
+void ShowIonisationChartStatistics(SeriesChart* chart, std::optional<Statistics> statistics);
+// The pens of a run's curves, donors first, then acceptors: colours in
+// turn, donors solid, acceptors dashed.
+std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors);
+
+// The span picked on a density chart to read an activation energy off; the
+// chart owns it.
+SpanSelection* AddActivationSpan(SeriesChart* densityChart);
 
 // The shaded span over the Fermi-level chart where a Boltzmann run's points
 // fail the approximation; hidden until shown. The chart owns it.

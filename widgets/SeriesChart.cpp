@@ -2,6 +2,7 @@
 
 #include "widgets/SeriesData.h"
 
+#include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -17,6 +18,9 @@ namespace olvasti {
 namespace {
 
 constexpr int kRedrawIntervalMs = 16;  // one redraw per screen frame at most
+// Between two redraws the UI thread is left at least this many times as
+// long as the last redraw took, for the points and the user.
+constexpr int kRedrawIdleShare = 4;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kHoverRadius = 12;  // pixels from the pointer to a point it names
 
@@ -160,6 +164,8 @@ QCPRange LogarithmicRange(double least, double most) {
 }  // namespace
 
 SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent), data_(new SeriesData) {
+  // A legend, where a chart shows one, names the lines an overlay puts there.
+  setAutoAddPlottableToLegend(false);
   series_ = addGraph();
   series_->setData(data_);
   series_->setLineStyle(QCPGraph::lsLine);
@@ -440,14 +446,29 @@ int SeriesChart::NearestPoint(const QPointF& pixel, double radius) const {
   return best;
 }
 
+QString SeriesChart::TemperatureLine(double x) {
+  return QStringLiteral("T = ") + QString::fromStdString(FormatG6(1000 / x)) + QStringLiteral(" K");
+}
+
 QString SeriesChart::HoverText(const QPointF& pixel) const {
-  const int i = NearestPoint(pixel, kHoverRadius);
-  if (i < 0) return {};
-  const double x = XValue(i);
-  QString text = QStringLiteral("T = ") + QString::fromStdString(FormatG6(1000 / x)) +
-                 QStringLiteral(" K\n") + valueName_ + QStringLiteral(" = ") +
-                 QString::fromStdString(FormatG6(YValue(i)));
-  if (!valueUnit_.isEmpty()) text += u' ' + valueUnit_;
+  QString text;
+  double nearest = kInf;
+  if (const int i = NearestPoint(pixel, kHoverRadius); i >= 0) {
+    const QPointF at(xAxis->coordToPixel(XValue(i)), yAxis->coordToPixel(YValue(i)));
+    nearest = std::hypot(at.x() - pixel.x(), at.y() - pixel.y());
+    text = TemperatureLine(XValue(i)) + u'\n' + valueName_ + QStringLiteral(" = ") +
+           QString::fromStdString(FormatG6(YValue(i)));
+    if (!valueUnit_.isEmpty()) text += u' ' + valueUnit_;
+  }
+  for (const ChartOverlay* overlay : overlays_) {
+    if (!overlay->Shown()) continue;
+    double distance = kInf;
+    QString overlayText = overlay->NearestText(pixel, kHoverRadius, distance);
+    if (!overlayText.isEmpty() && distance < nearest) {
+      nearest = distance;
+      text = std::move(overlayText);
+    }
+  }
   return text;
 }
 
@@ -478,18 +499,32 @@ void SeriesChart::showEvent(QShowEvent* event) {
 }
 
 void SeriesChart::Redraw() {
+  QElapsedTimer clock;
+  clock.start();
   stale_ = false;
   // The user's range stays while points arrive.
-  if (userZoom_) {
-    replot(QCustomPlot::rpQueuedRefresh);
-    ++redraws_;
-    return;
+  if (!userZoom_) SetAutomaticRange();
+  replot(QCustomPlot::rpQueuedRefresh);
+  ++redraws_;
+  // A chart slow to draw (e.g. many curves) is drawn less often.
+  redrawTimer_.setInterval(
+      std::max(kRedrawIntervalMs, static_cast<int>(clock.elapsed()) * kRedrawIdleShare));
+}
+
+void SeriesChart::SetAutomaticRange() {
+  double keyLower = keyMin_, keyUpper = keyMax_;
+  for (const ChartOverlay* overlay : overlays_) {
+    double l, u;
+    if (overlay->Shown() && overlay->KeyExtent(l, u)) {
+      keyLower = std::min(keyLower, l);
+      keyUpper = std::max(keyUpper, u);
+    }
   }
-  if (keyMin_ <= keyMax_) {
-    QCPRange keys(keyMin_, keyMax_);
-    if (keyMin_ == keyMax_) {
-      const double d = keyMin_ != 0 ? std::fabs(keyMin_) * 0.05 : 1;
-      keys = QCPRange(keyMin_ - d, keyMax_ + d);
+  if (keyLower <= keyUpper) {
+    QCPRange keys(keyLower, keyUpper);
+    if (keyLower == keyUpper) {
+      const double d = keyLower != 0 ? std::fabs(keyLower) * 0.05 : 1;
+      keys = QCPRange(keyLower - d, keyUpper + d);
     }
     xAxis->setRange(keys);
   }
@@ -522,8 +557,6 @@ void SeriesChart::Redraw() {
       yAxis->setRange(values);
     }
   }
-  replot(QCustomPlot::rpQueuedRefresh);
-  ++redraws_;
 }
 
 }  // namespace olvasti

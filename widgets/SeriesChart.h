@@ -4,7 +4,8 @@
 // whole decades over any span it can show, a linear one only ticks its
 // pattern tells apart), title, footer as the x-axis caption,
 // and a gradient background. Appends only mark the chart dirty; redrawing is
-// merged by a single-shot timer to at most one redraw per screen frame.
+// merged by a single-shot timer to at most one redraw per screen frame, and
+// fewer for a chart slow to draw.
 // The mouse wheel zooms and a drag pans both axes; while the user's range is
 // in force, redraws leave the axes alone; a double-click gives the automatic
 // range back. Hovering shows the nearest point of the series in a tooltip.
@@ -30,6 +31,15 @@ class ChartOverlay {
   virtual bool Shown() const = 0;
   // False when there is nothing to draw.
   virtual bool ValueExtent(double& lower, double& upper) const = 0;
+  // The x it spans, for an overlay whose points are its own (not those of
+  // the series); false when it takes no part in the x range.
+  virtual bool KeyExtent(double& /*lower*/, double& /*upper*/) const { return false; }
+  // For the hover text: the point of the overlay's own nearest to a pixel,
+  // within `radius` pixels, as "T = 300 K\nname = value"; empty when none
+  // is that near. `distance` is set to its distance in pixels.
+  virtual QString NearestText(const QPointF& /*pixel*/, double /*radius*/, double& /*distance*/) const {
+    return {};
+  }
 };
 
 class SeriesChart : public QCustomPlot {
@@ -89,9 +99,12 @@ class SeriesChart : public QCustomPlot {
   // Index of the point nearest to a pixel position, within `radius` pixels;
   // -1 when none is that near.
   int NearestPoint(const QPointF& pixel, double radius) const;
-  // "T = 300 K\nn = 1.45e+10 cm^-3" for the point nearest to the position;
-  // empty when no point is near.
+  // "T = 300 K\nn = 1.45e+10 cm^-3" for the point nearest to the position,
+  // of the series or of an overlay with points of its own; empty when no
+  // point is near.
   QString HoverText(const QPointF& pixel) const;
+  // The hover text's first line for a point at x = 1000/T: "T = 300 K".
+  static QString TemperatureLine(double x);
 
   // Redraws still owed to appends; a test can force them out. A hidden chart
   // (on a tab not shown) defers its redraw until it is shown again.
@@ -117,6 +130,8 @@ class SeriesChart : public QCustomPlot {
   void KeepKeysAboveFloor(const QCPRange& keys);
   void OnRedrawTimer();
   void Redraw();
+  // The axes' ranges over the points and the overlays shown.
+  void SetAutomaticRange();
   void InstallLeftTicker();
 
   QCPGraph* series_;

@@ -59,6 +59,16 @@ std::variant<ActivationFit, ActivationFitError> FitActivationEnergy(
   return fit;
 }
 
+std::size_t UsablePointCount(std::span<const double> temperatures,
+                             std::span<const double> densities, double T1, double T2) {
+  if (temperatures.size() != densities.size())
+    throw std::invalid_argument("UsablePointCount: temperatures and densities differ in length");
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < temperatures.size(); ++i)
+    if (Usable(temperatures[i], densities[i], T1, T2)) ++count;
+  return count;
+}
+
 double FittedDensity(const ActivationFit& fit, double T) {
   return std::exp(fit.Intercept + fit.Slope * InverseKT(T));
 }

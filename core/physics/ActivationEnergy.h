@@ -29,6 +29,11 @@ enum class ActivationFitError {
 std::variant<ActivationFit, ActivationFitError> FitActivationEnergy(
     std::span<const double> temperatures, std::span<const double> densities, double T1, double T2);
 
+// How many of the points the fit over T1 <= T <= T2 would use: those the
+// rules above take.
+std::size_t UsablePointCount(std::span<const double> temperatures,
+                             std::span<const double> densities, double T1, double T2);
+
 // The fitted density at T > 0, for drawing the line.
 double FittedDensity(const ActivationFit& fit, double T);
 

@@ -133,8 +133,32 @@ inline constexpr std::string_view kNoResultsMessage = "出力する結果があ�
 inline constexpr std::string_view kCsvWriteFailedMessage = "CSVを保存できませんでした。";
 inline constexpr std::string_view kImageWriteFailedMessage = "画像を保存できませんでした。";
 inline constexpr std::string_view kNotAChartTabMessage =
-    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ）を開いてから保存してください";
+    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください";
 inline constexpr std::string_view kUnknownImageTypeMessage =
     "画像の形式はファイル名の拡張子で選んでください: .png, .svg, .pdf";
+
+// ---- the ionised fractions and the activation energies
+// A species on the chart of ionised fractions: "Sb (ドナー1)", or "ドナー1"
+// for a row without a name; the list's title comes from kDonorListTitles
+// or kAcceptorListTitles.
+inline constexpr std::string_view kSpeciesRowOpen = " (";
+inline constexpr std::string_view kSpeciesRowClose = ")";
+// The chart menu item that starts the selection of a span of 1000/T.
+inline constexpr std::string_view kActivationSpanMenuText = "活性化エネルギーを求める範囲を選ぶ";
+// "Ea = 22.5 meV (15–30 K, 16点)"
+inline constexpr std::string_view kActivationCaptionHead = "Ea = ";
+inline constexpr std::string_view kActivationCaptionUnit = " meV (";
+inline constexpr std::string_view kActivationCaptionDash = "–";
+inline constexpr std::string_view kActivationCaptionTail = "点)";
+// "n: T = 15〜30 K の範囲に使える点（濃度が正の点）が 1 点しかなく、…"
+inline constexpr std::string_view kActivationSpanHead = ": T = ";
+inline constexpr std::string_view kActivationSpanSeparator = "〜";
+inline constexpr std::string_view kActivationUsableHead = " K の範囲に使える点（濃度が正の点）が";
+inline constexpr std::string_view kActivationNoUsable = "なく";
+inline constexpr std::string_view kActivationOneUsable = " 1 点しかなく";
+inline constexpr std::string_view kActivationTooFewTail =
+    "、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください";
+inline constexpr std::string_view kActivationNoSpreadTail =
+    " K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません";
 
 }  // namespace olvasti

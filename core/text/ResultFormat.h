@@ -4,8 +4,12 @@
 // and of the window's export.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/physics/ConductionType.h"
 #include "core/physics/Model.h"
@@ -35,10 +39,29 @@ std::array<std::string, kResultColumns> ResultRowTexts(const CarrierPoint& point
 // One of those cells alone.
 std::string ResultCellText(const ShownPoint& shown, int column);
 
-// One point as the window keeps it for export: the shown values and the type.
-struct ResultRecord {
-  ShownPoint Shown;
-  ConductionType Type = ConductionType::Undecided;
+// One point as the window keeps it, in 48 bytes: the solver's numbers as
+// they came, EF with its whole 64-bit significand, and the type. The shown
+// values are made from it as from the solver's point, and so are the
+// ionised fractions, which are therefore not stored per species.
+class ResultRecord {
+ public:
+  ResultRecord() = default;
+  ResultRecord(const CarrierPoint& point, ConductionType type);
+
+  CarrierPoint Point() const;
+  ShownPoint Shown() const { return ShownUnits(Point()); }
+  ConductionType Type() const { return static_cast<ConductionType>(type_); }
+  double T() const { return t_; }
+
+ private:
+  // The x87 value is 10 bytes; its slot of 16 holds padding.
+  static constexpr std::size_t kExtendedBytes = 10;
+  double t_ = 0;
+  double n_ = 0;
+  double p_ = 0;
+  double eg_ = 0;
+  std::array<unsigned char, kExtendedBytes> ef_{};
+  std::uint8_t type_ = static_cast<std::uint8_t>(ConductionType::Undecided);
 };
 
 // "intrinsic", "n-type", "p-type", "undecided".
@@ -48,9 +71,37 @@ std::string_view ConductionTypeName(ConductionType type);
 // and the window's export. Units in the names, no blanks or brackets, so
 // that the columns read as plain names in any tool.
 inline constexpr std::string_view kExportCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type";
+// The columns of the ionised fractions after the type: one per list row,
+// "ionised_donor_1", ..., "ionised_acceptor_1", ...
+inline constexpr std::string_view kIonisedDonorColumn = "ionised_donor_";
+inline constexpr std::string_view kIonisedAcceptorColumn = "ionised_acceptor_";
 
 // Appends "T,n,p,EF,Eg,type" without a line end: each number the shortest
 // text that reads back to the same double.
 void AppendCsvRow(std::string& line, const ShownPoint& point, ConductionType type);
+
+// The CSV of a run, header and rows: kExportCsvHeader's columns, then, when
+// made with the run's lists, the ionised fraction of each species
+// (IonisedFractions of the solver's point), in the shortest text that reads
+// back to the same double. The one form of both the batch command and the
+// window's export, so that the same run gives the same bytes.
+class CsvFormat {
+ public:
+  // No fraction columns.
+  CsvFormat() = default;
+  CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors);
+
+  // Without a line end, as the rows.
+  void AppendHeader(std::string& line) const;
+  // Allocates nothing beyond the number texts.
+  void AppendRow(std::string& line, const CarrierPoint& point, ConductionType type);
+
+ private:
+  std::vector<Impurity> donors_;
+  std::vector<Impurity> acceptors_;
+  // One fraction a species, reused from row to row.
+  std::vector<double> donorFractions_;
+  std::vector<double> acceptorFractions_;
+};
 
 }  // namespace olvasti

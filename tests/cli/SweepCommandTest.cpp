@@ -23,13 +23,16 @@
 #include <QXmlStreamReader>
 #endif
 
+#include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
+#include "core/physics/Ionisation.h"
 #include "core/physics/Solver.h"
 #include "core/sweep/Sweep.h"
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/sweep/RangeCheck.h"
+#include "core/text/ActivationText.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
 #include "Version.h"  // generated from core/Version.h.in
@@ -44,6 +47,8 @@ namespace fs = std::filesystem;
 const std::string kCommand = OLVASTI_SWEEP_PATH;
 const std::string kData = OLVASTI_DATA_DIR;
 const std::string_view kJobsRefused = "-j には 1 から 256 までの整数を指定してください\n";
+const std::string_view kActivationRefused =
+    "--activation には T1:T2 の形で温度の範囲 [K] を指定してください (0 <= T1 <= T2)\n";
 
 std::string Data(const char* file) { return kData + "/" + file; }
 
@@ -94,6 +99,15 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The cells of a CSV line.
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  if (!line.empty() && line.back() == ',') cells.emplace_back();
+  return cells;
 }
 
 const Impurity kSb{1e16, 39};
@@ -158,6 +172,75 @@ TEST(SweepCommand, TableRowsAsTheWindowShowsThem) {
   }
   EXPECT_EQ(lines[1].substr(0, 3), "10\t");
   EXPECT_EQ(lines[30].substr(0, 4), "300\t");
+}
+
+// --ionisation: after the type, the ionised fraction of each list row, as
+// IonisedFractions gives it for the solver's point; the row before it as
+// without the option.
+TEST(SweepCommand, IonisationColumnsAfterTheType) {
+  const Outcome plain = RunCommand({Data("worked-example.n_p")});
+  const Outcome o = RunCommand({"--ionisation", Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.err, "");
+  const auto lines = Lines(o.out);
+  const auto plainLines = Lines(plain.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[0], std::string(kExportCsvHeader) + ",ionised_donor_1,ionised_acceptor_1");
+  const Impurity donors[] = {kSb};
+  const Impurity acceptors[] = {kB};
+  for (int i : {1, 2, 30, 100}) {
+    double donor[1], acceptor[1];
+    IonisedFractions(WorkedPoint(10.0 * i), donors, acceptors, donor, acceptor);
+    const std::size_t row = static_cast<std::size_t>(i);
+    EXPECT_EQ(lines[row], plainLines[row] + "," + FormatShortest(donor[0]) + "," + FormatShortest(acceptor[0]));
+  }
+  // Sb is mostly frozen out at 10 K, B is charged throughout.
+  const auto cold = Cells(lines[1]);
+  ASSERT_EQ(cold.size(), 8u);
+  EXPECT_LT(StrToFloat(cold[6]), 1e-5);
+  EXPECT_EQ(cold[7], "1");
+}
+
+// --activation T1:T2: the fits of n and p over the points from T1 to T2,
+// as FitActivationEnergy gives them for the densities the rows show.
+TEST(SweepCommand, ActivationOfTheWorkedExample) {
+  const Outcome o = RunCommand({"--activation", "20:60", Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.err, "");
+  std::vector<double> T, n, p;
+  for (double t = 20; t <= 60; t += 10) {
+    const ShownPoint s = ShownUnits(WorkedPoint(t));
+    T.push_back(s.T);
+    n.push_back(s.n);
+    p.push_back(s.p);
+  }
+  std::string expected = std::string(kActivationCsvHeader) + "\n";
+  for (const auto& [carrier, densities] : {std::pair{"n", &n}, std::pair{"p", &p}}) {
+    const auto fit = FitActivationEnergy(T, *densities, 20, 60);
+    ASSERT_TRUE(std::holds_alternative<ActivationFit>(fit)) << carrier;
+    EXPECT_EQ(std::get<ActivationFit>(fit).Points, 5u);
+    AppendActivationCsvRow(expected, carrier, fit, 5);
+    expected += "\n";
+  }
+  EXPECT_EQ(o.out, expected);
+  // Freeze-out of Sb (39 meV): n rises with about half the depth.
+  const double energy = std::get<ActivationFit>(FitActivationEnergy(T, n, 20, 60)).Energy;
+  EXPECT_GT(energy, 0.015);
+  EXPECT_LT(energy, 0.025);
+}
+
+// Both rows are written; a carrier with fewer than two usable points has
+// no value, is named on stderr, and fails the command.
+TEST(SweepCommand, ActivationWithTooFewPoints) {
+  const Outcome o = RunCommand({"--activation", "5:10", Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.out, "carrier,activation_eV,points\nn,,1\np,,0\n");  // p underflows to 0 at 10 K
+  EXPECT_EQ(o.err, ActivationFailureMessage("n", ActivationFitError::TooFewPoints, 5, 10, 1) + "\n" +
+                       ActivationFailureMessage("p", ActivationFitError::TooFewPoints, 5, 10, 0) + "\n");
+  // A span between two points holds none.
+  const Outcome between = RunCommand({"--activation", "21:29", Data("worked-example.n_p")});
+  EXPECT_EQ(between.exitCode, 1);
+  EXPECT_EQ(between.out, "carrier,activation_eV,points\nn,,0\np,,0\n");
 }
 
 TEST(SweepCommand, LfLineEndsGiveTheSameOutput) {
@@ -234,7 +317,33 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TooManyThreads", {"-j257", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
         FailureCase{"ThreadsNotANumber", {"-j", "two", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
         FailureCase{"ThreadsNegative", {"-j-1", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
-        FailureCase{"ThreadCountMissing", {Data("worked-example.n_p"), "-j"}, 2, "使い方: olvasti-sweep"}));
+        FailureCase{"ThreadCountMissing", {Data("worked-example.n_p"), "-j"}, 2, "使い方: olvasti-sweep"},
+        // One form of output at a time.
+        FailureCase{"TableAndIonisation", {"--table", "--ionisation", Data("worked-example.n_p")}, 2,
+                    "使い方: olvasti-sweep"},
+        FailureCase{"ActivationAndTable", {"--activation", "20:60", "--table", Data("worked-example.n_p")}, 2,
+                    "使い方: olvasti-sweep"},
+        FailureCase{"ActivationAndIonisation",
+                    {"--ionisation", "--activation", "20:60", Data("worked-example.n_p")}, 2,
+                    "使い方: olvasti-sweep"},
+        FailureCase{"ActivationWithoutSpan", {Data("worked-example.n_p"), "--activation"}, 2,
+                    "使い方: olvasti-sweep"},
+        FailureCase{"ActivationOneNumber", {"--activation", "20", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)},
+        FailureCase{"ActivationNoUpperEnd", {"--activation", "20:", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)},
+        FailureCase{"ActivationNoLowerEnd", {"--activation", ":60", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)},
+        FailureCase{"ActivationReversed", {"--activation", "60:20", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)},
+        FailureCase{"ActivationNegative", {"--activation", "-5:20", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)},
+        FailureCase{"ActivationThreeNumbers", {"--activation", "20:40:60", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)},
+        FailureCase{"ActivationNotNumbers", {"--activation", "low:high", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)},
+        FailureCase{"ActivationBeyondDoubles", {"--activation", "1:1e999", Data("worked-example.n_p")}, 2,
+                    std::string(kActivationRefused)}));
 
 // --statistics overrides the file's choice both ways; without it the file
 // decides. The columns stay the same.
@@ -308,6 +417,23 @@ TEST(SweepCommand, WarningAfterTheTable) {
   EXPECT_EQ(o.err, BoltzmannWarning(span) + "\n");
 }
 
+// The fractions of the statistics the run used.
+TEST(SweepCommand, IonisationUnderFermiDirac) {
+  const Outcome o = RunCommand({"--ionisation", "--statistics", "fermi-dirac", Data("degenerate.n_p")});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 101u);
+  const Impurity donors[] = {{1e19, 45}};
+  const Impurity acceptors[] = {{1e17, 45}};
+  double fd[1], boltzmann[1], acceptor[1];
+  IonisedFractions(DegeneratePoint(300, Statistics::FermiDirac), donors, acceptors, fd, acceptor);
+  IonisedFractions(DegeneratePoint(300, Statistics::Boltzmann), donors, acceptors, boltzmann, acceptor);
+  EXPECT_NE(fd[0], boltzmann[0]);
+  const auto cells = Cells(lines[30]);
+  ASSERT_EQ(cells.size(), 8u);
+  EXPECT_EQ(cells[6], FormatShortest(fd[0]));
+}
+
 TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   CalculationInputs r;
   r.SampleName = "Si";
@@ -349,7 +475,8 @@ TEST(SweepCommand, PointThatIsNotFiniteEndsTheRun) {
 
 // -j N solves on N threads; the output, the messages and the exit code are
 // those of -j 1, byte for byte, for every file of tests/data and for a long
-// run of five donors and five acceptors, as CSV and as the table.
+// run of five donors and five acceptors, as CSV, as the table, with the
+// ionised fractions and as activation energies.
 TEST(SweepCommand, ThreadsGiveTheOutputOfOneThread) {
   CalculationInputs r;
   r.SampleName = "Si";
@@ -363,10 +490,12 @@ TEST(SweepCommand, ThreadsGiveTheOutputOfOneThread) {
   std::vector<std::string> files{longRun.string()};
   for (const auto& entry : fs::directory_iterator(kData)) files.push_back(entry.path().string());
   ASSERT_GT(files.size(), 10u);
+  const std::vector<std::vector<std::string>> forms{
+      {}, {"--table"}, {"--ionisation"}, {"--activation", "20:300"}};
   for (const std::string& file : files) {
-    for (const bool table : {false, true}) {
-      std::vector<std::string> args{file};
-      if (table) args.insert(args.begin(), "--table");
+    for (const std::vector<std::string>& form : forms) {
+      std::vector<std::string> args = form;
+      args.push_back(file);
       auto withThreads = [&args](std::vector<std::string> option) {
         option.insert(option.end(), args.begin(), args.end());
         return RunCommand(option);
@@ -374,7 +503,8 @@ TEST(SweepCommand, ThreadsGiveTheOutputOfOneThread) {
       const Outcome one = withThreads({"-j", "1"});
       const std::vector<std::vector<std::string>> options{{"-j", "2"}, {"-j3"}, {"-j", "8"}, {}};
       for (const std::vector<std::string>& option : options) {
-        SCOPED_TRACE(file + (table ? " --table " : " ") + (option.empty() ? "(cores)" : option.back()));
+        SCOPED_TRACE(file + (form.empty() ? " " : " " + form[0] + " ") +
+                     (option.empty() ? "(cores)" : option.back()));
         const Outcome many = withThreads(option);
         EXPECT_EQ(many.exitCode, one.exitCode);
         EXPECT_TRUE(many.out == one.out) << many.out.size() << " bytes against " << one.out.size();

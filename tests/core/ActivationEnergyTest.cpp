@@ -9,6 +9,7 @@
 #include "core/materials/MaterialTables.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/sweep/Sweep.h"
+#include "core/text/ActivationText.h"
 
 namespace olvasti {
 namespace {
@@ -88,6 +89,9 @@ TEST_P(FitErrorTest, NamesTheReason) {
   const auto result = FitActivationEnergy(c.Ts, c.densities, c.T1, c.T2);
   ASSERT_TRUE(std::holds_alternative<ActivationFitError>(result));
   EXPECT_EQ(std::get<ActivationFitError>(result), c.expected);
+  // Too few is fewer than two usable points; no spread has two or more.
+  const std::size_t usable = UsablePointCount(c.Ts, c.densities, c.T1, c.T2);
+  EXPECT_EQ(usable < 2, c.expected == ActivationFitError::TooFewPoints) << usable;
 }
 
 using E = ActivationFitError;
@@ -119,6 +123,8 @@ TEST(FitActivationEnergy, SkipsUnusablePoints) {
   const ActivationFit fit = FitOf(FitActivationEnergy(Ts, ns, -kInf, kInf));
   const ActivationFit clean = FitOf(FitActivationEnergy(cleanTs, cleanNs, 0, 1000));
   EXPECT_EQ(fit.Points, 3u);
+  EXPECT_EQ(UsablePointCount(Ts, ns, -kInf, kInf), fit.Points);
+  EXPECT_EQ(UsablePointCount(Ts, ns, 150, 250), 1u);
   EXPECT_EQ(fit.Slope, clean.Slope);
   EXPECT_EQ(fit.Intercept, clean.Intercept);
   EXPECT_EQ(fit.TMin, 100);
@@ -129,6 +135,46 @@ TEST(FitActivationEnergy, SpansOfDifferentLengthThrow) {
   const std::vector<double> Ts{100, 200, 300};
   const std::vector<double> ns{1e10, 1e12};
   EXPECT_THROW(FitActivationEnergy(Ts, ns, 0, 1000), std::invalid_argument);
+  EXPECT_THROW(UsablePointCount(Ts, ns, 0, 1000), std::invalid_argument);
+}
+
+// ---- the texts of a fit: the window's caption and note, the batch command's rows
+
+TEST(ActivationText, CaptionInMilliElectronvoltsWithTheSpanUsed) {
+  ActivationFit fit;
+  fit.Energy = 0.022512;
+  fit.Points = 16;
+  fit.TMin = 15;
+  fit.TMax = 30;
+  EXPECT_EQ(ActivationCaption(fit), "Ea = 22.5 meV (15–30 K, 16点)");
+  fit.Energy = 0.56049;
+  fit.TMin = 800;
+  fit.TMax = 1000;
+  fit.Points = 201;
+  EXPECT_EQ(ActivationCaption(fit), "Ea = 560 meV (800–1000 K, 201点)");
+}
+
+TEST(ActivationText, FailureNamesTheCarrierSpanAndReason) {
+  const std::string tail = "、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください";
+  EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::TooFewPoints, 5, 10, 1),
+            "n: T = 5〜10 K の範囲に使える点（濃度が正の点）が 1 点しかなく" + tail);
+  EXPECT_EQ(ActivationFailureMessage("p", ActivationFitError::TooFewPoints, 11.25, 18.5, 0),
+            "p: T = 11.25〜18.5 K の範囲に使える点（濃度が正の点）がなく" + tail);
+  EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::NoSpread, 77, 77, 3),
+            "n: T = 77〜77 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません");
+}
+
+TEST(ActivationText, CsvRowsWithAndWithoutAFit) {
+  ActivationFit fit;
+  fit.Energy = 0.1 + 0.2;  // 0.30000000000000004: every digit that reads back
+  fit.Points = 16;
+  std::string line;
+  AppendActivationCsvRow(line, "n", fit, 16);
+  EXPECT_EQ(line, "n,0.30000000000000004,16");
+  line.clear();
+  AppendActivationCsvRow(line, "p", ActivationFitError::TooFewPoints, 1);
+  EXPECT_EQ(line, "p,,1");
+  EXPECT_EQ(kActivationCsvHeader, "carrier,activation_eV,points");
 }
 
 // A run of Si with phosphorus alone, every kelvin.

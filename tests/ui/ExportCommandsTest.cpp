@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include "Tolerance.h"
 #include "WindowDriver.h"
+#include "core/physics/Ionisation.h"
 #include "core/physics/Solver.h"
 #include "widgets/ChartStyles.h"
 #include "core/text/FixedTexts.h"
@@ -84,18 +86,63 @@ class ExportCommandsTest : public QObject {
     QVERIFY(!bytes.contains('\r'));  // LF line ends
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
-    // The batch command's header: a script reads either file.
-    QCOMPARE(lines[0], QByteArray("T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type"));
+    // The header of the batch command's --ionisation: a script reads either file.
+    QCOMPARE(lines[0], QByteArray("T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type,ionised_donor_1,ionised_acceptor_1"));
     for (int i = 0; i < 3; ++i) {
-      const ShownPoint want =
-          ShownUnits(SolveFermiLevel(kTemperatures[i], MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors));
+      const CarrierPoint point = SolveFermiLevel(kTemperatures[i], MaterialConstants(Material::Si),
+                                                 kWorkedDonors, kWorkedAcceptors);
+      const ShownPoint want = ShownUnits(point);
       const QList<QByteArray> cells = lines[i + 1].split(',');
-      QCOMPARE(cells.size(), 6);
+      QCOMPARE(cells.size(), 8);
       // Each number reads back to the very double the display was given.
       const double wanted[] = {want.T, want.n, want.p, want.EF, want.Eg};
       for (int c = 0; c < 5; ++c) QCOMPARE(StrToFloat(cells[c].toStdString()), wanted[c]);
       QCOMPARE(cells[5], QByteArray("n-type"));
+      // The fractions of the solver's point, to the last bit.
+      double donor[1], acceptor[1];
+      IonisedFractions(point, kWorkedDonors, kWorkedAcceptors, donor, acceptor);
+      QCOMPARE(StrToFloat(cells[6].toStdString()), donor[0]);
+      QCOMPARE(StrToFloat(cells[7].toStdString()), acceptor[0]);
     }
+  }
+
+  // The window's CSV of an opened file is the batch command's --ionisation
+  // output for it, byte for byte: the same columns, the same number texts.
+  void csvIsTheBatchCommandsWithIonisation_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("worked example") << FileBytes(TestData("worked-example.n_p"));
+    QTest::newRow("Fermi-Dirac") << FileBytes(TestData("degenerate-fermi-dirac.n_p"));
+    QTest::newRow("five and five, fine steps")
+        << NpBytes({"Si",
+                    {{"Sb", "1e16", "39"}, {"Li", "2e15", "33"}, {"P", "3e15", "45"}, {"As", "4e15", "54"},
+                     {"Bi", "5e15", "69"}},
+                    {{"B", "1e15", "45"}, {"Al", "2e14", "67"}, {"Ga", "3e14", "72"}, {"In", "4e14", "300"},
+                     {"Tl", "5e14", "160"}},
+                    {1, 200, 0.25},
+                    MaterialConstants(Material::Si)});
+    QTest::newRow("no impurities") << NpBytes({"Ge", {}, {}, {100, 300, 10}, MaterialConstants(Material::Ge)});
+  }
+
+  void csvIsTheBatchCommandsWithIonisation() {
+    QFETCH(QByteArray, file);
+    const QString input = Path("case.n_p");
+    QVERIFY(WriteBytes(input, file));
+    d_.OpenFile(input);  // Open runs it
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(!d_.Results().KeptResults().empty());
+    const QStringList before = Messages();  // a step below 1 K asks first
+    d_.Dialogs().FileNames.push_back(Path("window.csv"));
+    d_.Exports().ExportCsv();
+    QCOMPARE(Messages(), before);
+
+    QProcess sweep;
+    sweep.start(QStringLiteral(OLVASTI_SWEEP_PATH), {QStringLiteral("--ionisation"), input});
+    QVERIFY(sweep.waitForFinished(60000));
+    QCOMPARE(sweep.exitCode(), 0);
+    const QByteArray batch = sweep.readAllStandardOutput();
+    const QByteArray window = FileBytes(Path("window.csv"));
+    QCOMPARE(window.count('\n'), qsizetype(d_.Results().KeptResults().size() + 1));
+    QVERIFY2(window == batch, qPrintable(window.left(300) + "\n---\n" + batch.left(300)));
   }
 
   // The type of each point as the window judged it.
@@ -123,7 +170,7 @@ class ExportCommandsTest : public QObject {
     d_.Exports().ExportCsv();
     const QList<QByteArray> lines = FileBytes(Path("types.csv")).chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
-    for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].split(',').last(), type);
+    for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].split(',').at(5), type);
   }
 
   void csvRefusedOrFailed_data() {
@@ -159,8 +206,8 @@ class ExportCommandsTest : public QObject {
     d_.Start();
     WAIT_FOR_RUN_END(d_);
     QCOMPARE(d_.Results().KeptResults().size(), size_t{3});
-    QCOMPARE(d_.Results().KeptResults()[0].Shown.T, 500.0);
-    QCOMPARE(d_.Results().KeptResults()[2].Shown.T, 520.0);
+    QCOMPARE(d_.Results().KeptResults()[0].Shown().T, 500.0);
+    QCOMPARE(d_.Results().KeptResults()[2].Shown().T, 520.0);
 
     d_.Shots.clear();
     d_.AtPoint = [this](int point) {
@@ -171,7 +218,7 @@ class ExportCommandsTest : public QObject {
     WAIT_FOR_RUN_END(d_);
     QCOMPARE(d_.Results().KeptResults().size(),
              static_cast<size_t>(d_.electronDensityChart()->PointCount()));
-    QCOMPARE(d_.Results().KeptResults().back().Shown.T, 101.0);
+    QCOMPARE(d_.Results().KeptResults().back().Shown().T, 101.0);
   }
 
   // ---- chart images
@@ -184,6 +231,8 @@ class ExportCommandsTest : public QObject {
     QTest::newRow("EF pdf") << 2 << "EF.pdf";
     QTest::newRow("Eg png, capital extension") << 3 << "Eg.PNG";
     QTest::newRow("EF svg") << 2 << "EF.svg";
+    QTest::newRow("fractions svg") << 4 << "fractions.svg";
+    QTest::newRow("fractions png") << 4 << "fractions.png";
   }
 
   void imageOfTheCurrentTab() {
@@ -209,7 +258,7 @@ class ExportCommandsTest : public QObject {
       QVERIFY(svg);
       QVERIFY(!xml.hasError());
       // The chart's title is in the drawing.
-      QVERIFY(QString::fromUtf8(bytes).contains(d_.Charts()[tab]->Title()));
+      QVERIFY(QString::fromUtf8(bytes).contains(d_.TitledCharts()[tab]->Title()));
     } else {
       QVERIFY(bytes.startsWith("%PDF"));
     }
@@ -217,28 +266,30 @@ class ExportCommandsTest : public QObject {
 
   void imageRefusedOrFailed_data() {
     QTest::addColumn<bool>("run");
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("dialogs");
-    QTest::newRow("result table tab") << true << 4 << "a.png" << Q(kNotAChartTabMessage) << 0;
-    QTest::newRow("input tab") << true << 5 << "a.png" << Q(kNotAChartTabMessage) << 0;
-    QTest::newRow("no results") << false << 0 << "a.png" << Q(kNoResultsMessage) << 0;
-    QTest::newRow("unknown extension") << true << 1 << "a.jpg" << Q(kUnknownImageTypeMessage) << 1;
-    QTest::newRow("no extension") << true << 1 << "a" << Q(kUnknownImageTypeMessage) << 1;
+    QTest::newRow("result table tab") << true << "resultTablePage" << "a.png" << Q(kNotAChartTabMessage) << 0;
+    QTest::newRow("input tab") << true << "impurityListsPage" << "a.png" << Q(kNotAChartTabMessage) << 0;
+    QTest::newRow("no results") << false << "electronDensityPage" << "a.png" << Q(kNoResultsMessage) << 0;
+    QTest::newRow("no results, fractions") << false << "ionisationPage" << "a.png" << Q(kNoResultsMessage) << 0;
+    QTest::newRow("unknown extension") << true << "holeDensityPage" << "a.jpg" << Q(kUnknownImageTypeMessage) << 1;
+    QTest::newRow("no extension") << true << "holeDensityPage" << "a" << Q(kUnknownImageTypeMessage) << 1;
     for (const char* ext : {"png", "svg", "pdf"})
       QTest::newRow(qPrintable(QStringLiteral("directory missing, %1").arg(ext)))
-          << true << 2 << QStringLiteral("no-such-dir/a.%1").arg(ext) << Q(kImageWriteFailedMessage) << 1;
+          << true << "fermiLevelPage" << QStringLiteral("no-such-dir/a.%1").arg(ext)
+          << Q(kImageWriteFailedMessage) << 1;
   }
 
   void imageRefusedOrFailed() {
     QFETCH(bool, run);
-    QFETCH(int, tab);
+    QFETCH(QString, page);
     QFETCH(QString, file);
     QFETCH(QString, message);
     QFETCH(int, dialogs);
     if (run) RunWorkedCase();
-    d_.resultTabs()->setCurrentIndex(tab);
+    d_.resultTabs()->setCurrentWidget(d_.Find(qPrintable(page)));
     d_.Dialogs().FileNames.push_back(Path(file));
     d_.Exports().ExportImage();
     QCOMPARE(d_.Dialogs().FileDialogCount, dialogs);

@@ -237,8 +237,8 @@ class FileCommandsTest : public QObject {
     QVERIFY(!d_.Action("boltzmannAction")->isChecked());
     const ShownPoint expected = ShownUnits(SolveFermiLevel(
         300, MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors, Statistics::FermiDirac));
-    QCOMPARE(d_.Results().KeptResults().at(29).Shown.n, expected.n);
-    QCOMPARE(d_.Results().KeptResults().at(29).Shown.EF, expected.EF);
+    QCOMPARE(d_.Results().KeptResults().at(29).Shown().n, expected.n);
+    QCOMPARE(d_.Results().KeptResults().at(29).Shown().EF, expected.EF);
     QVERIFY(d_.fermiLevelChart()->Title().endsWith(QStringLiteral("（フェルミ・ディラック統計）")));
     // Saved again: the same bytes but the restored densities' texts.
     d_.Save(fd);

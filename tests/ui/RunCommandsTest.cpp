@@ -70,7 +70,7 @@ std::vector<double> RunTemperatures(const SweepRange& range) {
 // The temperatures of the points kept for export.
 std::vector<double> KeptTemperatures(const ResultView& results) {
   std::vector<double> out;
-  for (const ResultRecord& r : results.KeptResults()) out.push_back(r.Shown.T);
+  for (const ResultRecord& r : results.KeptResults()) out.push_back(r.Shown().T);
   return out;
 }
 

@@ -20,9 +20,10 @@ namespace {
 const QString kBoltzmannName = QStringLiteral("ボルツマン近似");
 const QString kFermiDiracName = QStringLiteral("フェルミ・ディラック統計");
 const QStringList kPlainTitles{"電子濃度の温度依存性", "正孔濃度の温度依存性",
-                               "フェルミ準位の温度依存性", "バンドギャップの温度依存性"};
+                               "フェルミ準位の温度依存性", "バンドギャップの温度依存性",
+                               "イオン化率の温度依存性"};
 
-// The four chart titles naming `name`, or plain for an empty name.
+// The five chart titles naming `name`, or plain for an empty name.
 QStringList Titles(const QString& name) {
   QStringList titles;
   for (const QString& t : kPlainTitles) titles << (name.isEmpty() ? t : t + u'（' + name + u'）');
@@ -50,7 +51,7 @@ class StatisticsTest : public QObject {
 
   QStringList ShownTitles() const {
     QStringList titles;
-    for (const SeriesChart* c : d_.Charts()) titles << c->Title();
+    for (const SeriesChart* c : d_.TitledCharts()) titles << c->Title();
     return titles;
   }
 
@@ -60,7 +61,7 @@ class StatisticsTest : public QObject {
     QCOMPARE(kept.size(), std::size_t(100));
     for (std::size_t i : {std::size_t(0), std::size_t(29), std::size_t(99)}) {
       const ShownPoint expected = ShownUnits(DegeneratePoint(10.0 * double(i + 1), statistics));
-      const ShownPoint& shown = kept[i].Shown;
+      const ShownPoint shown = kept[i].Shown();
       QCOMPARE(shown.T, expected.T);
       QCOMPARE(shown.n, expected.n);
       QCOMPARE(shown.p, expected.p);
@@ -156,7 +157,7 @@ class StatisticsTest : public QObject {
     d_.SetUpWorkedCase();
     d_.Start();
     WAIT_FOR_RUN_END(d_);
-    for (SeriesChart* chart : d_.Charts()) {
+    for (SeriesChart* chart : d_.TitledCharts()) {
       auto* title = qobject_cast<QCPTextElement*>(chart->plotLayout()->element(0, 0));
       QVERIFY(title);
       QCOMPARE(title->text(), chart->Title());

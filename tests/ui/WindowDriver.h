@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,7 +37,9 @@
 #include "ui/StatisticsNotice.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogService.h"
+#include "widgets/ComputedCurves.h"
 #include "widgets/SeriesChart.h"
+#include "widgets/SpanSelection.h"
 #include "widgets/TextGrid.h"
 
 // Waits, with the event loop running, until the run's worker has ended.
@@ -171,6 +174,7 @@ class WindowDriver {
   OLVASTI_CONTROL(SeriesChart, holeDensityChart)
   OLVASTI_CONTROL(SeriesChart, fermiLevelChart)
   OLVASTI_CONTROL(SeriesChart, bandGapChart)
+  OLVASTI_CONTROL(SeriesChart, ionisationChart)
   OLVASTI_CONTROL(QCheckBox, bandLinesCheck)
   OLVASTI_CONTROL(TextGrid, resultTable)
   OLVASTI_CONTROL(QLineEdit, conductionTypeEdit)
@@ -230,6 +234,17 @@ class WindowDriver {
   // The four charts in tab order: n, p, EF, Eg.
   std::array<SeriesChart*, 4> Charts() const {
     return {electronDensityChart(), holeDensityChart(), fermiLevelChart(), bandGapChart()};
+  }
+  // Every chart whose title names the statistics: the four and the ionised fractions.
+  std::array<SeriesChart*, 5> TitledCharts() const {
+    return {electronDensityChart(), holeDensityChart(), fermiLevelChart(), bandGapChart(),
+            ionisationChart()};
+  }
+  // The span picked on a density chart for an activation energy.
+  static SpanSelection* ActivationSpan(SeriesChart* chart) {
+    auto* span = chart->findChild<SpanSelection*>();
+    if (!span) qFatal("no span selection on %s", qPrintable(chart->objectName()));
+    return span;
   }
   // The six sample detail fields: Eg0, alpha, beta, me*/m0, mh*/m0, Mc.
   std::array<QLineEdit*, 6> DetailEdits() const {
@@ -321,6 +336,22 @@ class WindowDriver {
   void OpenFile(const QString& path) const {
     dialogs_->FileNames.push_back(path);
     Guarded([this] { Files().OpenInputs(); });
+  }
+
+  // The chart's tab shown and drawn, then a drag with Shift held across the
+  // middle of its plot from one x to another, as the user picks a span.
+  void PickSpan(SeriesChart* chart, double fromX, double toX) const {
+    resultTabs()->setCurrentWidget(chart->parentWidget());
+    chart->FlushRedraw();
+    chart->replot();
+    const int y = chart->axisRect()->rect().center().y();
+    const QPoint from(int(std::lround(chart->xAxis->coordToPixel(fromX))), y);
+    const QPoint to(int(std::lround(chart->xAxis->coordToPixel(toX))), y);
+    QTest::mousePress(chart, Qt::LeftButton, Qt::ShiftModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, chart->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::ShiftModifier);
+    QCoreApplication::sendEvent(chart, &move);
+    QTest::mouseRelease(chart, Qt::LeftButton, Qt::ShiftModifier, to);
   }
 
   // Starts a run and pauses it by the pause button inside the hand-over of

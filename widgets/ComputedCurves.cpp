@@ -1,0 +1,220 @@
+#include "widgets/ComputedCurves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/text/NumberText.h"
+
+namespace olvasti {
+
+// One curve as the chart knows it: a graph without points of its own, so
+// that the legend shows its name and pen; it draws what the family sampled.
+class ComputedCurves::Curve : public QCPGraph {
+ public:
+  Curve(SeriesChart* chart, const ComputedCurves& family, int index)
+      : QCPGraph(chart->xAxis, chart->yAxis), family_(family), index_(index) {
+    setSelectable(QCP::stNone);
+  }
+
+ protected:
+  void draw(QCPPainter* painter) override {
+    if (!mKeyAxis || !mValueAxis) return;
+    painter->setPen(mPen);
+    painter->setBrush(Qt::NoBrush);
+    drawLinePlot(painter, family_.Line(index_));
+  }
+
+ private:
+  const ComputedCurves& family_;
+  int index_;
+};
+
+ComputedCurves::ComputedCurves(SeriesChart* chart, const CurveSource& source)
+    : QObject(chart), chart_(chart), source_(&source) {
+  chart->legend->setVisible(false);
+  // Where fractions seldom run: at low temperature (right) a species is
+  // frozen out (0) or fully ionised (1), seldom half-way.
+  chart->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+  chart->AttachOverlay(this);
+}
+
+void ComputedCurves::SetCurves(const std::vector<QString>& names, const std::vector<QPen>& pens) {
+  for (Curve* curve : curves_) chart_->removePlottable(curve);
+  curves_.clear();
+  chart_->legend->clearItems();
+  const bool legend = static_cast<int>(names.size()) <= kMostLegendCurves;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto* curve = new Curve(chart_, *this, static_cast<int>(i));
+    curve->setName(names[i]);
+    curve->setPen(i < pens.size() ? pens[i] : QPen());
+    // Beyond a legend's worth, lines told apart by the hover text look the
+    // same without antialiasing and draw in half the time.
+    curve->setAntialiased(legend);
+    if (legend) curve->addToLegend();
+    curves_.push_back(curve);
+  }
+  chart_->legend->setVisible(legend && !curves_.empty());
+  PointsChanged();
+}
+
+QString ComputedCurves::CurveName(int curve) const { return curves_.at(curve)->name(); }
+QPen ComputedCurves::CurvePen(int curve) const { return curves_.at(curve)->pen(); }
+bool ComputedCurves::LegendShown() const { return chart_->legend->visible(); }
+
+void ComputedCurves::SetValueSpan(double lower, double upper) {
+  valueLower_ = lower;
+  valueUpper_ = upper;
+  chart_->ScheduleRedraw();
+}
+
+void ComputedCurves::SetSource(const CurveSource* source) {
+  source_ = source;
+  PointsChanged();
+}
+
+int ComputedCurves::PointCount() const { return source_ ? source_->PointCount() : 0; }
+
+void ComputedCurves::PointsChanged() {
+  ++revision_;
+  chart_->ScheduleRedraw();
+}
+
+void ComputedCurves::ClearPoints() { SetCurves({}, {}); }
+
+bool ComputedCurves::ValueExtent(double& lower, double& upper) const {
+  if (PointCount() == 0) return false;
+  lower = valueLower_;
+  upper = valueUpper_;
+  return true;
+}
+
+bool ComputedCurves::KeyExtent(double& lower, double& upper) const {
+  const int n = PointCount();
+  if (n == 0) return false;
+  lower = std::min(source_->Key(0), source_->Key(n - 1));
+  upper = std::max(source_->Key(0), source_->Key(n - 1));
+  return true;
+}
+
+const std::vector<int>& ComputedCurves::DrawnPoints() const {
+  Sample();
+  return points_;
+}
+
+double ComputedCurves::DrawnValue(int curve, int drawnPoint) const {
+  Sample();
+  return values_.at(static_cast<std::size_t>(drawnPoint) * curves_.size() + curve);
+}
+
+// The points in view, a pixel column at a time: the last point of each
+// column (the curves are smooth: a polyline through one point a column
+// looks the same as through all of them), and one point beyond each side so
+// that the lines reach the edges. A column with many points is crossed by a
+// search that gallops, so a redraw costs O(columns x log points).
+void ComputedCurves::Sample() const {
+  const QCPRange keys = chart_->xAxis->range();
+  const QRect area = chart_->axisRect()->rect();
+  if (sampledRevision_ == revision_ && sampledKeys_ == keys && sampledArea_ == area) return;
+  sampledRevision_ = revision_;
+  sampledKeys_ = keys;
+  sampledArea_ = area;
+  points_.clear();
+  keys_.clear();
+  values_.clear();
+  const int n = PointCount();
+  if (n == 0 || curves_.empty() || area.width() <= 0) return;
+
+  // The pixel column of a point, made to rise with the index.
+  QCPAxis* axis = chart_->xAxis;
+  const double sense =
+      axis->coordToPixel(source_->Key(n - 1)) >= axis->coordToPixel(source_->Key(0)) ? 1 : -1;
+  const auto column = [&](int i) { return sense * std::floor(axis->coordToPixel(source_->Key(i))); };
+  // The axis maps its range onto left .. left + width.
+  const double lo = sense > 0 ? area.left() : -(area.left() + area.width());
+  const double hi = sense > 0 ? area.left() + area.width() : -area.left();
+  // The first index in [from, to) for which `before` no longer holds.
+  const auto firstWhere = [](int from, int to, auto&& before) {
+    int count = to - from;
+    while (count > 0) {
+      const int half = count / 2;
+      if (before(from + half)) {
+        from += half + 1;
+        count -= half + 1;
+      } else {
+        count = half;
+      }
+    }
+    return from;
+  };
+  const int first = firstWhere(0, n, [&](int i) { return column(i) < lo; });
+  const int last = firstWhere(first, n, [&](int i) { return column(i) <= hi; });
+  const int begin = std::max(first - 1, 0);
+  const int end = std::min(last + 1, n);
+
+  for (int i = begin; i < end;) {
+    const double c = column(i);
+    // The column's end: gallop from its first point, then search the last
+    // stride.
+    int inColumn = i;
+    int probe = i + 1;
+    for (int stride = 1; probe < end && column(probe) == c; stride *= 2) {
+      inColumn = probe;
+      probe = inColumn + stride;
+    }
+    probe = std::min(probe, end);
+    const int columnEnd = firstWhere(inColumn + 1, probe, [&](int k) { return column(k) == c; });
+    points_.push_back(columnEnd - 1);
+    i = columnEnd;
+  }
+
+  const std::size_t count = curves_.size();
+  keys_.resize(points_.size());
+  values_.resize(points_.size() * count);
+  for (std::size_t s = 0; s < points_.size(); ++s) {
+    keys_[s] = source_->Key(points_[s]);
+    source_->Values(points_[s], std::span<double>(values_.data() + s * count, count));
+  }
+}
+
+QVector<QPointF> ComputedCurves::Line(int curve) const {
+  Sample();
+  QVector<QPointF> line;
+  line.reserve(static_cast<qsizetype>(points_.size()));
+  const std::size_t count = curves_.size();
+  for (std::size_t s = 0; s < points_.size(); ++s)
+    line.push_back(QPointF(chart_->xAxis->coordToPixel(keys_[s]),
+                           chart_->yAxis->coordToPixel(values_[s * count + curve])));
+  return line;
+}
+
+QString ComputedCurves::NearestText(const QPointF& pixel, double radius, double& distance) const {
+  Sample();
+  const QRectF area = QRectF(chart_->axisRect()->rect()).adjusted(-1, -1, 1, 1);
+  const std::size_t count = curves_.size();
+  double best = radius * radius;
+  std::size_t bestPoint = 0, bestCurve = 0;
+  bool found = false;
+  for (std::size_t s = 0; s < points_.size(); ++s) {
+    const double x = chart_->xAxis->coordToPixel(keys_[s]);
+    if (std::fabs(x - pixel.x()) > radius) continue;
+    for (std::size_t c = 0; c < count; ++c) {
+      const double y = chart_->yAxis->coordToPixel(values_[s * count + c]);
+      if (!area.contains(x, y)) continue;
+      const double d = (x - pixel.x()) * (x - pixel.x()) + (y - pixel.y()) * (y - pixel.y());
+      if (d <= best) {
+        best = d;
+        bestPoint = s;
+        bestCurve = c;
+        found = true;
+      }
+    }
+  }
+  if (!found) return {};
+  distance = std::sqrt(best);
+  return SeriesChart::TemperatureLine(keys_[bestPoint]) + u'\n' + curves_[bestCurve]->name() +
+         QStringLiteral(" = ") +
+         QString::fromStdString(FormatG6(values_[bestPoint * count + bestCurve]));
+}
+
+}  // namespace olvasti
