@@ -1,11 +1,12 @@
 // olvasti-sweep: computes, from a .n_p file, the sweep that opening the file
 // in the window would run, and writes every point to stdout; with --png or
 // --svg also the four charts of the sweep, drawn offscreen as the window
-// draws them (in builds with Qt).
+// draws them; with --lang en its words in English (both in builds with Qt).
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,15 +27,19 @@
 #include "core/npfile/CalculationInputs.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
+#include "core/text/Language.h"
+#include "core/text/Message.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
 #include "Version.h"  // generated from core/Version.h.in
 
+// OLVASTI_SWEEP_CHARTS: a build with Qt, which draws the charts and translates.
 #ifdef OLVASTI_SWEEP_CHARTS
 #include <QApplication>
 
 #include "cli/SweepCharts.h"
 #include "widgets/ChartImageWriter.h"
+#include "widgets/Translation.h"
 #endif
 
 namespace olvasti {
@@ -43,14 +49,13 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-// The usage text, with kExportCsvHeader between its two parts.
-constexpr std::string_view kUsageHead =
+// The usage text; %1 is kExportCsvHeader.
+constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
+    "Olvasti",
     "使い方: olvasti-sweep [--table] [--png ファイル.png] [--svg ファイル.svg] [-j 数]\n"
-    "                      [--statistics boltzmann|fermi-dirac] ファイル.n_p\n"
+    "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
-    "  既定の出力は CSV: ";
-constexpr std::string_view kUsageTail =
-    "\n"
+    "  既定の出力は CSV: %1\n"
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
@@ -61,18 +66,32 @@ constexpr std::string_view kUsageTail =
     "           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。\n"
     "           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、\n"
     "           結果のあとで標準エラーに警告を書きます\n"
+    "  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:\n"
+    "           ja は日本語 (既定)、en は英語。数と CSV は同じです\n"
     "  -h, --help  この使い方を表示します\n"
-    "  --version   バージョンを表示します\n";
+    "  --version   バージョンを表示します\n");
 // More threads than any machine this runs on has cores gain nothing.
 constexpr int kMaxJobs = 256;
-// "-j には 1 から 256 までの整数を指定してください"
-std::string JobsRefusedMessage() {
-  return "-j には 1 から " + std::to_string(kMaxJobs) + " までの整数を指定してください";
-}
-constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
-constexpr std::string_view kImagesUnavailable =
-    "はこのビルドでは使えません (Qt なしでビルドされています)";
-[[maybe_unused]] constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
+// %1 is kMaxJobs: "-j には 1 から 256 までの整数を指定してください"
+constexpr std::string_view kJobsRefused =
+    OLVASTI_TR_NOOP("Olvasti", "-j には 1 から %1 までの整数を指定してください");
+constexpr std::string_view kWriteFailed = OLVASTI_TR_NOOP("Olvasti", "結果を書き込めませんでした。");
+// %1 is the option: --png, --svg, or "--lang en".
+constexpr std::string_view kNeedsQt =
+    OLVASTI_TR_NOOP("Olvasti", "%1 はこのビルドでは使えません (Qt なしでビルドされています)");
+// %1 is the file that failed.
+[[maybe_unused]] constexpr std::string_view kImageWriteFailed =
+    OLVASTI_TR_NOOP("Olvasti", "グラフの画像を書き込めませんでした: %1");
+
+// Our words in the language in force: --lang en puts English in force in a
+// build with Qt; without Qt there is no translator, and Japanese only.
+#ifdef OLVASTI_SWEEP_CHARTS
+std::string Say(std::string_view text) { return Tr(text).toStdString(); }
+std::string Say(const Message& message) { return Tr(message).toStdString(); }
+#else
+std::string Say(std::string_view text) { return std::string(text); }
+std::string Say(const Message& message) { return message.Format(); }
+#endif
 
 // The words of --statistics.
 constexpr std::string_view kStatisticsOption = "--statistics";
@@ -103,10 +122,13 @@ struct BatchCharts {  // never made: the options are refused first
 // Rows go out in large blocks: one write per block, never per line.
 constexpr std::size_t kOutputBlock = 1 << 20;
 
-void PrintError(std::string_view message) {
-  std::fwrite(message.data(), 1, message.size(), stderr);
+// A message of ours, in the language in force.
+void PrintError(const Message& message) {
+  const std::string text = Say(message);
+  std::fwrite(text.data(), 1, text.size(), stderr);
   std::fputc('\n', stderr);
 }
+void PrintError(std::string_view text) { PrintError(Message{text, {}}); }
 
 class BatchOutput {
  public:
@@ -148,13 +170,22 @@ class BatchHost {
         out_(out),
         charts_(charts),
         // Rows on the terminal are progress enough.
-        showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()) {}
+        showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()),
+        // Made once: they go out with every row.
+        running_(Say(kStatusRunning)),
+        percentSuffix_(Say(kPercentSuffix)),
+        complete_(Say(kCompleteLabel)) {
+    for (ConductionType t : {ConductionType::Intrinsic, ConductionType::NType, ConductionType::PType}) {
+      judgementTexts_[static_cast<std::size_t>(t)] = {Say(JudgementTexts(t).PnType),
+                                                      Say(JudgementTexts(t).MajorityCarrier)};
+    }
+  }
 
   std::optional<SampleParams> MaterialRow() { return std::nullopt; }
 
   bool HandOver(SweepPoint& point) {
     const ConductionType t = point.Judge(donorTexts_, acceptorTexts_);
-    if (t != ConductionType::Undecided) judgement_ = JudgementTexts(t);
+    if (t != ConductionType::Undecided) judgement_ = &judgementTexts_[static_cast<std::size_t>(t)];
     std::string& line = out_.Line();
     if (table_) {
       const auto cells = ResultRowTexts(point.Point);
@@ -162,9 +193,9 @@ class BatchHost {
         line += cell;
         line.push_back('\t');
       }
-      line += judgement_.PnType;
+      if (judgement_) line += judgement_->first;
       line.push_back('\t');
-      line += judgement_.MajorityCarrier;
+      if (judgement_) line += judgement_->second;
     } else {
       AppendCsvRow(line, ShownUnits(point.Point), point.Type);
     }
@@ -176,8 +207,9 @@ class BatchHost {
 
   void ShowProgress(const SweepProgress& progress) {
     if (!showProgress_) return;
-    std::string label = progress.Complete ? std::string(kCompleteLabel)
-                                          : std::string(kStatusRunning) + " " + ProgressLabel(progress);
+    std::string label = progress.Complete
+                            ? complete_
+                            : running_ + " " + ProgressLabel(progress, {percentSuffix_, complete_});
     if (label == lastLabel_) return;
     std::fprintf(stderr, "\r%s\x1b[K", label.c_str());
     lastLabel_ = std::move(label);
@@ -199,7 +231,13 @@ class BatchHost {
   BatchOutput& out_;
   BatchCharts* charts_;  // null without --png and --svg
   bool showProgress_;
-  JudgementFieldTexts judgement_;  // the two fields as they stand; empty before any judgement
+  std::string running_;
+  std::string percentSuffix_;
+  std::string complete_;
+  // The two fields of each outcome (Intrinsic, NType, PType) in the language in force.
+  std::array<std::pair<std::string, std::string>, 3> judgementTexts_;
+  // The two fields as they stand; null, both empty, before any judgement.
+  const std::pair<std::string, std::string>* judgement_ = nullptr;
   std::string lastLabel_;
 };
 
@@ -223,7 +261,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
   }
   const auto read = ReadNpFile(std::get<std::string>(file));
   if (const auto* error = std::get_if<NpReadError>(&read)) {
-    PrintError(error->Message());
+    PrintError(error->UserMessage());
     return kExitFailure;
   }
   const CalculationInputs texts = OpenedInputs(std::get<NpFile>(read));
@@ -254,7 +292,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
       return kExitFailure;
     }
   } catch (const NotANumberError& e) {
-    PrintError(e.what());
+    PrintError(e.UserMessage());
     return kExitFailure;
   }
 
@@ -263,7 +301,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
     std::string& line = out.Line();
     for (std::size_t i = 0; i < kResultTitles.size(); ++i) {
       if (i > 0) line.push_back('\t');
-      line += kResultTitles[i];
+      line += Say(kResultTitles[i]);
     }
   } else {
     out.Line() += kExportCsvHeader;
@@ -297,7 +335,7 @@ int Run(const char* path, bool table, [[maybe_unused]] const ImageRequest& image
   for (const auto& [file, format] : {std::pair{images.Png, ImageFormat::Png},
                                      std::pair{images.Svg, ImageFormat::Svg}}) {
     if (!file.empty() && !charts->Write(file, format, failed)) {
-      PrintError(std::string(kImageWriteFailed) + failed);
+      PrintError(Message{kImageWriteFailed, {Verbatim(failed)}});
       return kExitFailure;
     }
   }
@@ -330,9 +368,79 @@ int DefaultJobs() {
 }
 
 int Usage(std::FILE* to, int code) {
-  for (std::string_view part : {kUsageHead, kExportCsvHeader, kUsageTail})
-    std::fwrite(part.data(), 1, part.size(), to);
+  const std::string usage = Say(Message{kUsage, {Verbatim(std::string(kExportCsvHeader))}});
+  std::fwrite(usage.data(), 1, usage.size(), to);
   return Written(to, code);
+}
+
+// What the command line asks for.
+struct Options {
+  // Run, or what ends the command before: help, version, the usage for a
+  // command line that is not one, or a refusal with its message.
+  enum class Ask { Run, Help, Version, Usage, Refused };
+  Ask What = Ask::Run;
+  Message Refusal;  // Refused
+  std::optional<Language> Lang;
+  bool Table = false;
+  ImageRequest Images;
+  std::optional<Statistics> CarrierStatistics;  // the file's when not given
+  int Jobs = DefaultJobs();
+  const char* Path = nullptr;
+};
+
+// The first option that ends the command decides; the rest is still read,
+// so that --lang anywhere gives the language of the answer.
+Options ReadOptions(int argc, char** argv) {
+  Options o;
+  const auto decide = [&o](Options::Ask what, Message refusal = {}) {
+    if (o.What != Options::Ask::Run) return;
+    o.What = what;
+    o.Refusal = std::move(refusal);
+  };
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
+      decide(Options::Ask::Help);
+    } else if (!optionsEnded && arg == "--version") {
+      decide(Options::Ask::Version);
+    } else if (!optionsEnded && arg == "--table") {
+      o.Table = true;
+    } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {
+#ifndef OLVASTI_SWEEP_CHARTS
+      decide(Options::Ask::Refused, {kNeedsQt, {Verbatim(std::string(arg))}});
+#endif
+      if (!hasValue) decide(Options::Ask::Usage);
+      else (arg == "--png" ? o.Images.Png : o.Images.Svg) = argv[++i];
+    } else if (!optionsEnded && arg == kStatisticsOption) {
+      if (hasValue) o.CarrierStatistics = StatisticsWord(argv[++i]);
+      if (!o.CarrierStatistics) decide(Options::Ask::Usage);
+    } else if (!optionsEnded && arg == "--lang") {
+      const std::string code = hasValue ? argv[++i] : "";
+      o.Lang = LanguageOfCode(code);
+      if (!o.Lang) decide(Options::Ask::Refused, {kUnknownLanguageMessage, {Verbatim(code)}});
+    } else if (!optionsEnded && arg.starts_with("-j")) {
+      // "-j N" or "-jN".
+      if (arg == "-j" && !hasValue) {
+        decide(Options::Ask::Usage);
+        continue;
+      }
+      const std::optional<int> count = JobCount(arg == "-j" ? std::string_view(argv[++i]) : arg.substr(2));
+      if (count) o.Jobs = *count;
+      else decide(Options::Ask::Refused, {kJobsRefused, {Verbatim(std::to_string(kMaxJobs))}});
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      decide(Options::Ask::Usage);
+    } else if (o.Path == nullptr) {
+      o.Path = argv[i];
+    } else {
+      decide(Options::Ask::Usage);
+    }
+  }
+  if (o.Path == nullptr) decide(Options::Ask::Usage);
+  return o;
 }
 
 }  // namespace
@@ -340,67 +448,41 @@ int Usage(std::FILE* to, int code) {
 
 int main(int argc, char** argv) {
   using namespace olvasti;
-  bool table = false;
-  ImageRequest images;
-  std::optional<Statistics> statistics;  // the file's when not given
-  bool optionsEnded = false;
-  int jobs = DefaultJobs();
-  const char* path = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-      return Usage(stdout, kExitOk);
-    } else if (!optionsEnded && arg == "--version") {
-      return Version();
-    } else if (!optionsEnded && arg == "--table") {
-      table = true;
-    } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {
-#ifndef OLVASTI_SWEEP_CHARTS
-      PrintError(std::string(arg) + " " + std::string(kImagesUnavailable));
-      return kExitUsage;
-#endif
-      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
-      (arg == "--png" ? images.Png : images.Svg) = argv[++i];
-    } else if (!optionsEnded && arg == kStatisticsOption) {
-      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
-      statistics = StatisticsWord(argv[++i]);
-      if (!statistics) return Usage(stderr, kExitUsage);
-    } else if (!optionsEnded && arg.starts_with("-j")) {
-      // "-j N" or "-jN".
-      if (arg == "-j" && i + 1 >= argc) return Usage(stderr, kExitUsage);
-      const std::optional<int> count = JobCount(arg == "-j" ? std::string_view(argv[++i]) : arg.substr(2));
-      if (!count) {
-        PrintError(JobsRefusedMessage());
-        return kExitUsage;
-      }
-      jobs = *count;
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return Usage(stderr, kExitUsage);
-    } else if (path == nullptr) {
-      path = argv[i];
-    } else {
-      return Usage(stderr, kExitUsage);
-    }
-  }
-  if (path == nullptr) return Usage(stderr, kExitUsage);
+  const Options o = ReadOptions(argc, argv);
 #ifdef OLVASTI_SWEEP_CHARTS
-  if (images.Any()) {
-    // The charts are widgets: an application object, on a platform that
-    // needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // An application object for the charts, which are widgets, and for the
+  // translator; none is needed for Japanese text alone.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  std::unique_ptr<QCoreApplication> app;
+  const bool charts = o.What == Options::Ask::Run && o.Images.Any();
+  if (charts || o.Lang == Language::English) {
+    // On a platform that needs no display.
+    if (charts) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Only our own messages reach stderr; Qt's notes about its environment
     // would read as output of the command.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
       if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    return Run(path, table, images, statistics, jobs);
+    if (charts) app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    else app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+    UseLanguage(o.Lang.value_or(Language::Japanese));
+  }
+#else
+  if (o.Lang == Language::English) {
+    PrintError(Message{kNeedsQt, {Verbatim("--lang en")}});
+    return kExitUsage;
   }
 #endif
-  return Run(path, table, images, statistics, jobs);
+  switch (o.What) {
+    case Options::Ask::Help: return Usage(stdout, kExitOk);
+    case Options::Ask::Version: return Version();
+    case Options::Ask::Usage: return Usage(stderr, kExitUsage);
+    case Options::Ask::Refused:
+      PrintError(o.Refusal);
+      return kExitUsage;
+    case Options::Ask::Run: break;
+  }
+  return Run(o.Path, o.Table, o.Images, o.CarrierStatistics, o.Jobs);
 }

@@ -6,6 +6,7 @@
 #include "widgets/SeriesChart.h"
 #include "widgets/ShadedSpanOverlay.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -22,24 +23,23 @@ struct ChartLook {
   QColor GradientEnd;
 };
 
-constexpr std::string_view kChartFooter = "温度　1000/T  [1000/K]";
+constexpr std::string_view kChartFooter = OLVASTI_TR_NOOP("Olvasti", "温度　1000/T  [1000/K]");
 constexpr int kLineWidth = 2;
 // The hole density chart keeps the chart's own title font: the window's Gothic.
 constexpr int kDefaultTitlePixels = 12;
-// Around the statistics' name after a title.
-constexpr std::string_view kStatisticsOpen = "（";
-constexpr std::string_view kStatisticsClose = "）";
+// A title (%1) with the statistics' name (%2).
+constexpr std::string_view kTitleWithStatistics = OLVASTI_TR_NOOP("Olvasti", "%1（%2）");
 
 // n, p, EF, Eg. Made on first use: fonts need the application.
 const std::array<ChartLook, kResultChartCount>& ChartLooks() {
   static const std::array<ChartLook, kResultChartCount> looks{{
-      {"電子濃度の温度依存性", MinchoFont(12), QColor(255, 0, 0), true, "n(T)  [cm^-3]", "#.#e-##",
+      {OLVASTI_TR_NOOP("Olvasti", "電子濃度の温度依存性"), MinchoFont(12), QColor(255, 0, 0), true, "n(T)  [cm^-3]", "#.#e-##",
        QColor(255, 0, 0), QColor(255, 202, 216)},
-      {"正孔濃度の温度依存性", GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), true,
+      {OLVASTI_TR_NOOP("Olvasti", "正孔濃度の温度依存性"), GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), true,
        "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255), QColor(128, 255, 255)},
-      {"フェルミ準位の温度依存性", MinchoFont(13, true), QColor(0, 128, 0), false, "EF  [eV]",
+      {OLVASTI_TR_NOOP("Olvasti", "フェルミ準位の温度依存性"), MinchoFont(13, true), QColor(0, 128, 0), false, "EF  [eV]",
        "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)},
-      {"バンドギャップの温度依存性", MinchoFont(13, true), QColor(128, 0, 128), false, "Eg  [eV]",
+      {OLVASTI_TR_NOOP("Olvasti", "バンドギャップの温度依存性"), MinchoFont(13, true), QColor(128, 0, 128), false, "Eg  [eV]",
        "#0.##", QColor(255, 0, 255), QColor(236, 176, 235)},
   }};
   return looks;
@@ -47,8 +47,8 @@ const std::array<ChartLook, kResultChartCount>& ChartLooks() {
 
 void SetUpChart(SeriesChart* chart, const ChartLook& look) {
   chart->setGeometry(chart->x(), chart->y(), kChartWidth, kChartHeight);
-  chart->SetTitle(Q(look.Title), look.TitleFont, look.TitleColor);
-  chart->SetFooter(Q(kChartFooter), MinchoFont(15, true), Qt::black);
+  chart->SetTitle(Tr(look.Title), look.TitleFont, look.TitleColor);
+  chart->SetFooter(Tr(kChartFooter), MinchoFont(15, true), Qt::black);
   chart->SetLeftAxisTitle(Q(look.AxisTitle), MinchoFont(15, true), Qt::black);
   chart->SetAxisLabelFont(MinchoFont(12), Qt::black);
   chart->SetLeftAxisLogarithmic(look.Logarithmic);
@@ -71,9 +71,9 @@ void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& char
                          std::optional<Statistics> statistics) {
   for (int i = 0; i < kResultChartCount; ++i) {
     const ChartLook& look = ChartLooks()[i];
-    QString title = Q(look.Title);
-    if (statistics)
-      title += Q(kStatisticsOpen) + Q(StatisticsName(*statistics)) + Q(kStatisticsClose);
+    const QString title =
+        statistics ? Tr(Message{kTitleWithStatistics, {Words(look.Title), Words(StatisticsName(*statistics))}})
+                   : Tr(look.Title);
     if (charts[i]->Title() != title) charts[i]->SetTitle(title, look.TitleFont, look.TitleColor);
   }
 }

@@ -305,7 +305,7 @@ TEST(SweepCommand, WarningAfterTheTable) {
   EXPECT_EQ(Lines(o.out).size(), 101u);
   ValiditySpan span;
   for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-  EXPECT_EQ(o.err, BoltzmannWarning(span) + "\n");
+  EXPECT_EQ(o.err, BoltzmannWarning(span).Format() + "\n");
 }
 
 TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
