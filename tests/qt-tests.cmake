@@ -53,6 +53,9 @@ olvasti_add_qt_test(NAME olvasti_file_commands_tests
   SOURCES ui/FileCommandsTest.cpp LIBS olvasti_ui)
 olvasti_add_qt_test(NAME olvasti_export_commands_tests
   SOURCES ui/ExportCommandsTest.cpp LIBS olvasti_ui GTest::gtest)
+# The window in English and in Japanese: its texts, their fit, the language menu.
+olvasti_add_qt_test(NAME olvasti_language_tests
+  SOURCES ui/LanguageTest.cpp LIBS olvasti_ui)
 # The statistics menu, the chart titles and the Boltzmann warning.
 olvasti_add_qt_test(NAME olvasti_statistics_tests
   SOURCES ui/StatisticsTest.cpp LIBS olvasti_ui)

@@ -399,15 +399,15 @@
     </message>
     <message>
         <source>電子の有効質量</source>
-        <translation>electron eff. mass</translation>
+        <translation>eff. mass of e</translation>
     </message>
     <message>
         <source>正孔の有効質量</source>
-        <translation>hole eff. mass</translation>
+        <translation>eff. mass of h</translation>
     </message>
     <message>
         <source>電子の静止質量</source>
-        <translation>electron rest mass</translation>
+        <translation>rest mass of e</translation>
     </message>
     <message>
         <source>伝導帯の等価な谷の数</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>試料</source>
-        <translation>Sample</translation>
+        <translation>Si/Ge</translation>
     </message>
     <message>
         <source>試料詳細</source>
