@@ -10,8 +10,8 @@ Runs lupdate with the build's options over the sources named in SOURCE_LIST
   - TS_FILE holds no text that the sources no longer mark;
   - every text is in the one context "Olvasti", which the program looks up;
   - a translation has the placeholders %1, %2, ... of its source, a file type
-    ("text|patterns|...") the same patterns, and no Japanese but the language
-    menu's own name.
+    ("text|patterns|...") the same patterns, no "&" (a caption's shortcut
+    mark) the source lacks, and no Japanese but the language menu's own name.
 Exits 1 naming every problem; `cmake --build build --target update_translations`
 brings new texts into TS_FILE for translation.
 """
@@ -71,6 +71,9 @@ def problems(marked, translated):
             found.append(f"placeholders differ: {short!r} -> {text!r}")
         if patterns(text) != patterns(source):
             found.append(f"file patterns differ: {short!r} -> {text!r}")
+        # On a button or a menu item Qt takes "&" for the next letter's shortcut.
+        if text.count("&") != source.count("&"):
+            found.append(f"an & the source does not have: {text!r}")
         if JAPANESE.search(text.replace(LANGUAGE_MENU, "")):
             found.append(f"Japanese left in the English: {text!r}")
     for key in sorted(set(translated) - set(marked)):
