@@ -8,7 +8,9 @@
 #include "Version.h"  // generated from core/Version.h.in
 #include "ui/FileCommands.h"
 #include "widgets/DialogService.h"
+#include "widgets/LanguageSetting.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -20,18 +22,23 @@ constexpr int kExitUsage = 2;
 
 // Written here rather than by QCommandLineParser::helpText, whose headings
 // are English.
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
+    "Olvasti",
     "使い方: olvasti [ファイル.n_p]\n"
     "  ドナーとアクセプタを含む Si や Ge の電子密度、正孔密度、フェルミ準位、\n"
     "  禁制帯幅を温度の関数として計算するウィンドウを開きます。\n"
     "  ファイル.n_p を指定すると、メニューの「開く」と同じようにその入力を\n"
     "  読み込んで計算を始めます。\n"
     "  -h, --help  この使い方を表示します\n"
-    "  --version   バージョンを表示します\n";
-constexpr std::string_view kUnknownOption = "olvasti: 不明なオプションです: ";
-// "--help=x": none of our options takes a value.
-constexpr std::string_view kOptionValue = "olvasti: オプションに値は付けられません";
-constexpr std::string_view kOneFileOnly = "olvasti: 開けるファイルは1つだけです";
+    "  --version   バージョンを表示します\n"
+    "  --lang ja|en  表示の言語: ja は日本語、en は英語。省略するとメニューの\n"
+    "                「言語 / Language」で選んだ言語、選んでいなければ日本語\n");
+// %1 is the option as typed.
+constexpr std::string_view kUnknownOption = OLVASTI_TR_NOOP("Olvasti", "olvasti: 不明なオプションです: %1");
+// "--help=x": none of our options but --lang takes a value.
+constexpr std::string_view kOptionValue = OLVASTI_TR_NOOP("Olvasti", "olvasti: オプションに値は付けられません");
+constexpr std::string_view kOneFileOnly = OLVASTI_TR_NOOP("Olvasti", "olvasti: 開けるファイルは1つだけです");
+constexpr std::string_view kProgramPrefix = "olvasti: ";
 
 // `status`, or a failure when the text did not reach `to`.
 int Write(std::FILE* to, const QString& text, int status) {
@@ -48,44 +55,65 @@ CommandLine ReadCommandLine(const QStringList& args) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringLiteral("version"));
-  parser.addOptions({help, version});
+  const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("ja|en"));
+  parser.addOptions({help, version, lang});
   CommandLine line;
-  if (!parser.parse(args)) {
+  // The parser reads every argument even when one fails: --lang counts
+  // for the refusal's language too.
+  const bool parsed = parser.parse(args);
+  const QString code = parser.value(lang);
+  if (parser.isSet(lang)) line.Lang = LanguageOfCode(code.toStdString());
+  if (!parsed) {
     const QStringList unknown = parser.unknownOptionNames();
     line.What = CommandLine::Ask::UsageError;
-    if (unknown.isEmpty()) {
-      line.Error = Q(kOptionValue);
-    } else {
+    if (!unknown.isEmpty()) {
       const QString& name = unknown.front();
-      line.Error = Q(kUnknownOption) + QLatin1String(name.size() == 1 ? "-" : "--") + name;
+      const QString typed = QLatin1String(name.size() == 1 ? "-" : "--") + name;
+      line.Error = Tr(Message{kUnknownOption, {Verbatim(typed.toStdString())}});
+    } else if (const QString last = args.size() > 1 ? args.back() : QString();
+               last == QLatin1String("--lang") || last == QLatin1String("-lang")) {
+      // --lang last, without its value.
+      line.Error = Q(kProgramPrefix) + Tr(Message{kUnknownLanguageMessage, {Verbatim("")}});
+    } else {
+      line.Error = Tr(kOptionValue);
     }
     return line;
   }
-  if (parser.isSet(help)) {
+  if (parser.isSet(lang) && !line.Lang) {
+    line.What = CommandLine::Ask::UsageError;
+    line.Error = Q(kProgramPrefix) + Tr(Message{kUnknownLanguageMessage, {Verbatim(code.toStdString())}});
+  } else if (parser.isSet(help)) {
     line.What = CommandLine::Ask::Help;
   } else if (parser.isSet(version)) {
     line.What = CommandLine::Ask::Version;
   } else if (const QStringList files = parser.positionalArguments(); files.size() > 1) {
     line.What = CommandLine::Ask::UsageError;
-    line.Error = Q(kOneFileOnly);
+    line.Error = Tr(kOneFileOnly);
   } else if (files.size() == 1) {
     line.File = files.front();
   }
   return line;
 }
 
+Language ChosenLanguage(const CommandLine& line) {
+  if (line.Lang) return *line.Lang;
+  return SavedLanguage().value_or(Language::Japanese);
+}
+
 Started StartUp(const QStringList& args) {
+  // Read twice: the first reading finds the language, the second speaks it.
+  UseLanguage(ChosenLanguage(ReadCommandLine(args)));
   const CommandLine line = ReadCommandLine(args);
   Started started;
   switch (line.What) {
     case CommandLine::Ask::Help:
-      started.ExitStatus = Write(stdout, Q(kUsage), kExitOk);
+      started.ExitStatus = Write(stdout, Tr(kUsage), kExitOk);
       return started;
     case CommandLine::Ask::Version:
       started.ExitStatus = Write(stdout, QStringLiteral("olvasti ") + Q(kVersion) + u'\n', kExitOk);
       return started;
     case CommandLine::Ask::UsageError:
-      started.ExitStatus = Write(stderr, line.Error + u'\n' + Q(kUsage), kExitUsage);
+      started.ExitStatus = Write(stderr, line.Error + u'\n' + Tr(kUsage), kExitUsage);
       return started;
     case CommandLine::Ask::Window:
       break;

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
+#include "core/text/Language.h"
 #include "ui/MainWindow.h"
 
 namespace olvasti {
@@ -18,11 +20,18 @@ struct CommandLine {
   Ask What = Ask::Window;
   QString File;   // the .n_p file to open at start; empty for none
   QString Error;  // why the command line was refused (UsageError)
+  // --lang ja|en; nullopt when not given (or not one of those).
+  std::optional<Language> Lang;
 };
 
 // `args` as QCoreApplication::arguments() gives them: the program's name
-// first, Qt's own options already taken out.
+// first, Qt's own options already taken out. Error is in the language in
+// force.
 CommandLine ReadCommandLine(const QStringList& args);
+
+// The language of the program: --lang, else the one saved from the window's
+// menu, else Japanese.
+Language ChosenLanguage(const CommandLine& line);
 
 // The end of start-up: the shown window, or, when the program ends at once
 // (help, version, usage error), no window and the exit status.
@@ -31,9 +40,9 @@ struct Started {
   int ExitStatus = 0;
 };
 
-// Reads the command line; writes the help, the version or the refusal, or
-// shows the window and opens the file named, as the menu's Open does. Needs
-// the application object.
+// Reads the command line and puts the language chosen in force; writes the
+// help, the version or the refusal, or shows the window and opens the file
+// named, as the menu's Open does. Needs the application object.
 Started StartUp(const QStringList& args);
 
 }  // namespace olvasti

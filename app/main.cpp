@@ -6,8 +6,7 @@
 
 #include "app/StartUp.h"
 #include "widgets/DialogService.h"
-#include "widgets/QtText.h"
-#include "widgets/QtTranslations.h"
+#include "widgets/Translation.h"
 
 namespace {
 
@@ -28,8 +27,7 @@ int main(int argc, char* argv[]) {
     return olvasti::StartUp(QCoreApplication::arguments()).ExitStatus;
   }
   QApplication app(argc, argv);
-  // The window speaks Japanese, Qt's own buttons and dialogs included.
-  olvasti::InstallQtTranslation(QLocale(QLocale::Japanese));
+  // StartUp puts the language in force, for Qt's own buttons and dialogs too.
   try {
     const olvasti::Started started = olvasti::StartUp(QApplication::arguments());
     if (!started.Window) return started.ExitStatus;
@@ -39,7 +37,7 @@ int main(int argc, char* argv[]) {
     // An error during start-up is shown like any other, and ends the program.
     olvasti::Dialogs().ShowError(QString::fromUtf8(e.what()));
   } catch (...) {
-    olvasti::Dialogs().ShowError(olvasti::Q(olvasti::kUnexpectedErrorMessage));
+    olvasti::Dialogs().ShowError(olvasti::Tr(olvasti::kUnexpectedErrorMessage));
   }
   return 1;
 }

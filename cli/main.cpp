@@ -1,11 +1,12 @@
 // olvasti-sweep: computes, from a .n_p file, the sweep that opening the file
 // in the window would run, and writes every point to stdout; with --png or
 // --svg also the four charts of the sweep, drawn offscreen as the window
-// draws them (in builds with Qt).
+// draws them; with --lang en its words in English (both in builds with Qt).
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,15 +29,19 @@
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
 #include "core/text/ActivationText.h"
+#include "core/text/Language.h"
+#include "core/text/Message.h"
 #include "core/text/ResultFormat.h"
 #include "core/text/NumberText.h"
 #include "Version.h"  // generated from core/Version.h.in
 
+// OLVASTI_SWEEP_CHARTS: a build with Qt, which draws the charts and translates.
 #ifdef OLVASTI_SWEEP_CHARTS
 #include <QApplication>
 
 #include "cli/SweepCharts.h"
 #include "widgets/ChartImageWriter.h"
+#include "widgets/Translation.h"
 #endif
 
 namespace olvasti {
@@ -45,15 +51,14 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-// The usage text, with kExportCsvHeader between its two parts.
-constexpr std::string_view kUsageHead =
+// The usage text; %1 is kExportCsvHeader.
+constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
+    "Olvasti",
     "使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"
     "                      [--png ファイル.png] [--svg ファイル.svg] [-j 数]\n"
-    "                      [--statistics boltzmann|fermi-dirac] ファイル.n_p\n"
+    "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
-    "  既定の出力は CSV: ";
-constexpr std::string_view kUsageTail =
-    "\n"
+    "  既定の出力は CSV: %1\n"
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
     "  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:\n"
     "           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)\n"
@@ -70,22 +75,35 @@ constexpr std::string_view kUsageTail =
     "           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。\n"
     "           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、\n"
     "           結果のあとで標準エラーに警告を書きます\n"
+    "  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:\n"
+    "           ja は日本語 (既定)、en は英語。数と CSV は同じです\n"
     "  -h, --help  この使い方を表示します\n"
-    "  --version   バージョンを表示します\n";
+    "  --version   バージョンを表示します\n");
 // More threads than any machine this runs on has cores gain nothing.
 constexpr int kMaxJobs = 256;
-// "-j には 1 から 256 までの整数を指定してください"
-std::string JobsRefusedMessage() {
-  return "-j には 1 から " + std::to_string(kMaxJobs) + " までの整数を指定してください";
-}
-// "--activation には T1:T2 …"
+// %1 is kMaxJobs: "-j には 1 から 256 までの整数を指定してください"
+constexpr std::string_view kJobsRefused =
+    OLVASTI_TR_NOOP("Olvasti", "-j には 1 から %1 までの整数を指定してください");
 constexpr std::string_view kActivationOption = "--activation";
-constexpr std::string_view kActivationRefused =
-    "--activation には T1:T2 の形で温度の範囲 [K] を指定してください (0 <= T1 <= T2)";
-constexpr std::string_view kWriteFailed = "結果を書き込めませんでした。";
-constexpr std::string_view kImagesUnavailable =
-    "はこのビルドでは使えません (Qt なしでビルドされています)";
-[[maybe_unused]] constexpr std::string_view kImageWriteFailed = "グラフの画像を書き込めませんでした: ";
+constexpr std::string_view kActivationRefused = OLVASTI_TR_NOOP(
+    "Olvasti", "--activation には T1:T2 の形で温度の範囲 [K] を指定してください (0 <= T1 <= T2)");
+constexpr std::string_view kWriteFailed = OLVASTI_TR_NOOP("Olvasti", "結果を書き込めませんでした。");
+// %1 is the option: --png, --svg, or "--lang en".
+constexpr std::string_view kNeedsQt =
+    OLVASTI_TR_NOOP("Olvasti", "%1 はこのビルドでは使えません (Qt なしでビルドされています)");
+// %1 is the file that failed.
+[[maybe_unused]] constexpr std::string_view kImageWriteFailed =
+    OLVASTI_TR_NOOP("Olvasti", "グラフの画像を書き込めませんでした: %1");
+
+// Our words in the language in force: --lang en puts English in force in a
+// build with Qt; without Qt there is no translator, and Japanese only.
+#ifdef OLVASTI_SWEEP_CHARTS
+std::string Say(std::string_view text) { return Tr(text).toStdString(); }
+std::string Say(const Message& message) { return Tr(message).toStdString(); }
+#else
+std::string Say(std::string_view text) { return std::string(text); }
+std::string Say(const Message& message) { return message.Format(); }
+#endif
 
 // The words of --statistics.
 constexpr std::string_view kStatisticsOption = "--statistics";
@@ -122,16 +140,6 @@ std::optional<TemperatureSpan> ActivationSpan(std::string_view text) {
   return span;
 }
 
-// What the command line asks for.
-struct BatchOptions {
-  bool Table = false;
-  bool Ionisation = false;
-  std::optional<TemperatureSpan> Activation;  // instead of the rows
-  ImageRequest Images;
-  std::optional<Statistics> CarrierStatistics;  // the file's when not given
-  int Jobs = 1;
-};
-
 // The points of a run within the span of --activation: T and the densities
 // as the window shows them (cm^-3), so that both fit the same numbers.
 struct ActivationPoints {
@@ -158,10 +166,13 @@ struct BatchCharts {  // never made: the options are refused first
 // Rows go out in large blocks: one write per block, never per line.
 constexpr std::size_t kOutputBlock = 1 << 20;
 
-void PrintError(std::string_view message) {
-  std::fwrite(message.data(), 1, message.size(), stderr);
+// A message of ours, in the language in force.
+void PrintError(const Message& message) {
+  const std::string text = Say(message);
+  std::fwrite(text.data(), 1, text.size(), stderr);
   std::fputc('\n', stderr);
 }
+void PrintError(std::string_view text) { PrintError(Message{text, {}}); }
 
 class BatchOutput {
  public:
@@ -208,13 +219,22 @@ class BatchHost {
         out_(out),
         charts_(charts),
         // Rows on the terminal are progress enough.
-        showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()) {}
+        showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()),
+        // Made once: they go out with every row.
+        running_(Say(kStatusRunning)),
+        percentSuffix_(Say(kPercentSuffix)),
+        complete_(Say(kCompleteLabel)) {
+    for (ConductionType t : {ConductionType::Intrinsic, ConductionType::NType, ConductionType::PType}) {
+      judgementTexts_[static_cast<std::size_t>(t)] = {Say(JudgementTexts(t).PnType),
+                                                      Say(JudgementTexts(t).MajorityCarrier)};
+    }
+  }
 
   std::optional<SampleParams> MaterialRow() { return std::nullopt; }
 
   bool HandOver(SweepPoint& point) {
     const ConductionType t = point.Judge(donorTexts_, acceptorTexts_);
-    if (t != ConductionType::Undecided) judgement_ = JudgementTexts(t);
+    if (t != ConductionType::Undecided) judgement_ = &judgementTexts_[static_cast<std::size_t>(t)];
     if (activation_) {
       activation_->Add(point.Point);
     } else {
@@ -227,8 +247,9 @@ class BatchHost {
 
   void ShowProgress(const SweepProgress& progress) {
     if (!showProgress_) return;
-    std::string label = progress.Complete ? std::string(kCompleteLabel)
-                                          : std::string(kStatusRunning) + " " + ProgressLabel(progress);
+    std::string label = progress.Complete
+                            ? complete_
+                            : running_ + " " + ProgressLabel(progress, {percentSuffix_, complete_});
     if (label == lastLabel_) return;
     std::fprintf(stderr, "\r%s\x1b[K", label.c_str());
     lastLabel_ = std::move(label);
@@ -250,9 +271,9 @@ class BatchHost {
         line += cell;
         line.push_back('\t');
       }
-      line += judgement_.PnType;
+      if (judgement_) line += judgement_->first;
       line.push_back('\t');
-      line += judgement_.MajorityCarrier;
+      if (judgement_) line += judgement_->second;
     } else {
       csv_.AppendRow(line, point.Point, point.Type);
     }
@@ -269,7 +290,13 @@ class BatchHost {
   BatchOutput& out_;
   BatchCharts* charts_;  // null without --png and --svg
   bool showProgress_;
-  JudgementFieldTexts judgement_;  // the two fields as they stand; empty before any judgement
+  std::string running_;
+  std::string percentSuffix_;
+  std::string complete_;
+  // The two fields of each outcome (Intrinsic, NType, PType) in the language in force.
+  std::array<std::pair<std::string, std::string>, 3> judgementTexts_;
+  // The two fields as they stand; null, both empty, before any judgement.
+  const std::pair<std::string, std::string>* judgement_ = nullptr;
   std::string lastLabel_;
 };
 
@@ -285,10 +312,10 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
 
 // The fits of --activation as CSV, n then p; the message of each carrier
 // that gave none.
-std::vector<std::string> WriteActivation(const ActivationPoints& points, BatchOutput& out) {
+std::vector<Message> WriteActivation(const ActivationPoints& points, BatchOutput& out) {
   out.Line() += kActivationCsvHeader;
   out.EndLine();
-  std::vector<std::string> failures;
+  std::vector<Message> failures;
   for (const auto& [carrier, densities] : {std::pair{kElectronCarrier, &points.n},
                                            std::pair{kHoleCarrier, &points.p}}) {
     const auto fit = FitActivationEnergy(points.T, *densities, points.Span.T1, points.Span.T2);
@@ -301,15 +328,38 @@ std::vector<std::string> WriteActivation(const ActivationPoints& points, BatchOu
   return failures;
 }
 
-int Run(const char* path, const BatchOptions& options) {
-  const auto file = ReadBoundedFile(path, kNpFileLimit);
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
+}
+
+// What the command line asks for.
+struct Options {
+  // Run, or what ends the command before: help, version, the usage for a
+  // command line that is not one, or a refusal with its message.
+  enum class Ask { Run, Help, Version, Usage, Refused };
+  Ask What = Ask::Run;
+  Message Refusal;  // Refused
+  std::optional<Language> Lang;
+  bool Table = false;
+  bool Ionisation = false;
+  std::optional<TemperatureSpan> Activation;  // instead of the rows
+  ImageRequest Images;
+  std::optional<Statistics> CarrierStatistics;  // the file's when not given
+  int Jobs = DefaultJobs();
+  const char* Path = nullptr;
+};
+
+// `CarrierStatistics` overrides the file's choice; `Jobs` threads solve the points.
+int Run(const Options& options) {
+  const auto file = ReadBoundedFile(options.Path, kNpFileLimit);
   if (const auto* error = std::get_if<FileReadError>(&file)) {
     PrintError(FileReadMessage(*error));
     return kExitFailure;
   }
   const auto read = ReadNpFile(std::get<std::string>(file));
   if (const auto* error = std::get_if<NpReadError>(&read)) {
-    PrintError(error->Message());
+    PrintError(error->UserMessage());
     return kExitFailure;
   }
   const CalculationInputs texts = OpenedInputs(std::get<NpFile>(read));
@@ -340,7 +390,7 @@ int Run(const char* path, const BatchOptions& options) {
       return kExitFailure;
     }
   } catch (const NotANumberError& e) {
-    PrintError(e.what());
+    PrintError(e.UserMessage());
     return kExitFailure;
   }
 
@@ -364,7 +414,7 @@ int Run(const char* path, const BatchOptions& options) {
     std::string& line = out.Line();
     for (std::size_t i = 0; i < kResultTitles.size(); ++i) {
       if (i > 0) line.push_back('\t');
-      line += kResultTitles[i];
+      line += Say(kResultTitles[i]);
     }
     out.EndLine();
   } else if (!activation) {
@@ -385,13 +435,12 @@ int Run(const char* path, const BatchOptions& options) {
       RunSweepOnThreads(SweepCursor(inputs.Range), inputs.Sample, inputs, options.Jobs, host);
   host.EndProgress();
   // Both rows are written; a carrier without a fit fails the command.
-  const std::vector<std::string> unfitted =
-      activation ? WriteActivation(*activation, out) : std::vector<std::string>();
+  const std::vector<Message> unfitted =
+      activation ? WriteActivation(*activation, out) : std::vector<Message>();
   if (!out.Finish()) {
     PrintError(kWriteFailed);
     return kExitFailure;
   }
-  for (const std::string& message : unfitted) PrintError(message);
   // Once, after the rows; the results stand, so the run still succeeds.
   if (host.Validity().Any()) PrintError(BoltzmannWarning(host.Validity()));
   // The rows before the point stand; the run is still a failure.
@@ -399,12 +448,13 @@ int Run(const char* path, const BatchOptions& options) {
     PrintError(NotFinitePointMessage(result.Temperature));
     return kExitFailure;
   }
+  for (const Message& message : unfitted) PrintError(message);
 #ifdef OLVASTI_SWEEP_CHARTS
   std::string failed;
   for (const auto& [file, format] : {std::pair{options.Images.Png, ImageFormat::Png},
                                      std::pair{options.Images.Svg, ImageFormat::Svg}}) {
     if (!file.empty() && !charts->Write(file, format, failed)) {
-      PrintError(std::string(kImageWriteFailed) + failed);
+      PrintError(Message{kImageWriteFailed, {Verbatim(failed)}});
       return kExitFailure;
     }
   }
@@ -431,15 +481,76 @@ std::optional<int> JobCount(std::string_view text) {
   return jobs;
 }
 
-int DefaultJobs() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
+int Usage(std::FILE* to, int code) {
+  const std::string usage = Say(Message{kUsage, {Verbatim(std::string(kExportCsvHeader))}});
+  std::fwrite(usage.data(), 1, usage.size(), to);
+  return Written(to, code);
 }
 
-int Usage(std::FILE* to, int code) {
-  for (std::string_view part : {kUsageHead, kExportCsvHeader, kUsageTail})
-    std::fwrite(part.data(), 1, part.size(), to);
-  return Written(to, code);
+// The first option that ends the command decides; the rest is still read,
+// so that --lang anywhere gives the language of the answer.
+Options ReadOptions(int argc, char** argv) {
+  Options o;
+  const auto decide = [&o](Options::Ask what, Message refusal = {}) {
+    if (o.What != Options::Ask::Run) return;
+    o.What = what;
+    o.Refusal = std::move(refusal);
+  };
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
+      decide(Options::Ask::Help);
+    } else if (!optionsEnded && arg == "--version") {
+      decide(Options::Ask::Version);
+    } else if (!optionsEnded && arg == "--table") {
+      o.Table = true;
+    } else if (!optionsEnded && arg == "--ionisation") {
+      o.Ionisation = true;
+    } else if (!optionsEnded && arg == kActivationOption) {
+      if (!hasValue) {
+        decide(Options::Ask::Usage);
+        continue;
+      }
+      o.Activation = ActivationSpan(argv[++i]);
+      if (!o.Activation) decide(Options::Ask::Refused, {kActivationRefused, {}});
+    } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {
+#ifndef OLVASTI_SWEEP_CHARTS
+      decide(Options::Ask::Refused, {kNeedsQt, {Verbatim(std::string(arg))}});
+#endif
+      if (!hasValue) decide(Options::Ask::Usage);
+      else (arg == "--png" ? o.Images.Png : o.Images.Svg) = argv[++i];
+    } else if (!optionsEnded && arg == kStatisticsOption) {
+      if (hasValue) o.CarrierStatistics = StatisticsWord(argv[++i]);
+      if (!o.CarrierStatistics) decide(Options::Ask::Usage);
+    } else if (!optionsEnded && arg == "--lang") {
+      const std::string code = hasValue ? argv[++i] : "";
+      o.Lang = LanguageOfCode(code);
+      if (!o.Lang) decide(Options::Ask::Refused, {kUnknownLanguageMessage, {Verbatim(code)}});
+    } else if (!optionsEnded && arg.starts_with("-j")) {
+      // "-j N" or "-jN".
+      if (arg == "-j" && !hasValue) {
+        decide(Options::Ask::Usage);
+        continue;
+      }
+      const std::optional<int> count = JobCount(arg == "-j" ? std::string_view(argv[++i]) : arg.substr(2));
+      if (count) o.Jobs = *count;
+      else decide(Options::Ask::Refused, {kJobsRefused, {Verbatim(std::to_string(kMaxJobs))}});
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      decide(Options::Ask::Usage);
+    } else if (o.Path == nullptr) {
+      o.Path = argv[i];
+    } else {
+      decide(Options::Ask::Usage);
+    }
+  }
+  if (o.Path == nullptr) decide(Options::Ask::Usage);
+  // One form of output at a time.
+  if (int(o.Table) + int(o.Ionisation) + int(o.Activation.has_value()) > 1) decide(Options::Ask::Usage);
+  return o;
 }
 
 }  // namespace
@@ -447,77 +558,41 @@ int Usage(std::FILE* to, int code) {
 
 int main(int argc, char** argv) {
   using namespace olvasti;
-  BatchOptions options;
-  options.Jobs = DefaultJobs();
-  bool optionsEnded = false;
-  const char* path = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-      return Usage(stdout, kExitOk);
-    } else if (!optionsEnded && arg == "--version") {
-      return Version();
-    } else if (!optionsEnded && arg == "--table") {
-      options.Table = true;
-    } else if (!optionsEnded && arg == "--ionisation") {
-      options.Ionisation = true;
-    } else if (!optionsEnded && arg == kActivationOption) {
-      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
-      options.Activation = ActivationSpan(argv[++i]);
-      if (!options.Activation) {
-        PrintError(kActivationRefused);
-        return kExitUsage;
-      }
-    } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {
-#ifndef OLVASTI_SWEEP_CHARTS
-      PrintError(std::string(arg) + " " + std::string(kImagesUnavailable));
-      return kExitUsage;
-#endif
-      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
-      (arg == "--png" ? options.Images.Png : options.Images.Svg) = argv[++i];
-    } else if (!optionsEnded && arg == kStatisticsOption) {
-      if (i + 1 >= argc) return Usage(stderr, kExitUsage);
-      options.CarrierStatistics = StatisticsWord(argv[++i]);
-      if (!options.CarrierStatistics) return Usage(stderr, kExitUsage);
-    } else if (!optionsEnded && arg.starts_with("-j")) {
-      // "-j N" or "-jN".
-      if (arg == "-j" && i + 1 >= argc) return Usage(stderr, kExitUsage);
-      const std::optional<int> count = JobCount(arg == "-j" ? std::string_view(argv[++i]) : arg.substr(2));
-      if (!count) {
-        PrintError(JobsRefusedMessage());
-        return kExitUsage;
-      }
-      options.Jobs = *count;
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      return Usage(stderr, kExitUsage);
-    } else if (path == nullptr) {
-      path = argv[i];
-    } else {
-      return Usage(stderr, kExitUsage);
-    }
-  }
-  if (path == nullptr) return Usage(stderr, kExitUsage);
-  // One form of output at a time.
-  if (int(options.Table) + int(options.Ionisation) + int(options.Activation.has_value()) > 1)
-    return Usage(stderr, kExitUsage);
+  const Options o = ReadOptions(argc, argv);
 #ifdef OLVASTI_SWEEP_CHARTS
-  if (options.Images.Any()) {
-    // The charts are widgets: an application object, on a platform that
-    // needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // An application object for the charts, which are widgets, and for the
+  // translator; none is needed for Japanese text alone.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  std::unique_ptr<QCoreApplication> app;
+  const bool charts = o.What == Options::Ask::Run && o.Images.Any();
+  if (charts || o.Lang == Language::English) {
+    // On a platform that needs no display.
+    if (charts) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Only our own messages reach stderr; Qt's notes about its environment
     // would read as output of the command.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
       if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
-    return Run(path, options);
+    if (charts) app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    else app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+    UseLanguage(o.Lang.value_or(Language::Japanese));
+  }
+#else
+  if (o.Lang == Language::English) {
+    PrintError(Message{kNeedsQt, {Verbatim("--lang en")}});
+    return kExitUsage;
   }
 #endif
-  return Run(path, options);
+  switch (o.What) {
+    case Options::Ask::Help: return Usage(stdout, kExitOk);
+    case Options::Ask::Version: return Version();
+    case Options::Ask::Usage: return Usage(stderr, kExitUsage);
+    case Options::Ask::Refused:
+      PrintError(o.Refusal);
+      return kExitUsage;
+    case Options::Ask::Run: break;
+  }
+  return Run(o);
 }

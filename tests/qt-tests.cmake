@@ -63,6 +63,9 @@ target_compile_definitions(olvasti_export_commands_tests PRIVATE
 # The ionised fractions' chart and the activation energies read off n(T) and p(T).
 olvasti_add_qt_test(NAME olvasti_result_readout_tests
   SOURCES ui/ResultReadoutTest.cpp LIBS olvasti_ui)
+# The window in English and in Japanese: its texts, their fit, the language menu.
+olvasti_add_qt_test(NAME olvasti_language_tests
+  SOURCES ui/LanguageTest.cpp LIBS olvasti_ui)
 # The statistics menu, the chart titles and the Boltzmann warning.
 olvasti_add_qt_test(NAME olvasti_statistics_tests
   SOURCES ui/StatisticsTest.cpp LIBS olvasti_ui)

@@ -11,6 +11,7 @@
 #include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -42,7 +43,7 @@ void CentreOnScreen(QWidget* dialog) {
 
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(Tr(OLVASTI_TR_NOOP("Olvasti", "バージョン情報")));
   setFont(GothicFont(12));
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -70,7 +71,10 @@ AboutDialog::AboutDialog(QWidget* parent)
   // The laid-out height is that of the letters; keep room for the descenders.
   productNameLabel_->setGeometry(88, 16, 184, std::max(16, QFontMetrics(productFont).height()));
 
-  versionLabel_ = new QLabel(QStringLiteral("バージョン") + Q(kVersion), infoPanel_);
+  // "バージョン2.1"
+  versionLabel_ =
+      new QLabel(Tr(Message{OLVASTI_TR_NOOP("Olvasti", "バージョン%1"), {Verbatim(std::string(kVersion))}}),
+                 infoPanel_);
 
   versionLabel_->setObjectName(QStringLiteral("versionLabel"));
   versionLabel_->move(176, 48);

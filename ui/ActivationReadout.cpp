@@ -6,6 +6,7 @@
 #include "core/text/ActivationText.h"
 #include "ui/ResultRows.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 #include "widgets/SpanSelection.h"
 
 namespace olvasti {
@@ -33,10 +34,10 @@ void ActivationReadout::Fit(double from, double to) {
     // Over the points used, where the line stays near the data.
     selection_->ShowLine({1000 / fit->TMax, FittedDensity(*fit, fit->TMax)},
                          {1000 / fit->TMin, FittedDensity(*fit, fit->TMin)},
-                         Q(ActivationCaption(*fit)));
+                         Tr(ActivationCaption(*fit)));
   } else {
     const std::string_view name = carrier_ == Carrier::Electrons ? kElectronCarrier : kHoleCarrier;
-    selection_->ShowNote(Q(ActivationFailureMessage(name, std::get<ActivationFitError>(*lastFit_), T1,
+    selection_->ShowNote(Tr(ActivationFailureMessage(name, std::get<ActivationFitError>(*lastFit_), T1,
                                                     T2, UsablePointCount(temperatures, densities, T1, T2))));
   }
 }

@@ -11,6 +11,7 @@
 #include "widgets/DialogService.h"
 #include "widgets/FileWriting.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -21,7 +22,7 @@ constexpr std::size_t kCsvBlockBytes = 1 << 20;
 
 // The file name the user chose, or nullopt.
 std::optional<QString> AskFileName(QWidget* owner, std::string_view filter, const QString& lastName) {
-  return Dialogs().GetSaveFileName(owner, Q(filter), lastName);
+  return Dialogs().GetSaveFileName(owner, Tr(filter), lastName);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ std::optional<QString> AskFileName(QWidget* owner, std::string_view filter, cons
 void ExportCommands::ExportCsv() {
   const std::vector<ResultRecord>& results = results_.KeptResults();
   if (results.empty()) {
-    Dialogs().ShowMessage(Q(kNoResultsMessage));
+    Dialogs().ShowMessage(Tr(kNoResultsMessage));
     return;
   }
   const std::optional<QString> path = AskFileName(window_, kCsvFilter, lastCsvPath_);
@@ -53,7 +54,7 @@ void ExportCommands::ExportCsv() {
     return next < results.size();
   };
   if (!WriteFileWhole(*path, fill)) {
-    Dialogs().ShowMessage(Q(kCsvWriteFailedMessage) + u'\n' + *path);
+    Dialogs().ShowMessage(Tr(kCsvWriteFailedMessage) + u'\n' + *path);
     return;
   }
   lastCsvPath_ = *path;  // only a name that worked: a failed folder may hang the next dialog
@@ -62,22 +63,22 @@ void ExportCommands::ExportCsv() {
 void ExportCommands::ExportImage() {
   SeriesChart* chart = results_.ShownChart();
   if (!chart) {
-    Dialogs().ShowMessage(Q(kNotAChartTabMessage));
+    Dialogs().ShowMessage(Tr(kNotAChartTabMessage));
     return;
   }
   if (results_.KeptResults().empty()) {
-    Dialogs().ShowMessage(Q(kNoResultsMessage));
+    Dialogs().ShowMessage(Tr(kNoResultsMessage));
     return;
   }
   const std::optional<QString> path = AskFileName(window_, kImageFilter, lastImagePath_);
   if (!path) return;
   const std::optional<ImageFormat> format = ImageFormatOf(*path);
   if (!format) {
-    Dialogs().ShowMessage(Q(kUnknownImageTypeMessage));
+    Dialogs().ShowMessage(Tr(kUnknownImageTypeMessage));
     return;
   }
   if (!SaveChartImage(*chart, *path, *format)) {
-    Dialogs().ShowMessage(Q(kImageWriteFailedMessage) + u'\n' + *path);
+    Dialogs().ShowMessage(Tr(kImageWriteFailedMessage) + u'\n' + *path);
     return;
   }
   lastImagePath_ = *path;

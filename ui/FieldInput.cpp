@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "widgets/DialogService.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -23,7 +24,7 @@ void ShowTabsOf(QWidget* widget) {
 // reads when it stands alone.
 FieldInputError::FieldInputError(const NotANumberError& error, const QString& secondLine)
     : std::runtime_error(
-          (ErrorBoxText(QString::fromUtf8(error.what())) + u'\n' + secondLine).toUtf8().toStdString()) {}
+          (ErrorBoxText(Tr(error.UserMessage())) + u'\n' + secondLine).toUtf8().toStdString()) {}
 
 void FocusField(QLineEdit* edit) {
   ShowTabsOf(edit);

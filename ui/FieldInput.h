@@ -14,8 +14,9 @@
 
 namespace olvasti {
 
-// A field that is not a number; what() is the error box's text (UTF-8):
-// "'abc' は浮動小数点数ではありません." and, on the second line, which field.
+// A field that is not a number; what() is the error box's text (UTF-8, in
+// the language in force): "'abc' は浮動小数点数ではありません." and, on the
+// second line, which field.
 class FieldInputError : public std::runtime_error {
  public:
   FieldInputError(const NotANumberError& error, const QString& secondLine);

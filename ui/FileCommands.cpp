@@ -18,13 +18,15 @@
 #include "widgets/DialogService.h"
 #include "widgets/FileWriting.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
 namespace {
 
-// The file type of the save and open dialogs ("text|patterns").
-constexpr std::string_view kResultFileFilter = "np(*.n_p)|*.n_p";
+// The file type of the save and open dialogs ("text|patterns"); a
+// translation changes the text only.
+constexpr std::string_view kResultFileFilter = OLVASTI_TR_NOOP("Olvasti", "np(*.n_p)|*.n_p");
 
 // A name typed without an extension gets the filter's (".n_p"), as the
 // dialogs' default suffix would give it.
@@ -43,7 +45,7 @@ bool WaitsForAWriter(const QString& name) {
 }
 
 void Warn(QWidget* owner, const QString& text) {
-  Dialogs().MessageBox(owner, text, Q(kWarningCaption), MessageButtons::Ok);
+  Dialogs().MessageBox(owner, text, Tr(kWarningCaption), MessageButtons::Ok);
 }
 
 }  // namespace
@@ -60,9 +62,9 @@ FileCommands::FileCommands(QWidget* window, const TemperatureRangeFields& range,
 
 void FileCommands::SaveInputs() {
   const std::optional<QString> chosen =
-      Dialogs().GetSaveFileName(window_, Q(kResultFileFilter), lastSavePath_);
+      Dialogs().GetSaveFileName(window_, Tr(kResultFileFilter), lastSavePath_);
   if (!chosen) {
-    Warn(window_, Q(kNotSavedMessage));
+    Warn(window_, Tr(kNotSavedMessage));
     return;
   }
   const QString name = WithDefaultExtension(*chosen);
@@ -77,11 +79,11 @@ void FileCommands::SaveInputs() {
   std::variant<std::string, NpWriteError> written = WriteNpFile(inputs);
   if (const auto* refused = std::get_if<NpWriteError>(&written)) {
     // Say which text could not be written, so that the user can change it.
-    Warn(window_, Q(kNotSavedMessage) + u'\n' + Q(refused->Message()));
+    Warn(window_, Tr(kNotSavedMessage) + u'\n' + Tr(refused->UserMessage()));
     return;
   }
   if (!WriteFileWhole(name, std::get<std::string>(written))) {
-    Warn(window_, Q(kNotSavedMessage));
+    Warn(window_, Tr(kNotSavedMessage));
     return;
   }
   // Only a name that worked is offered again: a folder that failed (say
@@ -91,9 +93,9 @@ void FileCommands::SaveInputs() {
 
 void FileCommands::OpenInputs() {
   const std::optional<QString> chosen =
-      Dialogs().GetOpenFileName(window_, Q(kResultFileFilter), lastOpenPath_);
+      Dialogs().GetOpenFileName(window_, Tr(kResultFileFilter), lastOpenPath_);
   if (!chosen) {
-    Warn(window_, Q(kNotOpenedMessage));
+    Warn(window_, Tr(kNotOpenedMessage));
     return;
   }
   OpenFile(*chosen);
@@ -109,18 +111,18 @@ void FileCommands::OpenFile(const QString& path) {
   // file far larger than any .n_p (or endless, like /dev/zero) is refused
   // after the bound, not read into memory.
   if (WaitsForAWriter(name)) {
-    Warn(window_, Q(kNotOpenedMessage));
+    Warn(window_, Tr(kNotOpenedMessage));
     return;
   }
   const std::variant<std::string, FileReadError> bytes =
       ReadBoundedFile(QFile::encodeName(name).toStdString());
   if (const auto* failed = std::get_if<FileReadError>(&bytes)) {
-    Warn(window_, Q(FileReadMessage(*failed)));
+    Warn(window_, Tr(FileReadMessage(*failed)));
     return;
   }
   std::variant<NpFile, NpReadError> read = ReadNpFile(std::get<std::string>(bytes));
   if (const auto* failed = std::get_if<NpReadError>(&read)) {
-    Dialogs().ShowError(Q(failed->Message()));
+    Dialogs().ShowError(Tr(failed->UserMessage()));
     return;
   }
   const NpFile& file = std::get<NpFile>(read);
@@ -128,7 +130,7 @@ void FileCommands::OpenFile(const QString& path) {
   if (const std::string_view tooMany =
           TooManyImpuritiesMessage(file.Donors.size(), file.Acceptors.size());
       !tooMany.empty()) {
-    Dialogs().ShowMessage(Q(tooMany));
+    Dialogs().ShowMessage(Tr(tooMany));
     return;
   }
   const CalculationInputs inputs = OpenedInputs(file);
@@ -161,7 +163,7 @@ void FileCommands::OpenFile(const QString& path) {
 
 void FileCommands::AskToExit() {
   const MessageResult answer =
-      Dialogs().MessageBox(window_, Q(kExitQuestion), Q(kExitCaption), MessageButtons::YesNo);
+      Dialogs().MessageBox(window_, Tr(kExitQuestion), Tr(kExitCaption), MessageButtons::YesNo);
   if (answer == MessageResult::Yes) window_->close();
 }
 

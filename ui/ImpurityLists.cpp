@@ -13,6 +13,7 @@
 #include "ui/FieldInput.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -27,7 +28,7 @@ constexpr int kFirstColumnWidth = 70;
 constexpr int kClearedLines = 5;  // the clear command's rows and columns
 
 void WriteTitles(TextGrid* grid, const ListTitles& titles) {
-  for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, 0, Q(titles[c]));
+  for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, 0, Tr(titles[c]));
 }
 
 void EmptyList(TextGrid* grid) {
@@ -85,19 +86,19 @@ void ImpurityLists::AddRow(ImpurityKind kind) {
   const List list = ListOf(kind);
   if (list.Rows >= kMaxImpurities) {
     // A run could not take the row: refuse it before anything is written.
-    Dialogs().ShowMessage(Q(list.TooMany));
+    Dialogs().ShowMessage(Tr(list.TooMany));
   } else {
     const int r = ++list.Rows;
     if (r >= list.Grid->RowCount()) list.Grid->SetRowCount(r + 1);
-    list.Grid->SetCells(kNameColumn, 0, Q(list.Titles[kNameColumn]));
+    list.Grid->SetCells(kNameColumn, 0, Tr(list.Titles[kNameColumn]));
     list.Grid->SetCells(kNameColumn, r, list.Species->Text());
-    list.Grid->SetCells(kDensityColumn, 0, Q(list.Titles[kDensityColumn]));
+    list.Grid->SetCells(kDensityColumn, 0, Tr(list.Titles[kDensityColumn]));
     list.Grid->SetCells(kDensityColumn, r, list.Density->text());
-    list.Grid->SetCells(kLevelColumn, 0, Q(list.Titles[kLevelColumn]));
+    list.Grid->SetCells(kLevelColumn, 0, Tr(list.Titles[kLevelColumn]));
     list.Grid->SetCells(kLevelColumn, r, list.Level->text());
     // Only emptiness is refused; the numbers are checked by their readers.
     if (list.Grid->Cells(kLevelColumn, r).isEmpty() || list.Grid->Cells(kDensityColumn, r).isEmpty()) {
-      Dialogs().ShowMessage(Q(kEmptyFieldMessage));
+      Dialogs().ShowMessage(Tr(kEmptyFieldMessage));
       DeleteRow(kind);
     } else {
       list.Grid->ScrollToRow(r);  // a row beyond the visible ones comes into view
@@ -158,7 +159,7 @@ void ImpurityLists::WriteSingleRow(ImpurityKind kind, const ImpurityTexts& row) 
   const List list = ListOf(kind);
   const std::string_view cells[] = {row.Name, row.Density, row.Level};
   for (int c = 0; c < kImpurityListColumns; ++c) {
-    list.Grid->SetCells(c, 0, Q(list.Titles[c]));
+    list.Grid->SetCells(c, 0, Tr(list.Titles[c]));
     list.Grid->SetCells(c, 1, Q(cells[c]));
   }
 }
@@ -170,13 +171,14 @@ std::vector<Impurity> ImpurityLists::ReadForRun(ImpurityKind kind) const {
   // "ドナー 2行目の密度"
   const auto cellName = [donors](int row, int col) {
     const std::string_view list = (donors ? kDonorListTitles : kAcceptorListTitles)[kNameColumn];
-    return Q(list) + u' ' + QString::number(row) + Q(kListRowMarker) +
-           Q(kListCellQuantities[col == kDensityColumn ? 0 : 1]);
+    return Tr(Message{kListCellName, {Words(list), Verbatim(std::to_string(row)),
+                                      Words(kListCellQuantities[col == kDensityColumn ? 0 : 1])}});
   };
   std::vector<Impurity> list;
   for (int row = 1;; ++row) {
     if (grid->Cells(kDensityColumn, row).isEmpty() && grid->Cells(kLevelColumn, row).isEmpty()) break;
-    if (static_cast<int>(list.size()) == kMaxImpurities) throw std::runtime_error(std::string(tooMany));
+    if (static_cast<int>(list.size()) == kMaxImpurities)
+      throw std::runtime_error(Tr(tooMany).toStdString());
     const double density = ReadNumberCell(grid, kDensityColumn, row, cellName(row, kDensityColumn));
     const double level = ReadNumberCell(grid, kLevelColumn, row, cellName(row, kLevelColumn));
     list.push_back({density, level});

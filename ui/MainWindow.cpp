@@ -28,6 +28,7 @@
 #include "ui/FileCommands.h"
 #include "ui/HelpCommands.h"
 #include "ui/ImpurityLists.h"
+#include "ui/LanguageChoice.h"
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "ui/SampleSelection.h"
@@ -41,6 +42,7 @@
 #include "widgets/QtText.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/TextGrid.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -72,9 +74,12 @@ W* Named(W* widget, const char* name) {
   return widget;
 }
 
+// The texts given to the helpers below are marked for translation where
+// they are words (OLVASTI_TR_NOOP), and shown translated.
+
 // Labels size themselves to their text.
 QLabel* AddLabel(QWidget* parent, const char* name, std::string_view text, int x, int y) {
-  auto* label = Named(new QLabel(Q(text), parent), name);
+  auto* label = Named(new QLabel(Tr(text), parent), name);
   label->move(x, y);
   label->adjustSize();
   return label;
@@ -82,7 +87,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, std::string_view text, int x
 
 QLabel* AddLabel(QWidget* parent, const char* name, std::string_view text, int x, int y,
                  const QFont& font) {
-  auto* label = Named(new QLabel(Q(text), parent), name);
+  auto* label = Named(new QLabel(Tr(text), parent), name);
   label->setFont(font);
   label->move(x, y);
   label->adjustSize();
@@ -97,14 +102,14 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, int x, int y, int w, int h
 
 QPushButton* AddButton(QWidget* parent, const char* name, std::string_view text, int x, int y,
                        int w, int h) {
-  auto* button = Named(new QPushButton(Q(text), parent), name);
+  auto* button = Named(new QPushButton(Tr(text), parent), name);
   button->setGeometry(x, y, w, h);
   return button;
 }
 
 QGroupBox* AddGroup(QWidget* parent, const char* name, std::string_view caption, int x, int y,
                     int w, int h) {
-  auto* group = Named(new QGroupBox(Q(caption), parent), name);
+  auto* group = Named(new QGroupBox(Tr(caption), parent), name);
   group->setGeometry(x, y, w, h);
   return group;
 }
@@ -177,16 +182,16 @@ constexpr TypesetLabel kDetailLabels[] = {
     {"electronMassKeyStarLabel", "*", 24, 232, Typeface::Plain},
     {"electronMassKeyIndexLabel", "e", 24, 248, Typeface::Plain},
     {"electronMassKeyColonLabel", ":", 32, 240, Typeface::ColonBold},
-    {"electronMassKeyTextLabel", "電子の有効質量", 40, 240, Typeface::Plain},
+    {"electronMassKeyTextLabel", OLVASTI_TR_NOOP("Olvasti", "電子の有効質量"), 40, 240, Typeface::Plain},
     {"holeMassKeySymbolLabel", "m", 136, 232, Typeface::HugeMassM},
     {"holeMassKeyStarLabel", "*", 152, 232, Typeface::Plain},
     {"holeMassKeyIndexLabel", "h", 152, 248, Typeface::Plain},
     {"holeMassKeyColonLabel", ":", 160, 240, Typeface::ColonBold},
-    {"holeMassKeyTextLabel", "正孔の有効質量", 168, 240, Typeface::Plain},
+    {"holeMassKeyTextLabel", OLVASTI_TR_NOOP("Olvasti", "正孔の有効質量"), 168, 240, Typeface::Plain},
     {"restMassKeySymbolLabel", "m", 8, 256, Typeface::HugeMassM},
     {"restMassKeyIndexLabel", "0", 24, 272, Typeface::Small},
     {"restMassKeyColonLabel", ":", 32, 264, Typeface::ColonBold},
-    {"restMassKeyTextLabel", "電子の静止質量", 40, 264, Typeface::Plain},
+    {"restMassKeyTextLabel", OLVASTI_TR_NOOP("Olvasti", "電子の静止質量"), 40, 264, Typeface::Plain},
     // Mc = ... and its key
     {"valleyCountSymbolLabel", "M", 8, 288, Typeface::BigM},
     {"valleyCountIndexLabel", "c", 24, 296, Typeface::Plain},
@@ -194,7 +199,7 @@ constexpr TypesetLabel kDetailLabels[] = {
     {"valleyKeySymbolLabel", "M", 104, 288, Typeface::BigM},
     {"valleyKeyIndexLabel", "c", 120, 296, Typeface::Plain},
     {"valleyKeyColonLabel", ":", 128, 288, Typeface::Colon},
-    {"valleyKeyTextLabel", "伝導帯の等価な谷の数", 136, 288, Typeface::Plain},
+    {"valleyKeyTextLabel", OLVASTI_TR_NOOP("Olvasti", "伝導帯の等価な谷の数"), 136, 288, Typeface::Plain},
 };
 
 QFont DetailFont(Typeface face) {
@@ -235,7 +240,7 @@ void OnSignal(QObject* context, Sender* sender, Signal signal, Command command) 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(Q(kApplicationTitle));
+  setWindowTitle(Tr(kApplicationTitle));
   setWindowIcon(ProgramPicture());
   setFont(GothicFont(kWindowFontPixels));
 
@@ -261,13 +266,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* ionisationPage = Named(new QWidget, "ionisationPage");
   auto* resultTablePage = Named(new QWidget, "resultTablePage");
   auto* impurityListsPage = Named(new QWidget, "impurityListsPage");
-  resultTabs->addTab(electronDensityPage, QStringLiteral("電子濃度"));
-  resultTabs->addTab(holeDensityPage, QStringLiteral("正孔濃度"));
-  resultTabs->addTab(fermiLevelPage, QStringLiteral("フェルミ準位"));
-  resultTabs->addTab(bandGapPage, QStringLiteral("バンドギャップ"));
-  resultTabs->addTab(ionisationPage, QStringLiteral("イオン化"));
-  resultTabs->addTab(resultTablePage, QStringLiteral("結果"));
-  resultTabs->addTab(impurityListsPage, QStringLiteral("値入れ"));
+  resultTabs->addTab(electronDensityPage, Tr(OLVASTI_TR_NOOP("Olvasti", "電子濃度")));
+  resultTabs->addTab(holeDensityPage, Tr(OLVASTI_TR_NOOP("Olvasti", "正孔濃度")));
+  resultTabs->addTab(fermiLevelPage, Tr(OLVASTI_TR_NOOP("Olvasti", "フェルミ準位")));
+  resultTabs->addTab(bandGapPage, Tr(OLVASTI_TR_NOOP("Olvasti", "バンドギャップ")));
+  resultTabs->addTab(ionisationPage, Tr(OLVASTI_TR_NOOP("Olvasti", "イオン化")));
+  resultTabs->addTab(resultTablePage, Tr(OLVASTI_TR_NOOP("Olvasti", "結果")));
+  resultTabs->addTab(impurityListsPage, Tr(OLVASTI_TR_NOOP("Olvasti", "値入れ")));
 
   ResultWidgets result;
   result.resultTabs = resultTabs;
@@ -284,7 +289,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // The band picture over the Fermi level, with its switch under the chart.
   result.fermiBandLines = AddBandLines(result.charts[2]);
   result.bandLinesCheck =
-      Named(new QCheckBox(QStringLiteral("バンド端と不純物準位を表示"), fermiLevelPage), "bandLinesCheck");
+      Named(new QCheckBox(Tr(OLVASTI_TR_NOOP("Olvasti", "バンド端と不純物準位を表示")), fermiLevelPage), "bandLinesCheck");
   result.bandLinesCheck->move(8, 8 + kChartHeight + 2);
   result.bandLinesCheck->adjustSize();  // a click beside the text does nothing, as on any check box
   result.bandLinesCheck->setChecked(true);
@@ -302,23 +307,23 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   judgementPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   judgementPanel->setGeometry(8, 328, 393, 33);
   QLabel* conductionTypeLabel =
-      AddLabel(judgementPanel, "conductionTypeLabel", "ｐｎ判定", 8, 8, GothicFont(16, true));
+      AddLabel(judgementPanel, "conductionTypeLabel", OLVASTI_TR_NOOP("Olvasti", "ｐｎ判定"), 8, 8, GothicFont(16, true));
   SetTextColor(conductionTypeLabel, Qt::black);
   result.conductionTypeEdit = AddEdit(judgementPanel, "conductionTypeEdit", 72, 8, 81, 20);
-  AddLabel(judgementPanel, "majorityCarrierLabel", "多数キャリヤ", 168, 8, GothicFont(16, true));
+  AddLabel(judgementPanel, "majorityCarrierLabel", OLVASTI_TR_NOOP("Olvasti", "多数キャリヤ"), 168, 8, GothicFont(16, true));
   result.majorityCarrierEdit = AddEdit(judgementPanel, "majorityCarrierEdit", 272, 8, 81, 20);
 
   // ---- the impurity lists' page
   ImpurityListWidgets lists;
-  AddLabel(impurityListsPage, "donorListLabel", "ドナー", 24, 16);
-  auto* addDonorButton = AddButton(impurityListsPage, "addDonorButton", "追加", 16, 48, 57, 25);
-  auto* deleteDonorButton = AddButton(impurityListsPage, "deleteDonorButton", "削除", 16, 88, 57, 25);
+  AddLabel(impurityListsPage, "donorListLabel", OLVASTI_TR_NOOP("Olvasti", "ドナー"), 24, 16);
+  auto* addDonorButton = AddButton(impurityListsPage, "addDonorButton", OLVASTI_TR_NOOP("Olvasti", "追加"), 16, 48, 57, 25);
+  auto* deleteDonorButton = AddButton(impurityListsPage, "deleteDonorButton", OLVASTI_TR_NOOP("Olvasti", "削除"), 16, 88, 57, 25);
   lists.donorList = AddList(impurityListsPage, "donorList", 80, 8, 320, 120);
   lists.donorList->SetEditable(true);
-  AddLabel(impurityListsPage, "acceptorListLabel", "アクセプタ", 16, 192);
-  auto* addAcceptorButton = AddButton(impurityListsPage, "addAcceptorButton", "追加", 16, 224, 57, 25);
+  AddLabel(impurityListsPage, "acceptorListLabel", OLVASTI_TR_NOOP("Olvasti", "アクセプタ"), 16, 192);
+  auto* addAcceptorButton = AddButton(impurityListsPage, "addAcceptorButton", OLVASTI_TR_NOOP("Olvasti", "追加"), 16, 224, 57, 25);
   auto* deleteAcceptorButton =
-      AddButton(impurityListsPage, "deleteAcceptorButton", "削除", 16, 264, 57, 25);
+      AddButton(impurityListsPage, "deleteAcceptorButton", OLVASTI_TR_NOOP("Olvasti", "削除"), 16, 264, 57, 25);
   lists.acceptorList = AddList(impurityListsPage, "acceptorList", 80, 184, 321, 120);
   lists.acceptorList->SetEditable(false);
 
@@ -326,79 +331,79 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   SampleSelectionWidgets selection;
   selection.dopingModeGroup = Named(
       new RadioGroupBox(QString(),
-                        {QStringLiteral("ドナーのみ"), QStringLiteral("アクセプタのみ"),
-                         QStringLiteral("ドナーとアクセプタ")},
+                        {Tr(OLVASTI_TR_NOOP("Olvasti", "ドナーのみ")), Tr(OLVASTI_TR_NOOP("Olvasti", "アクセプタのみ")),
+                         Tr(OLVASTI_TR_NOOP("Olvasti", "ドナーとアクセプタ"))},
                         client),
       "dopingModeGroup");
   selection.dopingModeGroup->setGeometry(8, 8, 145, 73);
   selection.dopingModeGroup->SetItemIndex(int(DopingMode::Both));
 
   // ---- the impurity entry
-  QGroupBox* entryBox = AddGroup(client, "impurityEntryBox", "ドナー,アクセプタ", 16, 168, 241, 145);
+  QGroupBox* entryBox = AddGroup(client, "impurityEntryBox", OLVASTI_TR_NOOP("Olvasti", "ドナー,アクセプタ"), 16, 168, 241, 145);
   ImpurityEntryFields& entry = selection.entry;
   selection.impurityEntryBox = entryBox;
-  selection.donorDensityLabel = AddLabel(entryBox, "donorDensityLabel", "ドナー密度ND", 40, 32);
+  selection.donorDensityLabel = AddLabel(entryBox, "donorDensityLabel", OLVASTI_TR_NOOP("Olvasti", "ドナー密度ND"), 40, 32);
   entry.donorDensityEdit = AddEdit(entryBox, "donorDensityEdit", 120, 24, 57, 20);
   selection.donorDensityUnitLabel = AddLabel(entryBox, "donorDensityUnitLabel", "[cm^-3]", 184, 32);
-  selection.donorLevelLabel = AddLabel(entryBox, "donorLevelLabel", "ドナー準位ΔED", 32, 64);
+  selection.donorLevelLabel = AddLabel(entryBox, "donorLevelLabel", OLVASTI_TR_NOOP("Olvasti", "ドナー準位ΔED"), 32, 64);
   entry.donorLevelEdit = AddEdit(entryBox, "donorLevelEdit", 120, 56, 57, 20);
   selection.donorLevelUnitLabel = AddLabel(entryBox, "donorLevelUnitLabel", "[meV]", 184, 64);
   selection.acceptorDensityLabel =
-      AddLabel(entryBox, "acceptorDensityLabel", "アクセプタ密度NA", 24, 96);
+      AddLabel(entryBox, "acceptorDensityLabel", OLVASTI_TR_NOOP("Olvasti", "アクセプタ密度NA"), 24, 96);
   entry.acceptorDensityEdit = AddEdit(entryBox, "acceptorDensityEdit", 120, 88, 57, 20);
   selection.acceptorDensityUnitLabel =
       AddLabel(entryBox, "acceptorDensityUnitLabel", "[cm^-3]", 184, 96);
-  selection.acceptorLevelLabel = AddLabel(entryBox, "acceptorLevelLabel", "アクセプタ準位ΔEA", 16, 128);
+  selection.acceptorLevelLabel = AddLabel(entryBox, "acceptorLevelLabel", OLVASTI_TR_NOOP("Olvasti", "アクセプタ準位ΔEA"), 16, 128);
   entry.acceptorLevelEdit = AddEdit(entryBox, "acceptorLevelEdit", 120, 120, 57, 20);
   selection.acceptorLevelUnitLabel = AddLabel(entryBox, "acceptorLevelUnitLabel", "[meV]", 184, 128);
   lists.entry = entry;
 
   RunButtonWidgets buttons;
-  buttons.runButton = AddButton(client, "runButton", "実行", 176, 16, 65, 25);
-  buttons.clearButton = AddButton(client, "clearButton", "クリア", 176, 48, 65, 25);
+  buttons.runButton = AddButton(client, "runButton", OLVASTI_TR_NOOP("Olvasti", "実行"), 176, 16, 65, 25);
+  buttons.clearButton = AddButton(client, "clearButton", OLVASTI_TR_NOOP("Olvasti", "クリア"), 176, 48, 65, 25);
 
   // ---- the temperature range
-  QGroupBox* rangeBox = AddGroup(client, "temperatureRangeBox", "温度範囲", 256, 24, 417, 49);
+  QGroupBox* rangeBox = AddGroup(client, "temperatureRangeBox", OLVASTI_TR_NOOP("Olvasti", "温度範囲"), 256, 24, 417, 49);
   TemperatureRangeFields range;
-  AddLabel(rangeBox, "startTemperatureLabel", "開始値", 8, 24);
+  AddLabel(rangeBox, "startTemperatureLabel", OLVASTI_TR_NOOP("Olvasti", "開始値"), 8, 24);
   range.startTemperatureEdit = AddEdit(rangeBox, "startTemperatureEdit", 48, 16, 57, 20);
   AddLabel(rangeBox, "startTemperatureUnitLabel", "[K]", 112, 24);
-  AddLabel(rangeBox, "endTemperatureLabel", "終了値", 136, 24);
+  AddLabel(rangeBox, "endTemperatureLabel", OLVASTI_TR_NOOP("Olvasti", "終了値"), 136, 24);
   range.endTemperatureEdit = AddEdit(rangeBox, "endTemperatureEdit", 176, 16, 57, 20);
   AddLabel(rangeBox, "endTemperatureUnitLabel", "[K]", 240, 24);
-  AddLabel(rangeBox, "temperatureStepLabel", "増加幅", 280, 24);
+  AddLabel(rangeBox, "temperatureStepLabel", OLVASTI_TR_NOOP("Olvasti", "増加幅"), 280, 24);
   range.temperatureStepEdit = AddEdit(rangeBox, "temperatureStepEdit", 320, 16, 57, 20);
   AddLabel(rangeBox, "temperatureStepUnitLabel", "[K]", 384, 24);
 
-  buttons.abortButton = AddButton(client, "abortButton", "中止", 312, 0, 49, 25);
-  buttons.pauseButton = AddButton(client, "pauseButton", "一時停止", 376, 0, 49, 25);
-  buttons.resumeButton = AddButton(client, "resumeButton", "再開", 432, 0, 41, 25);
+  buttons.abortButton = AddButton(client, "abortButton", OLVASTI_TR_NOOP("Olvasti", "中止"), 312, 0, 49, 25);
+  buttons.pauseButton = AddButton(client, "pauseButton", OLVASTI_TR_NOOP("Olvasti", "一時停止"), 376, 0, 49, 25);
+  buttons.resumeButton = AddButton(client, "resumeButton", OLVASTI_TR_NOOP("Olvasti", "再開"), 432, 0, 41, 25);
   buttons.resumeButton->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
   // ---- the sample selection
   QGroupBox* selectionBox = AddGroup(client, "sampleSelectionBox",
-                                     "試料選択とドナー、アクセプタの選択", 0, 88, 265, 73);
+                                     OLVASTI_TR_NOOP("Olvasti", "試料選択とドナー、アクセプタの選択"), 0, 88, 265, 73);
   selection.sampleCombo = Named(new EditableCombo(selectionBox), "sampleCombo");
   selection.sampleCombo->setGeometry(8, 16, 65, 20);
   for (std::string_view name : MaterialNames) selection.sampleCombo->addItem(Q(name));
-  selection.sampleCombo->SetText(QStringLiteral("試料"));
+  selection.sampleCombo->SetText(Tr(OLVASTI_TR_NOOP("Olvasti", "試料")));
   selection.sampleDetailsCheck =
-      Named(new QCheckBox(QStringLiteral("試料詳細"), selectionBox), "sampleDetailsCheck");
+      Named(new QCheckBox(Tr(OLVASTI_TR_NOOP("Olvasti", "試料詳細")), selectionBox), "sampleDetailsCheck");
   selection.sampleDetailsCheck->setGeometry(8, 48, 65, 17);
-  selection.donorSpeciesLabel = AddLabel(selectionBox, "donorSpeciesLabel", "ドナー１", 112, 24);
+  selection.donorSpeciesLabel = AddLabel(selectionBox, "donorSpeciesLabel", OLVASTI_TR_NOOP("Olvasti", "ドナー１"), 112, 24);
   selection.donorSpeciesCombo = Named(new EditableCombo(selectionBox), "donorSpeciesCombo");
   selection.donorSpeciesCombo->setGeometry(160, 24, 89, 20);
   for (std::string_view name : DonorSpecies) selection.donorSpeciesCombo->addItem(Q(name));
-  selection.donorSpeciesCombo->SetText(QStringLiteral("ドナー"));
+  selection.donorSpeciesCombo->SetText(Tr(OLVASTI_TR_NOOP("Olvasti", "ドナー")));
   selection.acceptorSpeciesLabel =
-      AddLabel(selectionBox, "acceptorSpeciesLabel", "アクセプタ１", 96, 48);
+      AddLabel(selectionBox, "acceptorSpeciesLabel", OLVASTI_TR_NOOP("Olvasti", "アクセプタ１"), 96, 48);
   selection.acceptorSpeciesCombo = Named(new EditableCombo(selectionBox), "acceptorSpeciesCombo");
   selection.acceptorSpeciesCombo->setGeometry(160, 48, 89, 20);
   for (std::string_view name : AcceptorSpecies) selection.acceptorSpeciesCombo->addItem(Q(name));
-  selection.acceptorSpeciesCombo->SetText(QStringLiteral("アクセプタ"));
+  selection.acceptorSpeciesCombo->SetText(Tr(OLVASTI_TR_NOOP("Olvasti", "アクセプタ")));
   // Lies below the box's visible area: the link stays off unless set in code.
   selection.keepTypedLevelsCheck =
-      Named(new QCheckBox(QStringLiteral("連動"), selectionBox), "keepTypedLevelsCheck");
+      Named(new QCheckBox(Tr(OLVASTI_TR_NOOP("Olvasti", "連動")), selectionBox), "keepTypedLevelsCheck");
   selection.keepTypedLevelsCheck->setGeometry(80, 80, 41, 17);
   lists.donorSpeciesCombo = selection.donorSpeciesCombo;
   lists.acceptorSpeciesCombo = selection.acceptorSpeciesCombo;
@@ -415,7 +420,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   SetTextColor(result.boltzmannWarningLabel, QColor(102, 51, 0));
 
   // ---- the sample details (over the impurity entry, hidden at start)
-  QGroupBox* detailsBox = AddGroup(client, "sampleDetailsBox", "試料詳細", 0, 160, 265, 321);
+  QGroupBox* detailsBox = AddGroup(client, "sampleDetailsBox", OLVASTI_TR_NOOP("Olvasti", "試料詳細"), 0, 160, 265, 321);
   detailsBox->setFont(MinchoFont(12));
   detailsBox->setAutoFillBackground(true);  // covers the impurity entry when shown
   for (const TypesetLabel& l : kDetailLabels)
@@ -443,34 +448,42 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // ---- the status bar: a child of the client area, not the docked one
   result.statusBar = Named(new PanelStatusBar(kStatusPanelWidth, client), "statusBar");
   result.statusBar->setGeometry(0, 484, 689, 24);
-  result.statusBar->SetPanelText(Q(kStatusIdle));
+  result.statusBar->SetPanelText(Tr(kStatusIdle));
   // The progress display sits on the status bar's empty right part.
   progressBox->raise();
 
   // ---- the menu
-  QMenu* fileMenu = Named(menuBar()->addMenu(QStringLiteral("ファイル")), "fileMenu");
-  QAction* saveAction = Named(fileMenu->addAction(QStringLiteral("保存")), "saveAction");
-  QAction* openAction = Named(fileMenu->addAction(QStringLiteral("開く")), "openAction");
-  QAction* exitAction = Named(fileMenu->addAction(QStringLiteral("終了")), "exitAction");
-  QMenu* optionsMenu = Named(menuBar()->addMenu(QStringLiteral("オプション")), "optionsMenu");
+  QMenu* fileMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ファイル"))), "fileMenu");
+  QAction* saveAction = Named(fileMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "保存"))), "saveAction");
+  QAction* openAction = Named(fileMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "開く"))), "openAction");
+  QAction* exitAction = Named(fileMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "終了"))), "exitAction");
+  QMenu* optionsMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "オプション"))), "optionsMenu");
   QAction* defaultValuesAction =
-      Named(optionsMenu->addAction(QStringLiteral("デフォルト値")), "defaultValuesAction");
+      Named(optionsMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "デフォルト値"))), "defaultValuesAction");
   QAction* defaultExampleAction =
-      Named(optionsMenu->addAction(QStringLiteral("デフォルト")), "defaultExampleAction");
-  QMenu* statisticsMenu = Named(optionsMenu->addMenu(QStringLiteral("統計")), "statisticsMenu");
+      Named(optionsMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "デフォルト"))), "defaultExampleAction");
+  QMenu* statisticsMenu = Named(optionsMenu->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "統計"))), "statisticsMenu");
   StatisticsChoiceWidgets statistics;
   statistics.boltzmannAction = Named(
-      statisticsMenu->addAction(Q(StatisticsName(Statistics::Boltzmann))), "boltzmannAction");
+      statisticsMenu->addAction(Tr(StatisticsName(Statistics::Boltzmann))), "boltzmannAction");
   statistics.fermiDiracAction = Named(
-      statisticsMenu->addAction(Q(StatisticsName(Statistics::FermiDirac))), "fermiDiracAction");
-  QMenu* helpMenu = Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "helpMenu");
-  QAction* aboutAction = Named(helpMenu->addAction(QStringLiteral("バージョン")), "aboutAction");
-  QAction* usageAction = Named(helpMenu->addAction(QStringLiteral("使い方")), "usageAction");
-  QMenu* exportMenu = Named(menuBar()->addMenu(QStringLiteral("エクスポート")), "exportMenu");
+      statisticsMenu->addAction(Tr(StatisticsName(Statistics::FermiDirac))), "fermiDiracAction");
+  QMenu* helpMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ヘルプ"))), "helpMenu");
+  QAction* aboutAction = Named(helpMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "バージョン"))), "aboutAction");
+  QAction* usageAction = Named(helpMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "使い方"))), "usageAction");
+  QMenu* exportMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "エクスポート"))), "exportMenu");
   QAction* exportCsvAction =
-      Named(exportMenu->addAction(QStringLiteral("結果をCSVで保存…")), "exportCsvAction");
+      Named(exportMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "結果をCSVで保存…"))), "exportCsvAction");
   QAction* exportImageAction =
-      Named(exportMenu->addAction(QStringLiteral("グラフを画像で保存…")), "exportImageAction");
+      Named(exportMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "グラフを画像で保存…"))), "exportImageAction");
+  // The language menu reads the same in every language. It stands apart at
+  // the right end, in a menu bar of its own: the menus above keep their order.
+  auto* languageBar = Named(new QMenuBar(menuBar()), "languageMenuBar");
+  QMenu* languageMenu = Named(languageBar->addMenu(Q(kLanguageMenuTitle)), "languageMenu");
+  LanguageChoiceWidgets language;
+  language.japaneseAction = Named(languageMenu->addAction(Q(kJapaneseName)), "japaneseAction");
+  language.englishAction = Named(languageMenu->addAction(Q(kEnglishName)), "englishAction");
+  menuBar()->setCornerWidget(languageBar, Qt::TopRightCorner);
 
   // ---- tab order
   // The tab bar, not the tab widget: a widget with a focus proxy would be
@@ -494,6 +507,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   lists_ = std::make_unique<ImpurityLists>(lists);
   results_ = std::make_unique<ResultView>(result, *selection_, *lists_);
   statistics_ = std::make_unique<StatisticsChoice>(statistics);
+  language_ = std::make_unique<LanguageChoice>(language);
   runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *statistics_,
                                         *results_, this);
   files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_);
@@ -532,6 +546,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   ExportCommands* e = exports_.get();
   OnSignal(this, exportCsvAction, &QAction::triggered, [e] { e->ExportCsv(); });
   OnSignal(this, exportImageAction, &QAction::triggered, [e] { e->ExportImage(); });
+  LanguageChoice* c = language_.get();
+  OnSignal(this, language.japaneseAction, &QAction::triggered, [c] { c->Choose(Language::Japanese); });
+  OnSignal(this, language.englishAction, &QAction::triggered, [c] { c->Choose(Language::English); });
   ResultView* v = results_.get();
   QCheckBox* bandLinesCheck = result.bandLinesCheck;
   OnSignal(this, bandLinesCheck, &QCheckBox::clicked,

@@ -7,6 +7,7 @@
 //   ResultView       charts, table, judgement and progress of a run, and
 //                    the statistics notice (StatisticsNotice)
 //   StatisticsChoice the options menu's Boltzmann / Fermi-Dirac choice
+//   LanguageChoice   the "言語 / Language" menu, right of the menu bar
 //   FileCommands     Save, Open, Exit
 //   DefaultCommands  "デフォルト値" and "デフォルト"
 //   ExportCommands   CSV and chart images
@@ -23,6 +24,7 @@ class ExportCommands;
 class FileCommands;
 class HelpCommands;
 class ImpurityLists;
+class LanguageChoice;
 class ResultView;
 class RunCommands;
 class SampleSelection;
@@ -40,6 +42,7 @@ class MainWindow : public QMainWindow {
   ResultView& Results() { return *results_; }
   RunCommands& Runs() { return *runs_; }
   StatisticsChoice& StatisticsOption() { return *statistics_; }
+  LanguageChoice& LanguageOption() { return *language_; }
   FileCommands& Files() { return *files_; }
   DefaultCommands& Defaults() { return *defaults_; }
   ExportCommands& Exports() { return *exports_; }
@@ -56,6 +59,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ImpurityLists> lists_;
   std::unique_ptr<ResultView> results_;
   std::unique_ptr<StatisticsChoice> statistics_;
+  std::unique_ptr<LanguageChoice> language_;
   std::unique_ptr<RunCommands> runs_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<DefaultCommands> defaults_;

@@ -8,6 +8,7 @@
 #include "ui/SampleSelection.h"
 #include "widgets/ComputedCurves.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -36,6 +37,7 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
                        const ImpurityLists& lists)
     : w_(widgets),
+      texts_(MakeTexts()),
       selection_(selection),
       lists_(lists),
       ionisationCurves_(AddIonisationCurves(w_.ionisationChart, fractions_)),
@@ -54,6 +56,21 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
 ResultView::~ResultView() {
   w_.resultTable->SetRowSource(nullptr);
   ionisationCurves_->SetSource(nullptr);
+}
+
+ResultView::Texts ResultView::MakeTexts() {
+  Texts t;
+  for (ConductionType type : {ConductionType::Intrinsic, ConductionType::NType, ConductionType::PType}) {
+    const auto i = static_cast<std::size_t>(type);
+    t.PnTypes[i] = Tr(JudgementTexts(type).PnType);
+    t.Carriers[i] = Tr(JudgementTexts(type).MajorityCarrier);
+  }
+  for (int c = 0; c < kResultColumns; ++c) t.Titles[c] = Tr(kResultTitles[c]);
+  t.Running = Tr(kStatusRunning);
+  t.Idle = Tr(kStatusIdle);
+  t.PercentSuffix = Tr(kPercentSuffix).toStdString();
+  t.Complete = Tr(kCompleteLabel).toStdString();
+  return t;
 }
 
 void ResultView::ClearCharts() {
@@ -88,12 +105,12 @@ void ResultView::ShowSpecies() {
   for (const ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
     const bool donors = kind == ImpurityKind::Donor;
     const int rows = static_cast<int>(donors ? run_.Donors.size() : run_.Acceptors.size());
-    const QString list = Q((donors ? kDonorListTitles : kAcceptorListTitles)[0]);
+    const QString list = Tr((donors ? kDonorListTitles : kAcceptorListTitles)[0]);
     const std::vector<QString> names = lists_.SpeciesNames(kind, rows);
     for (int i = 0; i < rows; ++i) {
       const QString row = list + QString::number(i + 1);
       const QString& name = names[static_cast<std::size_t>(i)];
-      curves.push_back(name.isEmpty() ? row : name + Q(kSpeciesRowOpen) + row + Q(kSpeciesRowClose));
+      curves.push_back(name.isEmpty() ? row : Tr(Message{kSpeciesWithRow, {Verbatim(name.toStdString()), Verbatim(row.toStdString())}}));
     }
   }
   ionisationCurves_->SetCurves(curves, IonisationCurvePens(run_.Donors.size(), run_.Acceptors.size()));
@@ -112,28 +129,15 @@ void ResultView::ShowPoint(SweepPoint& point) {
 
 void ResultView::ShowJudgement(ConductionType type) {
   if (type == ConductionType::Undecided) return;  // the fields keep their texts
-  static const std::array<QString, 3> pnTypes{Q(JudgementTexts(ConductionType::Intrinsic).PnType),
-                                              Q(JudgementTexts(ConductionType::NType).PnType),
-                                              Q(JudgementTexts(ConductionType::PType).PnType)};
-  static const std::array<QString, 3> carriers{
-      Q(JudgementTexts(ConductionType::Intrinsic).MajorityCarrier),
-      Q(JudgementTexts(ConductionType::NType).MajorityCarrier),
-      Q(JudgementTexts(ConductionType::PType).MajorityCarrier)};
   const auto i = static_cast<std::size_t>(type);
-  SetTextIfChanged(w_.conductionTypeEdit, pnTypes[i]);
-  SetTextIfChanged(w_.majorityCarrierEdit, carriers[i]);
+  SetTextIfChanged(w_.conductionTypeEdit, texts_.PnTypes[i]);
+  SetTextIfChanged(w_.majorityCarrierEdit, texts_.Carriers[i]);
 }
 
 // Each step costs O(1): the charts only mark themselves for a redraw, and
 // the table grows by one row, whose texts are made when it is drawn. The
 // ionised fractions are made from the kept point when they are drawn.
 void ResultView::AppendPoint(const SweepPoint& point) {
-  static const std::array<QString, kResultColumns> titles = [] {
-    std::array<QString, kResultColumns> t;
-    for (int c = 0; c < kResultColumns; ++c) t[c] = Q(kResultTitles[c]);
-    return t;
-  }();
-
   const int r = ++rowCounter_;
   if (r == 1) PrepareForPoints();
   const ShownPoint shown = ShownUnits(point.Point);
@@ -145,7 +149,7 @@ void ResultView::AppendPoint(const SweepPoint& point) {
   ionisationCurves_->PointsChanged();
 
   TextGrid* table = w_.resultTable;
-  for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, 0, titles[c]);
+  for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, 0, texts_.Titles[c]);
   // The first point of a run shrinks a table left by a longer run.
   if (table->RowCount() != r + 1) table->SetRowCount(r + 1);
   if (table->ColCount() != kResultColumns) table->SetColCount(kResultColumns);
@@ -166,17 +170,16 @@ void ResultView::PrepareForPoints() {
 }
 
 void ResultView::ShowProgress(const SweepProgress& p) {
-  static const QString running = Q(kStatusRunning);
-  static const QString idle = Q(kStatusIdle);
   // A span raised to less than one kelvin gives 0; a Qt bar with an empty
   // range turns into a busy indicator, so it keeps a range of 1.
   w_.progressBar->setMaximum(std::max(p.BarMax, 1));
   w_.progressBar->setValue(p.BarPos);
-  w_.statusBar->SetPanelText(running);
-  w_.percentLabel->setText(QString::fromStdString(ProgressLabel(p)));  // "完 了" when complete
+  w_.statusBar->SetPanelText(texts_.Running);
+  // "完 了" when complete
+  w_.percentLabel->setText(QString::fromStdString(ProgressLabel(p, {texts_.PercentSuffix, texts_.Complete})));
   if (p.Complete) {
     w_.progressBar->setValue(0);
-    w_.statusBar->SetPanelText(idle);
+    w_.statusBar->SetPanelText(texts_.Idle);
   }
 }
 

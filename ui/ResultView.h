@@ -110,7 +110,21 @@ class ResultView : public SweepView {
   // The run's species on the chart of ionised fractions: "Sb (ドナー1)".
   void ShowSpecies();
 
+  // The fixed texts of a run's display in the language in force, made once:
+  // a run shows them at every point.
+  struct Texts {
+    std::array<QString, 3> PnTypes;   // Intrinsic, NType, PType
+    std::array<QString, 3> Carriers;  // the same order
+    std::array<QString, kResultColumns> Titles;
+    QString Running;
+    QString Idle;
+    std::string PercentSuffix;  // UTF-8, for ProgressLabel
+    std::string Complete;
+  };
+  static Texts MakeTexts();
+
   ResultWidgets w_;
+  const Texts texts_;
   const SampleSelection& selection_;
   const ImpurityLists& lists_;
   // The run in progress.

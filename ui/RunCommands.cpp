@@ -9,6 +9,7 @@
 #include "ui/StatisticsChoice.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -33,28 +34,28 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
           [](const QString& message) { Dialogs().ShowError(message); });
   // The points before it stay shown; the message comes with the window idle.
   connect(&controller_, &RunController::RunStoppedNotFinite, this,
-          [](double temperature) { Dialogs().ShowMessage(Q(NotFinitePointMessage(temperature))); });
+          [](double temperature) { Dialogs().ShowMessage(Tr(NotFinitePointMessage(temperature))); });
 }
 
 void RunCommands::ReadRange() {
   // Each value is kept as soon as it is read: a field that fails leaves the
   // ones before it in place.
-  currentRange_.Start = ReadNumberField(range_.startTemperatureEdit, Q(kRangeFieldNames[0]));
-  currentRange_.End = ReadNumberField(range_.endTemperatureEdit, Q(kRangeFieldNames[1]));
-  currentRange_.Step = ReadNumberField(range_.temperatureStepEdit, Q(kRangeFieldNames[2]));
+  currentRange_.Start = ReadNumberField(range_.startTemperatureEdit, Tr(kRangeFieldNames[0]));
+  currentRange_.End = ReadNumberField(range_.endTemperatureEdit, Tr(kRangeFieldNames[1]));
+  currentRange_.Step = ReadNumberField(range_.temperatureStepEdit, Tr(kRangeFieldNames[2]));
 }
 
 QString RunCommands::Refusal() const {
   if (const RangeVerdict verdict = CheckRange(currentRange_); verdict != RangeVerdict::Ok)
-    return Q(RangeMessage(verdict));
+    return Tr(RangeMessage(verdict));
   // Every point stays in the table, the charts and the export record.
   if (const double points = EstimatedPointCount(currentRange_); points > kMaxSweepPoints)
-    return QString::fromStdString(TooManyPointsMessage(points));
+    return Tr(TooManyPointsMessage(points));
   // The constants in force at the first point: the chosen material's row,
   // else the detail fields.
   if (const SampleCheck sample = CheckSample(selection_.CurrentSample());
       sample.Verdict != SampleVerdict::Ok)
-    return QString::fromStdString(SampleMessage(sample));
+    return Tr(SampleMessage(sample));
   return {};
 }
 
@@ -75,7 +76,7 @@ void RunCommands::RequestRun() {
     return;
   }
   if (NeedsLongRunConfirmation(currentRange_) &&
-      Dialogs().MessageBox(dialogOwner_, Q(kLongRunQuestion), Q(kLongRunCaption),
+      Dialogs().MessageBox(dialogOwner_, Tr(kLongRunQuestion), Tr(kLongRunCaption),
                            MessageButtons::OkCancel) != MessageResult::Ok)
     return;
 

@@ -9,6 +9,7 @@
 #include "core/text/NumberText.h"
 #include "ui/FieldInput.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -16,14 +17,16 @@ namespace {
 
 // The species labels: the handlers write a half-width digit, while a mode
 // change leaves the acceptor label with the full-width digit it opens with.
-constexpr std::string_view kDonorLabel = "ドナー1";
-constexpr std::string_view kAcceptorLabel = "アクセプタ1";
-constexpr std::string_view kAcceptorLabelAfterModeChange = "アクセプタ１";
+constexpr std::string_view kDonorLabel = OLVASTI_TR_NOOP("Olvasti", "ドナー1");
+constexpr std::string_view kAcceptorLabel = OLVASTI_TR_NOOP("Olvasti", "アクセプタ1");
+constexpr std::string_view kAcceptorLabelAfterModeChange = OLVASTI_TR_NOOP("Olvasti", "アクセプタ１");
 
 // The impurity entry box per doping mode: one or two pairs of input rows.
 constexpr int kEntryHeightOnePair = 88;
 constexpr int kEntryHeightTwoPairs = 150;
-constexpr std::string_view kEntryCaption[] = {"ドナーのみ", "アクセプタのみ", "ドナー,アクセプタ"};
+constexpr std::string_view kEntryCaption[] = {OLVASTI_TR_NOOP("Olvasti", "ドナーのみ"),
+                                              OLVASTI_TR_NOOP("Olvasti", "アクセプタのみ"),
+                                              OLVASTI_TR_NOOP("Olvasti", "ドナー,アクセプタ")};
 
 // Tops of the rows of a pair inside the entry box: density label, level
 // label, density field, level field.
@@ -66,14 +69,14 @@ void SampleSelection::ReadSampleDetails() {
           std::all_of(w_.detailEdits.begin(), w_.detailEdits.end(),
                       [](const QLineEdit* d) { return d->text().isEmpty(); })) {
         w_.sampleCombo->setFocus(Qt::OtherFocusReason);
-        throw FieldInputError(e, Q(kSampleNotChosenMessage));
+        throw FieldInputError(e, Tr(kSampleNotChosenMessage));
       }
       // The field in view, with the text as typed: the box's own switch
       // would write the working constants over it.
       w_.sampleDetailsCheck->setChecked(true);
       w_.sampleDetailsBox->show();
       FocusField(edit);
-      throw FieldInputError(e, Q(kSampleFieldNames[i]));
+      throw FieldInputError(e, Tr(kSampleFieldNames[i]));
     }
   }
 }
@@ -82,18 +85,18 @@ void SampleSelection::ApplyModeEnabling() {
   switch (DopingModeIndex()) {
     case int(DopingMode::DonorsOnly):
       w_.donorSpeciesCombo->setEnabled(true);
-      w_.donorSpeciesLabel->setText(Q(kDonorLabel));
+      w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
       break;
     case int(DopingMode::AcceptorsOnly):
       w_.acceptorSpeciesCombo->setEnabled(true);
-      w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
+      w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
       break;
     case int(DopingMode::Both):
       w_.donorSpeciesCombo->setEnabled(true);
       w_.acceptorSpeciesCombo->setEnabled(true);
       w_.acceptorSpeciesLabel->setEnabled(true);
-      w_.donorSpeciesLabel->setText(Q(kDonorLabel));
-      w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
+      w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
+      w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
       break;
     default:
       break;
@@ -111,8 +114,8 @@ void SampleSelection::OnSampleChosen() {
   if (DopingModeIndex() == int(DopingMode::AcceptorsOnly)) w_.donorSpeciesCombo->setEnabled(false);
   OnDonorSpeciesChosen();
   OnAcceptorSpeciesChosen();
-  w_.donorSpeciesLabel->setText(Q(kDonorLabel));
-  w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
+  w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
+  w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
 }
 
 void SampleSelection::OnDonorSpeciesChosen() {
@@ -123,7 +126,7 @@ void SampleSelection::OnDonorSpeciesChosen() {
   ApplyMaterial();
   if (const auto level = LookupDonorLevel(kind, w_.donorSpeciesCombo->ItemIndex()))
     w_.entry.donorLevelEdit->setText(Q(*level));
-  w_.donorSpeciesLabel->setText(Q(kDonorLabel));
+  w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
 }
 
 void SampleSelection::OnAcceptorSpeciesChosen() {
@@ -132,7 +135,7 @@ void SampleSelection::OnAcceptorSpeciesChosen() {
     ApplyMaterial();
     if (const auto level = LookupAcceptorLevel(kind, w_.acceptorSpeciesCombo->ItemIndex()))
       w_.entry.acceptorLevelEdit->setText(Q(*level));
-    w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabel));
+    w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
     return;
   }
   // The acceptor choice has no enabling of its own; linked, it borrows the
@@ -189,7 +192,7 @@ void SampleSelection::OnDopingModeChosen() {
 
     w_.impurityEntryBox->resize(w_.impurityEntryBox->width(),
                                 donors && acceptors ? kEntryHeightTwoPairs : kEntryHeightOnePair);
-    w_.impurityEntryBox->setTitle(Q(kEntryCaption[mode]));
+    w_.impurityEntryBox->setTitle(Tr(kEntryCaption[mode]));
 
     w_.donorSpeciesCombo->setEnabled(donors);
     w_.acceptorSpeciesCombo->setEnabled(acceptors);
@@ -204,8 +207,8 @@ void SampleSelection::OnDopingModeChosen() {
     if (!acceptors) e.acceptorLevelEdit->setText(Q(ExcludedFieldText));
   }
 
-  w_.donorSpeciesLabel->setText(Q(kDonorLabel));
-  w_.acceptorSpeciesLabel->setText(Q(kAcceptorLabelAfterModeChange));
+  w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
+  w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabelAfterModeChange));
 }
 
 void SampleSelection::ClearChoices() {

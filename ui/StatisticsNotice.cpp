@@ -1,6 +1,6 @@
 #include "ui/StatisticsNotice.h"
 
-#include "widgets/QtText.h"
+#include "widgets/Translation.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/ShadedSpanOverlay.h"
 
@@ -25,7 +25,7 @@ void StatisticsNotice::Add(const CarrierPoint& point) {
 void StatisticsNotice::EndRun() {
   if (!span_.Any()) return;
   QLabel* label = w_.boltzmannWarningLabel;
-  label->setText(Q(BoltzmannWarning(span_)));
+  label->setText(Tr(BoltzmannWarning(span_)));
   label->resize(label->width(), label->heightForWidth(label->width()));
   label->show();
   // On the charts' axis, 1000/T.

@@ -1,10 +1,11 @@
 #include "ui/UsageDialog.h"
 
-#include <array>
+#include <string_view>
 
 #include "ui/AboutDialog.h"
 #include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -13,33 +14,34 @@ constexpr int kClientWidth = 328;
 constexpr int kClientHeight = 277;
 constexpr int kButtonStripHeight = 31;
 
-// The help text, line by line; the blanks at the ends of lines are U+3000.
-constexpr std::array<const char*, 19> kHelpLines{
-    "　　　　　　　使い方",
-    "１：RadioGroupのドナーのみ、アクセプタのみ、ドナー,アクセプ",
-    "　　タのいずれかを選ぶ。",
-    "２：試料を選び、次にドナーまたはアクセプタを選んで、ドナー密",
-    "　　度アクセプタ密度を入力する。追加ボタンを押してドナー、ア",
-    "　　クセプタをStringGridに入れる。",
-    "３：実行ボタンを押す。保存する時は保存ボタンを押し、保存。",
-    "４；開くボタンで再度グラフなどが表示されます。",
-    "",
-    "更新履歴2.0",
-    "　試料、ドナー、アクセプタを追加しました。",
-    "　中止、一時停止、再開ボタンを追加しました。グラフの描写が",
-    "　遅いと思ったら、一時停止ボタンでグラフを止めれます。再開",
-    "　ボタンでグラフを再開。中止ボタンでグラフを中止します。　",
-    "更新履歴2.1",
-    "　ドナー、アクセプタを５つまでOK",
-    "注意",
-    "　開くボタンを使う時はRadioGroupのドナー,アクセプタを選ん",
-    "　でください。",
-};
+// The help text; the blanks at the ends of lines are U+3000. The English is
+// a text of its own, not line for line: the dialog wraps it at its width.
+constexpr std::string_view kHelpText = OLVASTI_TR_NOOP(
+    "Olvasti",
+    "　　　　　　　使い方\n"
+    "１：RadioGroupのドナーのみ、アクセプタのみ、ドナー,アクセプ\n"
+    "　　タのいずれかを選ぶ。\n"
+    "２：試料を選び、次にドナーまたはアクセプタを選んで、ドナー密\n"
+    "　　度アクセプタ密度を入力する。追加ボタンを押してドナー、ア\n"
+    "　　クセプタをStringGridに入れる。\n"
+    "３：実行ボタンを押す。保存する時は保存ボタンを押し、保存。\n"
+    "４；開くボタンで再度グラフなどが表示されます。\n"
+    "\n"
+    "更新履歴2.0\n"
+    "　試料、ドナー、アクセプタを追加しました。\n"
+    "　中止、一時停止、再開ボタンを追加しました。グラフの描写が\n"
+    "　遅いと思ったら、一時停止ボタンでグラフを止めれます。再開\n"
+    "　ボタンでグラフを再開。中止ボタンでグラフを中止します。　\n"
+    "更新履歴2.1\n"
+    "　ドナー、アクセプタを５つまでOK\n"
+    "注意\n"
+    "　開くボタンを使う時はRadioGroupのドナー,アクセプタを選ん\n"
+    "　でください。");
 }  // namespace
 
 UsageDialog::UsageDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("使い方"));
+  setWindowTitle(Tr(OLVASTI_TR_NOOP("Olvasti", "使い方")));
   setFont(GothicFont(12));
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -50,9 +52,7 @@ UsageDialog::UsageDialog(QWidget* parent)
   usageText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Read-only so that the text stays as shipped and Enter reaches the OK button.
   usageText_->setReadOnly(true);
-  QStringList lines;
-  for (const char* line : kHelpLines) lines << QString::fromUtf8(line);
-  usageText_->setPlainText(lines.join(QLatin1Char('\n')));
+  usageText_->setPlainText(Tr(kHelpText));
 
   buttonStrip_ = new QFrame(this);
 

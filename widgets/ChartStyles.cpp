@@ -8,6 +8,7 @@
 #include "widgets/ShadedSpanOverlay.h"
 #include "widgets/SpanSelection.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -24,24 +25,23 @@ struct ChartLook {
   QColor GradientEnd;
 };
 
-constexpr std::string_view kChartFooter = "温度　1000/T  [1000/K]";
+constexpr std::string_view kChartFooter = OLVASTI_TR_NOOP("Olvasti", "温度　1000/T  [1000/K]");
 constexpr int kLineWidth = 2;
 // The hole density chart keeps the chart's own title font: the window's Gothic.
 constexpr int kDefaultTitlePixels = 12;
-// Around the statistics' name after a title.
-constexpr std::string_view kStatisticsOpen = "（";
-constexpr std::string_view kStatisticsClose = "）";
+// A title (%1) with the statistics' name (%2).
+constexpr std::string_view kTitleWithStatistics = OLVASTI_TR_NOOP("Olvasti", "%1（%2）");
 
 // n, p, EF, Eg. Made on first use: fonts need the application.
 const std::array<ChartLook, kResultChartCount>& ChartLooks() {
   static const std::array<ChartLook, kResultChartCount> looks{{
-      {"電子濃度の温度依存性", MinchoFont(12), QColor(255, 0, 0), true, "n(T)  [cm^-3]", "#.#e-##",
+      {OLVASTI_TR_NOOP("Olvasti", "電子濃度の温度依存性"), MinchoFont(12), QColor(255, 0, 0), true, "n(T)  [cm^-3]", "#.#e-##",
        QColor(255, 0, 0), QColor(255, 202, 216)},
-      {"正孔濃度の温度依存性", GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), true,
+      {OLVASTI_TR_NOOP("Olvasti", "正孔濃度の温度依存性"), GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), true,
        "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255), QColor(128, 255, 255)},
-      {"フェルミ準位の温度依存性", MinchoFont(13, true), QColor(0, 128, 0), false, "EF  [eV]",
+      {OLVASTI_TR_NOOP("Olvasti", "フェルミ準位の温度依存性"), MinchoFont(13, true), QColor(0, 128, 0), false, "EF  [eV]",
        "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)},
-      {"バンドギャップの温度依存性", MinchoFont(13, true), QColor(128, 0, 128), false, "Eg  [eV]",
+      {OLVASTI_TR_NOOP("Olvasti", "バンドギャップの温度依存性"), MinchoFont(13, true), QColor(128, 0, 128), false, "Eg  [eV]",
        "#0.##", QColor(255, 0, 255), QColor(236, 176, 235)},
   }};
   return looks;
@@ -49,8 +49,9 @@ const std::array<ChartLook, kResultChartCount>& ChartLooks() {
 
 // The ionised fractions: 0 to 1 on a linear axis, a line a species.
 const ChartLook& IonisationLook() {
-  static const ChartLook look{"イオン化率の温度依存性", MinchoFont(13, true), QColor(160, 82, 45), false,
-                              "イオン化率", "#0.##", QColor(160, 82, 45), QColor(250, 226, 196)};
+  static const ChartLook look{OLVASTI_TR_NOOP("Olvasti", "イオン化率の温度依存性"), MinchoFont(13, true),
+                              QColor(160, 82, 45), false, OLVASTI_TR_NOOP("Olvasti", "イオン化率"), "#0.##",
+                              QColor(160, 82, 45), QColor(250, 226, 196)};
   return look;
 }
 constexpr int kIonisationLineWidth = 2;
@@ -63,17 +64,23 @@ const std::array<QColor, 10> kCurveColors{
     QColor(255, 127, 14), QColor(140, 86, 75),  QColor(227, 119, 194), QColor(127, 127, 127),
     QColor(188, 189, 34), QColor(23, 190, 207)};
 
-QString TitleWithStatistics(std::string_view title, std::optional<Statistics> statistics) {
-  QString text = Q(title);
-  if (statistics) text += Q(kStatisticsOpen) + Q(StatisticsName(*statistics)) + Q(kStatisticsClose);
-  return text;
+// The look's title, with the statistics' name once a run has one.
+QString ChartTitle(const ChartLook& look, std::optional<Statistics> statistics) {
+  return statistics ? Tr(Message{kTitleWithStatistics, {Words(look.Title), Words(StatisticsName(*statistics))}})
+                    : Tr(look.Title);
+}
+
+// Shows the title for `statistics` unless the chart shows it already.
+void ShowTitle(SeriesChart* chart, const ChartLook& look, std::optional<Statistics> statistics) {
+  const QString title = ChartTitle(look, statistics);
+  if (chart->Title() != title) chart->SetTitle(title, look.TitleFont, look.TitleColor);
 }
 
 void SetUpChart(SeriesChart* chart, const ChartLook& look) {
   chart->setGeometry(chart->x(), chart->y(), kChartWidth, kChartHeight);
-  chart->SetTitle(Q(look.Title), look.TitleFont, look.TitleColor);
-  chart->SetFooter(Q(kChartFooter), MinchoFont(15, true), Qt::black);
-  chart->SetLeftAxisTitle(Q(look.AxisTitle), MinchoFont(15, true), Qt::black);
+  chart->SetTitle(Tr(look.Title), look.TitleFont, look.TitleColor);
+  chart->SetFooter(Tr(kChartFooter), MinchoFont(15, true), Qt::black);
+  chart->SetLeftAxisTitle(Tr(look.AxisTitle), MinchoFont(15, true), Qt::black);
   chart->SetAxisLabelFont(MinchoFont(12), Qt::black);
   chart->SetLeftAxisLogarithmic(look.Logarithmic);
   chart->SetLeftAxisLabelFormat(Q(look.LabelFormat));
@@ -93,11 +100,7 @@ void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts
 
 void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& charts,
                          std::optional<Statistics> statistics) {
-  for (int i = 0; i < kResultChartCount; ++i) {
-    const ChartLook& look = ChartLooks()[i];
-    const QString title = TitleWithStatistics(look.Title, statistics);
-    if (charts[i]->Title() != title) charts[i]->SetTitle(title, look.TitleFont, look.TitleColor);
-  }
+  for (int i = 0; i < kResultChartCount; ++i) ShowTitle(charts[i], ChartLooks()[i], statistics);
 }
 
 void SetUpIonisationChart(SeriesChart* chart) {
@@ -114,9 +117,7 @@ ComputedCurves* AddIonisationCurves(SeriesChart* chart, const CurveSource& sourc
 }
 
 void ShowIonisationChartStatistics(SeriesChart* chart, std::optional<Statistics> statistics) {
-  const ChartLook& look = IonisationLook();
-  const QString title = TitleWithStatistics(look.Title, statistics);
-  if (chart->Title() != title) chart->SetTitle(title, look.TitleFont, look.TitleColor);
+  ShowTitle(chart, IonisationLook(), statistics);
 }
 
 std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors) {
@@ -132,7 +133,7 @@ std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors)
 }
 
 SpanSelection* AddActivationSpan(SeriesChart* densityChart) {
-  return new SpanSelection(densityChart, Q(kActivationSpanMenuText));
+  return new SpanSelection(densityChart, Tr(kActivationSpanMenuText));
 }
 
 BandLinesOverlay* AddBandLines(SeriesChart* fermiChart) { return new BandLinesOverlay(fermiChart); }

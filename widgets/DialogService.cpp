@@ -1,6 +1,7 @@
 #include "widgets/DialogService.h"
 
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,7 +14,7 @@ namespace olvasti {
 
 namespace {
 
-QString ApplicationTitle() { return Q(kApplicationTitle); }
+QString ApplicationTitle() { return Tr(kApplicationTitle); }
 
 // Icons and type names told from the name alone. Qt's own provider asks the
 // MIME database, which opens and reads a file whose name tells nothing; in a

@@ -1,7 +1,8 @@
 #pragma once
 #include <exception>
 
-#include "widgets/QtText.h"
+#include "core/text/NumberText.h"
+#include "widgets/Translation.h"
 
 namespace olvasti {
 
@@ -9,10 +10,13 @@ template <class F>
 void Guarded(F&& handler) noexcept {
   try {
     handler();
+  } catch (const NotANumberError& e) {
+    Dialogs().ShowError(Tr(e.UserMessage()));
   } catch (const std::exception& e) {
+    // Our own errors carry their text in the language in force.
     Dialogs().ShowError(QString::fromUtf8(e.what()));
   } catch (...) {
-    Dialogs().ShowError(Q(kUnexpectedErrorMessage));
+    Dialogs().ShowError(Tr(kUnexpectedErrorMessage));
   }
 }
 

@@ -9,7 +9,8 @@ namespace olvasti {
 
 // Installs Qt's translation of its own texts for the locale's language in
 // place of any installed before, so that a later change of language can call
-// it again. False when no translation was found; Qt's texts stay English.
+// it again. False when no translation was found; Qt's texts are then its
+// English.
 bool InstallQtTranslation(const QLocale& locale);
 
 }  // namespace olvasti

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/npfile/ShiftJis.h"
+#include "core/text/FixedTexts.h"
 #include "core/text/NumberText.h"
 
 namespace olvasti {
@@ -13,12 +14,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kBlank = ' ';
 constexpr char kEndOfFile = 0x1A;  // text mode stops reading here
-
-constexpr std::string_view kUnencodableMessage = "' はShift-JISで書けない文字を含んでいます";
-constexpr std::string_view kControlMessage = "' は改行などの制御文字を含んでいます";
-constexpr std::string_view kTooLongMessage = "' は長すぎます";
-constexpr std::string_view kStatisticsHead = "統計の欄の '";
-constexpr std::string_view kStatisticsTail = "' が読めません。統計は FermiDirac か Boltzmann です";
 
 struct Writer {
   std::string out;
@@ -172,11 +167,11 @@ std::vector<ImpurityTexts> CollectListRows(int rowCount,
   return rows;
 }
 
-std::string NpWriteError::Message() const {
+Message NpWriteError::UserMessage() const {
   std::string_view what = kUnencodableMessage;
-  if (Fault == NpWriteFault::ControlCharacter) what = kControlMessage;
+  if (Fault == NpWriteFault::ControlCharacter) what = kControlCharacterMessage;
   if (Fault == NpWriteFault::TooLong) what = kTooLongMessage;
-  return "'" + Text + std::string(what);
+  return {what, {Verbatim(Text)}};
 }
 
 std::variant<std::string, NpWriteError> WriteNpFile(const CalculationInputs& record) {
@@ -201,10 +196,9 @@ std::variant<std::string, NpWriteError> WriteNpFile(const CalculationInputs& rec
   return std::move(w.out);
 }
 
-std::string NpReadError::Message() const {
-  if (Section == NpSection::Statistics)
-    return std::string(kStatisticsHead) + Line + std::string(kStatisticsTail);
-  return NotANumberError(Line).what();
+Message NpReadError::UserMessage() const {
+  if (Section == NpSection::Statistics) return {kUnknownStatisticsMessage, {Verbatim(Line)}};
+  return NotANumberError(Line).UserMessage();
 }
 
 std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes) {

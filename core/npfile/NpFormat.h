@@ -17,6 +17,7 @@
 
 #include "core/npfile/CalculationInputs.h"
 #include "core/physics/Model.h"
+#include "core/text/Message.h"
 
 namespace olvasti {
 
@@ -54,8 +55,8 @@ enum class NpWriteFault { Unencodable, ControlCharacter, TooLong };
 struct NpWriteError {
   NpWriteFault Fault = NpWriteFault::Unencodable;
   std::string Text;  // the offending text, UTF-8
-  // The text in quotes and what is wrong with it, in Japanese.
-  std::string Message() const;
+  // The text in quotes and what is wrong with it.
+  Message UserMessage() const;
 };
 
 // The file's bytes, or the first text that cannot be written.
@@ -100,7 +101,7 @@ struct NpReadError {
   int ValuesRead = 0;
   // "'<line>' は浮動小数点数ではありません"; in the statistics section
   // "統計の欄の '<line>' が読めません。…"
-  std::string Message() const;
+  Message UserMessage() const;
 };
 
 // Reads a file's bytes. Never throws on damaged input and never loops: past

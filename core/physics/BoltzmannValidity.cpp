@@ -18,17 +18,11 @@ void ValiditySpan::Add(const CarrierPoint& point) {
   any_ = true;
 }
 
-std::string BoltzmannWarning(const ValiditySpan& span) {
+Message BoltzmannWarning(const ValiditySpan& span) {
   if (!span.Any()) return {};
   // Six digits, as the charts' hover text names a point's temperature.
-  std::string text(kBoltzmannWarningHead);
-  text += FormatG6(span.LowestT());
-  if (span.HighestT() != span.LowestT()) {
-    text += kBoltzmannWarningSpanSeparator;
-    text += FormatG6(span.HighestT());
-  }
-  text += kBoltzmannWarningTail;
-  return text;
+  if (span.HighestT() == span.LowestT()) return {kBoltzmannWarningPoint, {Verbatim(FormatG6(span.LowestT()))}};
+  return {kBoltzmannWarningSpan, {Verbatim(FormatG6(span.LowestT())), Verbatim(FormatG6(span.HighestT()))}};
 }
 
 }  // namespace olvasti

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/physics/Model.h"
+#include "core/text/Message.h"
 
 namespace olvasti {
 
@@ -36,6 +37,6 @@ class ValiditySpan {
 // The user's warning for a Boltzmann run whose points in `span` fail, with
 // the span's temperatures: "T = 120〜1000 K で EF が…" (one temperature when
 // the span is a single point). Empty when no point failed.
-std::string BoltzmannWarning(const ValiditySpan& span);
+Message BoltzmannWarning(const ValiditySpan& span);
 
 }  // namespace olvasti

@@ -31,9 +31,8 @@ double EstimatedPointCount(const SweepRange& r) {
   return std::floor((std::ceil(r.End) - r.Start) / r.Step) + 1;
 }
 
-std::string TooManyPointsMessage(double points) {
-  return std::string(kTooManyPointsHead) + CountText(points) + std::string(kTooManyPointsMiddle) +
-         CountText(kMaxSweepPoints) + std::string(kTooManyPointsTail);
+Message TooManyPointsMessage(double points) {
+  return {kTooManyPointsMessage, {Verbatim(CountText(points)), Verbatim(CountText(kMaxSweepPoints))}};
 }
 
 }  // namespace olvasti

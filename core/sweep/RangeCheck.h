@@ -76,6 +76,6 @@ inline constexpr double kMaxSweepPoints = 20'000'000;
 
 // The refusal of a run over kMaxSweepPoints, naming its point count and
 // the limit.
-std::string TooManyPointsMessage(double points);
+Message TooManyPointsMessage(double points);
 
 }  // namespace olvasti

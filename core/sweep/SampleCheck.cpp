@@ -23,12 +23,12 @@ SampleCheck CheckSample(const SampleParams& s) {
   return {};
 }
 
-std::string SampleMessage(const SampleCheck& check) {
-  const std::string field(kSampleFieldNames[static_cast<std::size_t>(check.Field)]);
+Message SampleMessage(const SampleCheck& check) {
+  const Message::Arg field = Words(kSampleFieldNames[static_cast<std::size_t>(check.Field)]);
   switch (check.Verdict) {
-    case SampleVerdict::NotChosen: return std::string(kSampleNotChosenMessage);
-    case SampleVerdict::NotFinite: return field + std::string(kFieldNotFiniteSuffix);
-    case SampleVerdict::NotPositive: return field + std::string(kFieldNotPositiveSuffix);
+    case SampleVerdict::NotChosen: return {kSampleNotChosenMessage, {}};
+    case SampleVerdict::NotFinite: return {kFieldNotFiniteMessage, {field}};
+    case SampleVerdict::NotPositive: return {kFieldNotPositiveMessage, {field}};
     case SampleVerdict::Ok: break;
   }
   return {};

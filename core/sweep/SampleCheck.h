@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/physics/Model.h"
+#include "core/text/Message.h"
 
 namespace olvasti {
 
@@ -31,6 +32,6 @@ struct SampleCheck {
 SampleCheck CheckSample(const SampleParams& sample);
 
 // The user's message, naming the field; empty for Ok.
-std::string SampleMessage(const SampleCheck& check);
+Message SampleMessage(const SampleCheck& check);
 
 }  // namespace olvasti

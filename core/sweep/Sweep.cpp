@@ -17,9 +17,9 @@ int TruncToInt(double v) {
 }
 }  // namespace
 
-std::string ProgressLabel(const SweepProgress& progress) {
-  if (progress.Complete) return std::string(kCompleteLabel);
-  return FormatPercent2(progress.Percent) + std::string(kPercentSuffix);
+std::string ProgressLabel(const SweepProgress& progress, const ProgressWords& words) {
+  if (progress.Complete) return std::string(words.Complete);
+  return FormatPercent2(progress.Percent) + std::string(words.PercentSuffix);
 }
 
 namespace {
@@ -65,9 +65,7 @@ bool IsFinitePoint(const CarrierPoint& p) {
   return std::isfinite(p.n) && std::isfinite(p.p) && std::isfinite(p.EF) && std::isfinite(p.Eg);
 }
 
-std::string NotFinitePointMessage(double T) {
-  return std::string(kNotFinitePointHead) + FormatGeneral15(T) + std::string(kNotFinitePointTail);
-}
+Message NotFinitePointMessage(double T) { return {kNotFinitePointMessage, {Verbatim(FormatGeneral15(T))}}; }
 
 void SweepCursor::Advance() {
   const double next = t_ + range_.Step;

@@ -26,8 +26,15 @@ struct SweepProgress {
   bool Complete = false;
 };
 
+// The words of the percentage label: after the percentage, and in place of
+// it when the run is complete. Japanese unless a translation is given.
+struct ProgressWords {
+  std::string_view PercentSuffix = kPercentSuffix;
+  std::string_view Complete = kCompleteLabel;
+};
+
 // Text of the percentage label for a progress state.
-std::string ProgressLabel(const SweepProgress& progress);
+std::string ProgressLabel(const SweepProgress& progress, const ProgressWords& words = {});
 
 // The progress after the point at T of a run over `range`: what the run's
 // cursor gives there, its ends raised to whole kelvin as after any point.
@@ -115,7 +122,7 @@ struct SweepResult {
 bool IsFinitePoint(const CarrierPoint& point);
 
 // "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。…"
-std::string NotFinitePointMessage(double T);
+Message NotFinitePointMessage(double T);
 
 // The loop of a run from `cursor` on, with `sample` in force until the
 // material hook gives a row. Beyond SweepPoint's hook:

@@ -10,35 +10,18 @@ namespace {
 constexpr int kCaptionFigures = 3;
 }  // namespace
 
-std::string ActivationCaption(const ActivationFit& fit) {
-  std::string text(kActivationCaptionHead);
-  text += FormatGeneral(fit.Energy / phys::MeVToEV, kCaptionFigures);
-  text += kActivationCaptionUnit;
-  text += FormatG6(fit.TMin);
-  text += kActivationCaptionDash;
-  text += FormatG6(fit.TMax);
-  text += " K, ";
-  text += std::to_string(fit.Points);
-  text += kActivationCaptionTail;
-  return text;
+Message ActivationCaption(const ActivationFit& fit) {
+  return {kActivationCaption,
+          {Verbatim(FormatGeneral(fit.Energy / phys::MeVToEV, kCaptionFigures)), Verbatim(FormatG6(fit.TMin)),
+           Verbatim(FormatG6(fit.TMax)), Verbatim(std::to_string(fit.Points))}};
 }
 
-std::string ActivationFailureMessage(std::string_view carrier, ActivationFitError error, double T1,
-                                     double T2, std::size_t usable) {
-  std::string text(carrier);
-  text += kActivationSpanHead;
-  text += FormatG6(T1);
-  text += kActivationSpanSeparator;
-  text += FormatG6(T2);
-  if (error == ActivationFitError::NoSpread) {
-    text += kActivationNoSpreadTail;
-  } else {
-    // Too few: none or one.
-    text += kActivationUsableHead;
-    text += usable == 0 ? kActivationNoUsable : kActivationOneUsable;
-    text += kActivationTooFewTail;
-  }
-  return text;
+Message ActivationFailureMessage(std::string_view carrier, ActivationFitError error, double T1,
+                                 double T2, std::size_t usable) {
+  const std::string_view text = error == ActivationFitError::NoSpread ? kActivationNoSpreadMessage
+                                : usable == 0                         ? kActivationNoUsableMessage
+                                                                      : kActivationOneUsableMessage;
+  return {text, {Verbatim(std::string(carrier)), Verbatim(FormatG6(T1)), Verbatim(FormatG6(T2))}};
 }
 
 void AppendActivationCsvRow(std::string& line, std::string_view carrier,

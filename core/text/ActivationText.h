@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/physics/ActivationEnergy.h"
+#include "core/text/Message.h"
 
 namespace olvasti {
 
@@ -18,13 +19,13 @@ inline constexpr std::string_view kHoleCarrier = "p";
 
 // "Ea = 22.5 meV (15–30 K, 16点)": the energy to three figures, the
 // temperatures of the points used.
-std::string ActivationCaption(const ActivationFit& fit);
+Message ActivationCaption(const ActivationFit& fit);
 
 // Why the span T1..T2 gave no energy for `carrier`, by the number of
 // usable points in it (UsablePointCount): "n: T = 5〜10 K の範囲に使える点
 // （濃度が正の点）が 1 点しかなく、…".
-std::string ActivationFailureMessage(std::string_view carrier, ActivationFitError error, double T1,
-                                     double T2, std::size_t usable);
+Message ActivationFailureMessage(std::string_view carrier, ActivationFitError error, double T1,
+                                 double T2, std::size_t usable);
 
 inline constexpr std::string_view kActivationCsvHeader = "carrier,activation_eV,points";
 

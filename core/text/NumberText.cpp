@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <system_error>
 
+#include "core/text/FixedTexts.h"
+
 namespace olvasti {
 
 NotANumberError::NotANumberError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません"), text_(text) {}
+    : std::runtime_error(Message{kNotANumberMessage, {Verbatim(std::string(text))}}.Format()),
+      text_(text) {}
+
+Message NotANumberError::UserMessage() const { return {kNotANumberMessage, {Verbatim(text_)}}; }
 
 namespace {
 

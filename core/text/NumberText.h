@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/Message.h"
+
 namespace olvasti {
 
 // A text that is not a number. what() is the user-facing message
-// "'<text>' は浮動小数点数ではありません".
+// "'<text>' は浮動小数点数ではありません", UserMessage() the same to translate.
 class NotANumberError : public std::runtime_error {
  public:
   explicit NotANumberError(std::string_view text);
   const std::string& Text() const { return text_; }
+  Message UserMessage() const;
 
  private:
   std::string text_;

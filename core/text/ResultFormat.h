@@ -1,5 +1,6 @@
 #pragma once
-// The result table's titles and cell texts, shared by the window's display
+// The result table's titles (marked for translation; n(T) and p(T) are the
+// same in every language) and cell texts, shared by the window's display
 // and the batch command's --table output; the CSV rows of the batch command
 // and of the window's export.
 
@@ -13,13 +14,15 @@
 
 #include "core/physics/ConductionType.h"
 #include "core/physics/Model.h"
+#include "core/text/Message.h"
 
 namespace olvasti {
 
 inline constexpr int kResultColumns = 5;
 
 inline constexpr std::array<std::string_view, kResultColumns> kResultTitles{
-    "温度Ｔ[K]", "n(T)[cm^-3]", "p(T)[cm^-3]", "フェルミ準位EF[eV]", "禁制帯幅Eg[eV]"};
+    OLVASTI_TR_NOOP("Olvasti", "温度Ｔ[K]"), "n(T)[cm^-3]", "p(T)[cm^-3]",
+    OLVASTI_TR_NOOP("Olvasti", "フェルミ準位EF[eV]"), OLVASTI_TR_NOOP("Olvasti", "禁制帯幅Eg[eV]")};
 
 // A point in the units shown: K, cm^-3, eV.
 struct ShownPoint {

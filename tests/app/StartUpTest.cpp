@@ -5,10 +5,15 @@
 #include <QtTest>
 
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "Version.h"  // generated from core/Version.h.in
 #include "app/StartUp.h"
 #include "ui/WindowDriver.h"
+#include "widgets/LanguageSetting.h"
+#include "widgets/Translation.h"
 
 using namespace olvasti;
 using namespace olvasti::test;
@@ -31,6 +36,9 @@ struct ProgramRun {
 ProgramRun RunProgram(const QStringList& args, bool display = true) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  // No language the user saved: the program speaks what the test asks for.
+  static QTemporaryDir config;
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
   if (display) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   } else {
@@ -57,7 +65,17 @@ class StartUpTest : public QObject {
   WindowDriver d_;
 
  private slots:
-  void cleanup() { d_.Close(); }
+  void initTestCase() {
+    // The saved choice of language goes to a scratch place.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("olvasti"), QStringLiteral("olvasti")).clear();
+  }
+
+  void cleanup() {
+    d_.Close();
+    UseLanguage(Language::Japanese);
+    QSettings(QStringLiteral("olvasti"), QStringLiteral("olvasti")).clear();
+  }
 
   // ---- a file named on the command line
 
@@ -155,6 +173,94 @@ class StartUpTest : public QObject {
     QCOMPARE(int(line.What), ask);
     QCOMPARE(line.File, file);
     QCOMPARE(line.Error, error);
+  }
+
+  // ---- the language
+
+  void languageOption_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("ask");
+    QTest::addColumn<int>("lang");  // -1: none
+    QTest::addColumn<QString>("error");
+    using Ask = CommandLine::Ask;
+    QTest::newRow("en") << QStringList{"--lang", "en"} << int(Ask::Window) << int(Language::English) << QString();
+    QTest::newRow("ja with a file")
+        << QStringList{"--lang=ja", "a.n_p"} << int(Ask::Window) << int(Language::Japanese) << QString();
+    QTest::newRow("with --help") << QStringList{"--help", "--lang", "en"} << int(Ask::Help)
+                                 << int(Language::English) << QString();
+    QTest::newRow("not a language")
+        << QStringList{"--lang", "english"} << int(Ask::UsageError) << -1
+        << "olvasti: --lang には ja か en を指定してください ('english' は使えません)";
+    QTest::newRow("no value") << QStringList{"--lang"} << int(Ask::UsageError) << -1
+                              << "olvasti: --lang には ja か en を指定してください ('' は使えません)";
+  }
+  void languageOption() {
+    QFETCH(QStringList, args);
+    QFETCH(int, ask);
+    QFETCH(int, lang);
+    QFETCH(QString, error);
+    const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("olvasti")} + args);
+    QCOMPARE(int(line.What), ask);
+    QCOMPARE(line.Lang, lang < 0 ? std::nullopt : std::optional(Language(lang)));
+    QCOMPARE(line.Error, error);
+  }
+
+  // --lang, else the choice saved from the menu, else Japanese; the window
+  // opens in it, a file named with it.
+  void windowLanguage_data() {
+    QTest::addColumn<int>("saved");  // -1: none
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("run");
+    const QString ja = QStringLiteral("Olvastiのプログラム");
+    const QString en = QStringLiteral("Olvasti");
+    QTest::newRow("nothing") << -1 << QStringList{} << ja << "実行";
+    QTest::newRow("--lang en") << -1 << QStringList{"--lang", "en"} << en << "Run";
+    QTest::newRow("saved English") << int(Language::English) << QStringList{} << en << "Run";
+    QTest::newRow("saved Japanese") << int(Language::Japanese) << QStringList{} << ja << "実行";
+    QTest::newRow("--lang ja over saved English")
+        << int(Language::English) << QStringList{"--lang", "ja"} << ja << "実行";
+    QTest::newRow("--lang en over saved Japanese")
+        << int(Language::Japanese) << QStringList{"--lang", "en"} << en << "Run";
+  }
+  void windowLanguage() {
+    QFETCH(int, saved);
+    QFETCH(QStringList, args);
+    QFETCH(QString, title);
+    QFETCH(QString, run);
+    if (saved >= 0) SaveLanguage(Language(saved));
+    d_.Open(StartedWindow(QStringList{QStringLiteral("olvasti")} + args + QStringList{TestData("worked-example.n_p")}));
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.Window().windowTitle(), title);
+    QCOMPARE(d_.runButton()->text(), run);
+    QCOMPARE(d_.Action("englishAction")->isChecked(), title == QLatin1String("Olvasti"));
+    // The numbers are the same in every language.
+    QCOMPARE(d_.resultTable()->Cells(0, 30), QStringLiteral("300"));
+    const SeriesChart* n = d_.electronDensityChart();
+    int at300 = 0;
+    while (at300 < n->PointCount() && n->XValue(at300) != 1000.0 / 300) ++at300;
+    QCOMPARE(d_.resultTable()->Cells(1, 30), QString::fromStdString(FormatExponent8(n->YValue(at300))));
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 100);
+    QCOMPARE(d_.conductionTypeEdit()->text(), title == QLatin1String("Olvasti") ? "n-type" : "n形半導体");
+    // Saved or not, the choice on the command line is not written back.
+    QCOMPARE(SavedLanguage(), saved < 0 ? std::nullopt : std::optional(Language(saved)));
+  }
+
+  void programInEnglish() {
+    const ProgramRun help = RunProgram({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")});
+    QCOMPARE(help.Status, 0);
+    QVERIFY2(help.Out.startsWith(QStringLiteral("Usage: olvasti [FILE.n_p]\n")), qPrintable(help.Out));
+    QVERIFY(help.Out.contains(QStringLiteral("--lang ja|en")));
+    const ProgramRun unknown = RunProgram({QStringLiteral("--bogus"), QStringLiteral("--lang"), QStringLiteral("en")});
+    QCOMPARE(unknown.Status, 2);
+    QCOMPARE(unknown.Err, QStringLiteral("olvasti: unknown option: --bogus\n") + help.Out);
+    const ProgramRun bad = RunProgram({QStringLiteral("--lang"), QStringLiteral("fr")});
+    QCOMPARE(bad.Status, 2);
+    QVERIFY2(bad.Err.startsWith(QStringLiteral("olvasti: --lang には ja か en を指定してください ('fr' は使えません)\n使い方:")),
+             qPrintable(bad.Err));
+    const ProgramRun withoutDisplay = RunProgram({QStringLiteral("-h"), QStringLiteral("--lang=en")}, false);
+    QCOMPARE(withoutDisplay.Status, 0);
+    QCOMPARE(withoutDisplay.Out, help.Out);
   }
 
   // ---- the real program, end to end

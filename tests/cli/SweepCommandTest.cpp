@@ -235,8 +235,8 @@ TEST(SweepCommand, ActivationWithTooFewPoints) {
   const Outcome o = RunCommand({"--activation", "5:10", Data("worked-example.n_p")});
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.out, "carrier,activation_eV,points\nn,,1\np,,0\n");  // p underflows to 0 at 10 K
-  EXPECT_EQ(o.err, ActivationFailureMessage("n", ActivationFitError::TooFewPoints, 5, 10, 1) + "\n" +
-                       ActivationFailureMessage("p", ActivationFitError::TooFewPoints, 5, 10, 0) + "\n");
+  EXPECT_EQ(o.err, ActivationFailureMessage("n", ActivationFitError::TooFewPoints, 5, 10, 1).Format() + "\n" +
+                       ActivationFailureMessage("p", ActivationFitError::TooFewPoints, 5, 10, 0).Format() + "\n");
   // A span between two points holds none.
   const Outcome between = RunCommand({"--activation", "21:29", Data("worked-example.n_p")});
   EXPECT_EQ(between.exitCode, 1);
@@ -343,7 +343,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ActivationNotNumbers", {"--activation", "low:high", Data("worked-example.n_p")}, 2,
                     std::string(kActivationRefused)},
         FailureCase{"ActivationBeyondDoubles", {"--activation", "1:1e999", Data("worked-example.n_p")}, 2,
-                    std::string(kActivationRefused)}));
+                    std::string(kActivationRefused)},
+
+        FailureCase{"UnknownLanguage", {"--lang", "fr", Data("worked-example.n_p")}, 2,
+                    "--lang には ja か en を指定してください ('fr' は使えません)\n"},
+        FailureCase{"LanguageMissing", {Data("worked-example.n_p"), "--lang"}, 2,
+                    "--lang には ja か en を指定してください ('' は使えません)\n"}));
+
+// --lang ja is the language without the option.
+TEST(SweepCommand, JapaneseAsWithoutTheOption) {
+  for (const char* option : {"--table", "--help"}) {
+    const Outcome plain = RunCommand({option, Data("degenerate.n_p")});
+    const Outcome ja = RunCommand({"--lang", "ja", option, Data("degenerate.n_p")});
+    EXPECT_EQ(ja.exitCode, plain.exitCode) << option;
+    EXPECT_EQ(ja.out, plain.out) << option;
+    EXPECT_EQ(ja.err, plain.err) << option;
+  }
+}
 
 // --statistics overrides the file's choice both ways; without it the file
 // decides. The columns stay the same.
@@ -414,7 +430,7 @@ TEST(SweepCommand, WarningAfterTheTable) {
   EXPECT_EQ(Lines(o.out).size(), 101u);
   ValiditySpan span;
   for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-  EXPECT_EQ(o.err, BoltzmannWarning(span) + "\n");
+  EXPECT_EQ(o.err, BoltzmannWarning(span).Format() + "\n");
 }
 
 // The fractions of the statistics the run used.
@@ -626,7 +642,90 @@ TEST(SweepCommand, ImageOptionWithoutFile) {
   EXPECT_EQ(o.err.substr(0, usage.size()), usage);
 }
 
+// --lang en: the words in English; every number, and the CSV, as in Japanese.
+TEST(SweepCommand, EnglishWordsTheSameNumbers) {
+  const Outcome ja = RunCommand({"--table", Data("degenerate.n_p")});
+  const Outcome en = RunCommand({"--table", "--lang", "en", Data("degenerate.n_p")});
+  EXPECT_EQ(en.exitCode, 0);
+  const auto jaLines = Lines(ja.out);
+  const auto enLines = Lines(en.out);
+  ASSERT_EQ(enLines.size(), jaLines.size());
+  EXPECT_EQ(enLines[0], "T [K]\tn(T)[cm^-3]\tp(T)[cm^-3]\tEF [eV]\tEg [eV]");
+  for (std::size_t i = 1; i < enLines.size(); ++i) {
+    const std::size_t numbers = jaLines[i].rfind('\t', jaLines[i].rfind('\t') - 1);
+    EXPECT_EQ(enLines[i].substr(0, numbers), jaLines[i].substr(0, numbers)) << i;
+    EXPECT_EQ(enLines[i].substr(numbers), "\tn-type\tElectrons") << i;
+  }
+  EXPECT_EQ(en.err,
+            "At T = 100–980 K, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. "
+            "Compute with Fermi-Dirac statistics\n");
+  const Outcome csv = RunCommand({"--lang", "en", Data("degenerate.n_p")});
+  EXPECT_EQ(csv.out, RunCommand({Data("degenerate.n_p")}).out);
+}
+
+class SweepCommandInEnglish : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SweepCommandInEnglish, Refuses) {
+  const FailureCase& c = GetParam();
+  std::vector<std::string> args{"--lang", "en"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const Outcome o = RunCommand(args);
+  EXPECT_EQ(o.exitCode, c.exitCode);
+  EXPECT_EQ(o.err.substr(0, c.message.size()), c.message) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SweepCommandInEnglish,
+    ::testing::Values(
+        FailureCase{"EndNotAboveStart", {Data("end-not-above-start.n_p")}, 1, "Make the end greater than the start\n"},
+        FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
+                    "No sample is chosen. Choose a sample, or enter values under Details\n"},
+        FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' is not a floating-point number\n"},
+        FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "Could not open the file.\n"},
+        FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
+                    "The statistics line 'Fermi-Dirac' cannot be read. The statistics are FermiDirac or Boltzmann\n"},
+        FailureCase{"NotFinite", {Data("beta-minus-t.n_p")}, 1,
+                    "At T = 300 K the results (n, p, EF, Eg) were not finite. The calculation stopped there. "
+                    "Check the values under Details\n"},
+        FailureCase{"NoThreads", {"-j", "0", Data("worked-example.n_p")}, 2, "-j takes a whole number from 1 to 256\n"},
+        // The language counts wherever it stands.
+        FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2,
+                    "Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"},
+        FailureCase{"ImageNotWritten", {"--png", "/no-such-dir/chart.png", Data("worked-example.n_p")}, 1,
+                    "Could not write the chart image: /no-such-dir/chart-n.png\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SweepCommand, UsageInEnglish) {
+  const Outcome o = RunCommand({"--help", "--lang", "en"});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.out.rfind("Usage: olvasti-sweep", 0), 0u) << o.out;
+  EXPECT_NE(o.out.find("The output is CSV by default: " + std::string(kExportCsvHeader) + "\n"), std::string::npos);
+  EXPECT_NE(o.out.find("--lang ja|en"), std::string::npos);
+}
+
+// The chart images name their statistics in English too.
+TEST(SweepCommand, ImageTitlesInEnglish) {
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-en-titles-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const Outcome o = RunCommand({"--lang", "en", "--svg", (dir / "chart.svg").string(), Data("degenerate.n_p")});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const std::string svg = Slurp(dir / "chart-EF.svg");
+  EXPECT_NE(svg.find("<title>Fermi level vs. temperature (Boltzmann approximation)</title>"), std::string::npos);
+  fs::remove_all(dir);
+}
+
 #else
+
+// Without Qt there is no translator: English is refused, Japanese taken.
+TEST(SweepCommand, EnglishUnavailableWithoutQt) {
+  const Outcome en = RunCommand({"--lang", "en", Data("worked-example.n_p")});
+  EXPECT_EQ(en.exitCode, 2);
+  EXPECT_EQ(en.out, "");
+  EXPECT_EQ(en.err, "--lang en はこのビルドでは使えません (Qt なしでビルドされています)\n");
+  const Outcome ja = RunCommand({"--lang", "ja", Data("worked-example.n_p")});
+  EXPECT_EQ(ja.exitCode, 0);
+  EXPECT_EQ(ja.out, RunCommand({Data("worked-example.n_p")}).out);
+}
 
 // A build without Qt has no charts to draw.
 TEST(SweepCommand, ImageOptionsUnavailableWithoutQt) {

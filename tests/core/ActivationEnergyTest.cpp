@@ -146,21 +146,21 @@ TEST(ActivationText, CaptionInMilliElectronvoltsWithTheSpanUsed) {
   fit.Points = 16;
   fit.TMin = 15;
   fit.TMax = 30;
-  EXPECT_EQ(ActivationCaption(fit), "Ea = 22.5 meV (15–30 K, 16点)");
+  EXPECT_EQ(ActivationCaption(fit).Format(), "Ea = 22.5 meV (15–30 K, 16点)");
   fit.Energy = 0.56049;
   fit.TMin = 800;
   fit.TMax = 1000;
   fit.Points = 201;
-  EXPECT_EQ(ActivationCaption(fit), "Ea = 560 meV (800–1000 K, 201点)");
+  EXPECT_EQ(ActivationCaption(fit).Format(), "Ea = 560 meV (800–1000 K, 201点)");
 }
 
 TEST(ActivationText, FailureNamesTheCarrierSpanAndReason) {
   const std::string tail = "、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください";
-  EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::TooFewPoints, 5, 10, 1),
+  EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::TooFewPoints, 5, 10, 1).Format(),
             "n: T = 5〜10 K の範囲に使える点（濃度が正の点）が 1 点しかなく" + tail);
-  EXPECT_EQ(ActivationFailureMessage("p", ActivationFitError::TooFewPoints, 11.25, 18.5, 0),
+  EXPECT_EQ(ActivationFailureMessage("p", ActivationFitError::TooFewPoints, 11.25, 18.5, 0).Format(),
             "p: T = 11.25〜18.5 K の範囲に使える点（濃度が正の点）がなく" + tail);
-  EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::NoSpread, 77, 77, 3),
+  EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::NoSpread, 77, 77, 3).Format(),
             "n: T = 77〜77 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません");
 }
 

@@ -109,23 +109,23 @@ TEST(ValiditySpan, DegenerateSiliconFailsOverTheWarmRange) {
 // The user's warning names the span's ends as the hover text names a point.
 TEST(BoltzmannWarning, NamesTheSpan) {
   ValiditySpan none;
-  EXPECT_EQ(BoltzmannWarning(none), "");
+  EXPECT_EQ(BoltzmannWarning(none).Format(), "");
 
   const std::string tail =
       " K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
       "フェルミ・ディラック統計で計算してください";
   ValiditySpan one;
   one.Add(PointAt(300, 1));
-  EXPECT_EQ(BoltzmannWarning(one), "T = 300" + tail);
+  EXPECT_EQ(BoltzmannWarning(one).Format(), "T = 300" + tail);
 
   ValiditySpan two;
   two.Add(PointAt(999.99, 39));
   two.Add(PointAt(10.5, 1));
-  EXPECT_EQ(BoltzmannWarning(two), "T = 10.5〜999.99" + tail);
+  EXPECT_EQ(BoltzmannWarning(two).Format(), "T = 10.5〜999.99" + tail);
 
   // Phosphorus 1e19 over boron 1e17, 10 to 1000 K: the warning the window
   // and the batch command give for this sample.
-  EXPECT_EQ(BoltzmannWarning(RunSpan({{1e19, 45}}, {{1e17, 45}})), "T = 100〜980" + tail);
+  EXPECT_EQ(BoltzmannWarning(RunSpan({{1e19, 45}}, {{1e17, 45}})).Format(), "T = 100〜980" + tail);
 }
 
 }  // namespace

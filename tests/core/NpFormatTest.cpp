@@ -55,7 +55,7 @@ const std::string& WorkedBytes() {
 std::string Written(const CalculationInputs& r) {
   auto result = WriteNpFile(r);
   if (auto* e = std::get_if<NpWriteError>(&result)) {
-    ADD_FAILURE() << e->Message();
+    ADD_FAILURE() << e->UserMessage().Format();
     return {};
   }
   return std::get<std::string>(result);
@@ -64,7 +64,7 @@ std::string Written(const CalculationInputs& r) {
 NpFile ReadOk(std::string_view bytes) {
   auto result = ReadNpFile(bytes);
   if (auto* e = std::get_if<NpReadError>(&result)) {
-    ADD_FAILURE() << e->Message();
+    ADD_FAILURE() << e->UserMessage().Format();
     return {};
   }
   return std::get<NpFile>(result);
@@ -206,7 +206,7 @@ TEST_P(NpStatisticsDamaged, RefusedNamingTheLine) {
   const NpReadError& e = std::get<NpReadError>(result);
   EXPECT_EQ(e.Section, NpSection::Statistics);
   EXPECT_EQ(e.Line, c.line);
-  EXPECT_EQ(e.Message(),
+  EXPECT_EQ(e.UserMessage().Format(),
             "統計の欄の '" + c.line + "' が読めません。統計は FermiDirac か Boltzmann です");
   // Everything before the section was read.
   EXPECT_EQ(e.ReadSoFar.Acceptors, (std::vector<NpImpurity>{{"B", 1e10, 45}}));
@@ -300,7 +300,7 @@ TEST_P(NpWriteRefused, NamesTheText) {
   const NpWriteError& e = std::get<NpWriteError>(result);
   EXPECT_EQ(e.Fault, c.fault);
   EXPECT_EQ(e.Text, c.text);
-  EXPECT_EQ(e.Message().rfind("'" + c.text + "' ", 0), 0u) << e.Message();
+  EXPECT_EQ(e.UserMessage().Format().rfind("'" + c.text + "' ", 0), 0u) << e.UserMessage().Format();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -516,7 +516,7 @@ TEST_P(NpDamaged, EndsInTheConversionError) {
   const NpReadError& e = std::get<NpReadError>(result);
   EXPECT_EQ(e.Line, c.line);
   EXPECT_EQ(e.Section, c.section);
-  EXPECT_EQ(e.Message(), "'" + c.line + "' は浮動小数点数ではありません");
+  EXPECT_EQ(e.UserMessage().Format(), "'" + c.line + "' は浮動小数点数ではありません");
 }
 
 // The worked example cut off after `n` of its lines.

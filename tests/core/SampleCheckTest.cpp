@@ -26,7 +26,7 @@ class SampleChecks : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(SampleChecks, VerdictFieldAndMessage) {
   const SampleCase& c = GetParam();
   EXPECT_EQ(CheckSample(c.sample), c.check);
-  EXPECT_EQ(SampleMessage(CheckSample(c.sample)), c.message);
+  EXPECT_EQ(SampleMessage(CheckSample(c.sample)).Format(), c.message);
 }
 
 using V = SampleVerdict;

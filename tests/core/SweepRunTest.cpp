@@ -140,7 +140,7 @@ TEST(RunSweep, StopsBeforeThePointThatIsNotFinite) {
   EXPECT_EQ(host.progress.size(), 29u);
   EXPECT_EQ(host.points.back().Point.T, 290);
   for (const SweepPoint& p : host.points) EXPECT_TRUE(IsFinitePoint(p.Point)) << p.Point.T;
-  EXPECT_EQ(NotFinitePointMessage(result.Temperature),
+  EXPECT_EQ(NotFinitePointMessage(result.Temperature).Format(),
             "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
             "試料詳細の値を確かめてください");
 }

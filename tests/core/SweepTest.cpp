@@ -294,10 +294,10 @@ TEST(PointCount, LimitOfTheWindow) {
 }
 
 TEST(PointCount, MessageNamesTheCountAndTheLimit) {
-  EXPECT_EQ(TooManyPointsMessage(99'000'001),
+  EXPECT_EQ(TooManyPointsMessage(99'000'001).Format(),
             "計算する温度の点が多すぎます（99,000,001 点）。一度に計算できるのは 20,000,000 点までです。"
             "増加幅を大きくしてください");
-  EXPECT_EQ(TooManyPointsMessage(EstimatedPointCount({10, 1000, 1e-300})),
+  EXPECT_EQ(TooManyPointsMessage(EstimatedPointCount({10, 1000, 1e-300})).Format(),
             "計算する温度の点が多すぎます（9.9E+302 点）。一度に計算できるのは 20,000,000 点までです。"
             "増加幅を大きくしてください");
 }

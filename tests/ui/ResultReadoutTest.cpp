@@ -14,6 +14,7 @@
 #include "core/text/ActivationText.h"
 #include "core/text/ResultFormat.h"
 #include "widgets/QtText.h"
+#include "widgets/Translation.h"
 
 using namespace olvasti;
 using namespace olvasti::test;
@@ -172,7 +173,7 @@ class ResultReadoutTest : public QObject {
     QVERIFY(got && std::holds_alternative<ActivationFit>(*got));
     QVERIFY(Same(std::get<ActivationFit>(*got).Energy, fit.Energy));
     QCOMPARE(std::get<ActivationFit>(*got).Points, fit.Points);
-    QCOMPARE(span->Caption(), Q(ActivationCaption(fit)));
+    QCOMPARE(span->Caption(), Tr(ActivationCaption(fit)));
     QVERIFY(span->LineShown());
     QVERIFY(Same(span->LineFrom().x(), 1000 / fit.TMax));
     QVERIFY(Same(span->LineTo().y(), FittedDensity(fit, fit.TMin)));
@@ -199,7 +200,7 @@ class ResultReadoutTest : public QObject {
     double from, to;
     QVERIFY(span->Span(from, to));
     QVERIFY(!span->LineShown());
-    QCOMPARE(span->Caption(), Q(ActivationFailureMessage("n", ActivationFitError::TooFewPoints,
+    QCOMPARE(span->Caption(), Tr(ActivationFailureMessage("n", ActivationFitError::TooFewPoints,
                                                          1000 / to, 1000 / from, 0)));
     QVERIFY(QRectF(chart->axisRect()->rect()).contains(span->CaptionRect()));
     // One point (20 K) in the span: still a note.

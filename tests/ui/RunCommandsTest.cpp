@@ -761,7 +761,7 @@ class RunCommandsTest : public QObject {
     driver_.OpenFile(TestData("beta-minus-t.n_p"));
     WAIT_FOR_RUN_END(driver_);
     QCOMPARE(stateAtMessage, (QStringList{"Idle", "1", "1"}));
-    QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(NotFinitePointMessage(300))});
+    QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(NotFinitePointMessage(300).Format())});
     QCOMPARE(driver_.Shots.size(), size_t{29});
     QCOMPARE(driver_.Results().KeptResults().size(), size_t{29});
     QCOMPARE(driver_.resultTable()->RowCount(), 30);

@@ -184,7 +184,7 @@ class StatisticsTest : public QObject {
     // The core's own text for the same span.
     ValiditySpan span;
     for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-    QCOMPARE(label->text(), QString::fromStdString(BoltzmannWarning(span)));
+    QCOMPARE(label->text(), QString::fromStdString(BoltzmannWarning(span).Format()));
     // Shaded over 1000/T of 980 K to 100 K on the Fermi-level chart.
     QVERIFY(Span().Shown());
     QCOMPARE(Span().From(), 1000.0 / 980);
@@ -227,7 +227,7 @@ class StatisticsTest : public QObject {
       p.T = 999.999;
       s.Add(p);
       return s;
-    }()));
+    }()).Format());
     QVERIFY(longest.contains(QStringLiteral("123.457〜999.999")));
     label->setText(longest);
     const int room = d_.statusBar()->geometry().top() - label->y();

@@ -11,8 +11,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <array>
@@ -24,6 +30,7 @@
 #include "QtTestHelpers.h"
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/NpFormat.h"
+#include "core/text/NumberText.h"
 #include "ui/DefaultCommands.h"
 #include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
@@ -35,6 +42,7 @@
 #include "ui/SampleSelection.h"
 #include "ui/StatisticsChoice.h"
 #include "ui/StatisticsNotice.h"
+#include "widgets/ButtonCaptions.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogService.h"
 #include "widgets/ComputedCurves.h"
@@ -443,6 +451,182 @@ inline QStringList Snapshot(const WindowDriver& d) {
     << QString::number(d.progressBar()->value());
   s << ShownResults(d);
   return s;
+}
+
+// ---- the texts a window shows, and whether they fit its fixed layout
+
+// Kana, kanji and Japanese punctuation (U+3000 to U+30FF), half-width kana.
+inline bool HasJapanese(const QString& text) {
+  static const QRegularExpression japanese(
+      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff61}-\\x{ff9f}]"));
+  return text.contains(japanese);
+}
+
+// Every text a user can read in `root` and its menus, "objectName: text",
+// in the order of the widget tree: the caption, labels, buttons, group
+// titles, tabs, fields, list items, a grid's first row (its titles), the
+// charts' titles, footers and axis titles, plain text, menu titles and items.
+inline QStringList ShownTexts(QWidget* root) {
+  QStringList texts;
+  const auto add = [&texts](const QObject* o, const QString& text) {
+    if (!text.isEmpty()) texts << o->objectName() + QStringLiteral(": ") + text;
+  };
+  add(root, root->windowTitle());
+  QList<QWidget*> widgets{root};
+  widgets << root->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (auto* l = qobject_cast<QLabel*>(w)) add(l, l->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) add(b, b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) add(g, g->title());
+    if (auto* t = qobject_cast<QTabWidget*>(w))
+      for (int i = 0; i < t->count(); ++i) add(t, t->tabText(i));
+    // A field's number is what the user typed; its words are the window's.
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(e->parentWidget())) {
+      double number = 0;
+      if (!TryStrToFloat(e->text().toStdString(), number)) add(e, e->text());
+    }
+    if (auto* c = qobject_cast<EditableCombo*>(w)) add(c, c->Text());
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) add(c, c->itemText(i));
+    if (auto* g = qobject_cast<TextGrid*>(w))
+      for (int c = 0; c < g->ColCount(); ++c) add(g, g->Cells(c, 0));
+    if (auto* c = qobject_cast<SeriesChart*>(w)) {
+      add(c, c->Title());
+      add(c, c->Footer());
+      add(c, c->yAxis->label());
+      if (c->legend->visible())
+        for (int i = 0; i < c->legend->itemCount(); ++i)
+          if (auto* item = qobject_cast<QCPPlottableLegendItem*>(c->legend->item(i)))
+            add(c, item->plottable()->name());
+      // The span picked for an activation energy: its menu item and caption.
+      if (auto* span = c->findChild<SpanSelection*>()) {
+        add(c, span->ArmAction()->text());
+        add(c, span->Caption());
+      }
+    }
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) add(p, p->toPlainText());
+    if (auto* m = qobject_cast<QMenu*>(w)) {
+      add(m, m->title());
+      for (const QAction* a : m->actions()) add(a, a->text());
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(w))
+      for (const QAction* a : bar->actions()) add(bar, a->text());
+  }
+  return texts;
+}
+
+// How far `text` reaches in `font`: its widest line.
+inline int TextWidth(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : text.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+// The texts of `root` that its fixed layout cuts, one line each: a label
+// wider than itself or a wrapped one taller; a button caption that does not
+// fit (CaptionFits) or fits only below `smallestPixels`; a group title
+// wider than its box; tabs that need scroll buttons; a field's text wider
+// than the field; a grid title wider than its column; a chart title or
+// footer wider than the chart. Only what a user can see is looked at: not
+// a widget hidden, nor one that lies outside its parent.
+inline QStringList CutTexts(QWidget* root, int smallestPixels) {
+  QStringList cut;
+  const auto report = [&cut](const QObject* o, const QString& text, int need, int room) {
+    cut << QStringLiteral("%1 \"%2\": %3 px in %4 px").arg(o->objectName(), text).arg(need).arg(room);
+  };
+  QList<QWidget*> widgets{root};
+  widgets << root->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (!w->isVisible()) continue;
+    if (w != root && w->parentWidget() && !w->parentWidget()->rect().intersects(w->geometry())) continue;
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+      const int room = l->contentsRect().width() - 2 * l->margin();
+      if (l->wordWrap()) {
+        if (l->heightForWidth(l->width()) > l->height()) report(l, l->text(), l->heightForWidth(l->width()), l->height());
+      } else if (TextWidth(l->font(), l->text()) > room) {
+        report(l, l->text(), TextWidth(l->font(), l->text()), room);
+      }
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+      const int pixels = b->font().pixelSize() > 0 ? b->font().pixelSize() : QFontMetrics(b->font()).height();
+      if (!CaptionFits(b) || pixels < smallestPixels)
+        report(b, b->text() + QStringLiteral(" (%1 px font)").arg(pixels), TextWidth(b->font(), b->text()),
+               CaptionArea(b).width());
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+      // The title starts past the frame's corner and ends before its other side.
+      const int room = g->width() - 8;
+      if (TextWidth(g->font(), g->title()) > room) report(g, g->title(), TextWidth(g->font(), g->title()), room);
+    }
+    if (auto* t = qobject_cast<QTabWidget*>(w)) {
+      int need = 0;
+      for (int i = 0; i < t->count(); ++i) need += t->tabBar()->tabRect(i).width();
+      if (need > t->width()) report(t, QStringLiteral("tabs"), need, t->width());
+      for (int i = 0; i < t->count(); ++i) {
+        const QRect tab = t->tabBar()->tabRect(i);
+        if (TextWidth(t->tabBar()->font(), t->tabText(i)) > tab.width())
+          report(t, t->tabText(i), TextWidth(t->tabBar()->font(), t->tabText(i)), tab.width());
+      }
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+      // QLineEdit keeps 2 px on each side inside its frame.
+      const int room = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
+      if (TextWidth(e->font(), e->text()) > room) report(e, e->text(), TextWidth(e->font(), e->text()), room);
+    }
+    if (auto* g = qobject_cast<TextGrid*>(w)) {
+      for (int c = 0; c < g->ColCount(); ++c) {
+        // A cell keeps a few pixels of padding at its sides.
+        const int room = g->ColWidth(c) - 6;
+        if (TextWidth(g->font(), g->Cells(c, 0)) > room)
+          report(g, g->Cells(c, 0), TextWidth(g->font(), g->Cells(c, 0)), room);
+      }
+    }
+    if (auto* chart = qobject_cast<SeriesChart*>(w)) {
+      auto* title = qobject_cast<QCPTextElement*>(chart->plotLayout()->element(0, 0));
+      if (title && TextWidth(title->font(), title->text()) > chart->width() - 8)
+        report(chart, title->text(), TextWidth(title->font(), title->text()), chart->width() - 8);
+      if (auto* span = chart->findChild<SpanSelection*>(); span && !span->Caption().isEmpty()) {
+        const QRectF area = chart->axisRect()->rect();
+        if (!area.contains(span->CaptionRect()))
+          report(chart, span->Caption(), static_cast<int>(span->CaptionRect().width()), static_cast<int>(area.width()));
+      }
+      const QString footer = chart->Footer();
+      if (TextWidth(chart->xAxis->labelFont(), footer) > chart->axisRect()->width())
+        report(chart, footer, TextWidth(chart->xAxis->labelFont(), footer), chart->axisRect()->width());
+    }
+  }
+  return cut;
+}
+
+// Where a widget draws: a label its text, anything else its box.
+inline QRect DrawnArea(const QWidget* w) {
+  QRect area = w->geometry();
+  if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull())
+    area.setWidth(std::min(area.width(), l->sizeHint().width()));
+  return area;
+}
+
+// Pairs of named, visible siblings that run into each other, and named
+// widgets that run out of their parent, "a / b" and "a / out": the layout's
+// own overlaps (the typeset formula) are the same in every language.
+inline QSet<QString> Collisions(QWidget* root) {
+  QSet<QString> found;
+  QList<QWidget*> parents{root};
+  parents << root->findChildren<QWidget*>();
+  for (QWidget* parent : parents) {
+    QList<QWidget*> children;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible() && !w->objectName().isEmpty() && !w->isWindow()) children << w;
+    for (qsizetype i = 0; i < children.size(); ++i) {
+      const QRect a = DrawnArea(children[i]);
+      if (!parent->rect().contains(a)) found << children[i]->objectName() + QStringLiteral(" / out");
+      for (qsizetype j = i + 1; j < children.size(); ++j)
+        if (a.intersects(DrawnArea(children[j])))
+          found << children[i]->objectName() + QStringLiteral(" / ") + children[j]->objectName();
+    }
+  }
+  return found;
 }
 
 }  // namespace olvasti::test

@@ -1,0 +1,23 @@
+#include "widgets/LanguageSetting.h"
+
+#include <QSettings>
+
+#include "widgets/QtText.h"
+
+namespace olvasti {
+
+namespace {
+
+QSettings UserSettings() { return QSettings(QStringLiteral("olvasti"), QStringLiteral("olvasti")); }
+
+const QString kLanguageKey = QStringLiteral("language");
+
+}  // namespace
+
+std::optional<Language> SavedLanguage() {
+  return LanguageOfCode(UserSettings().value(kLanguageKey).toString().toStdString());
+}
+
+void SaveLanguage(Language language) { UserSettings().setValue(kLanguageKey, Q(LanguageCode(language))); }
+
+}  // namespace olvasti
