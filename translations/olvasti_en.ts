@@ -555,7 +555,7 @@
 &#x3000;開くボタンを使う時はRadioGroupのドナー,アクセプタを選ん
 &#x3000;でください。</source>
         <translation>                    How to use
-1: In the box at the top left, choose Donors only, Acceptors only, or Donors, acceptors.
+1: In the box at the top left, choose &quot;Donors only&quot;, &quot;Acceptors only&quot; or &quot;Donors, acceptors&quot;.
 2: Choose a sample, then a donor or an acceptor, and enter the donor density and the acceptor density. Press Add to put the donor or the acceptor into its list.
 3: Press Run. To save, choose Save in the File menu and save.
 4: Open in the File menu shows the charts and the rest again.
@@ -566,7 +566,7 @@ Changes in 2.0
 Changes in 2.1
   Up to five donors and acceptors.
 Note
-  Before you use Open, choose Donors, acceptors in the box at the top left.</translation>
+  Before you use Open, choose &quot;Donors, acceptors&quot; in the box at the top left.</translation>
     </message>
     <message>
         <source>温度&#x3000;1000/T  [1000/K]</source>

@@ -199,12 +199,16 @@ class NeutralityTest : public ::testing::TestWithParam<NeutralityCase> {};
 // the second order and rounding. Relative to the largest term this allows
 // about 3e-7 at 10 K and 2e-9 at 1000 K for Si with one species. The largest
 // residuals found come close to the first-order bound itself.
+// Under Fermi-Dirac statistics the solver narrows EF to the last bits of a
+// double, so what is left over is the rounding of the sums: a few parts in
+// 1e15 of the charge, allowed here up to 1e-12.
 TEST_P(NeutralityTest, IonisedSharesBalanceTheCarriers) {
   const auto& c = GetParam();
   std::array<double, 8> donorShare{};
   std::array<double, 8> acceptorShare{};
+  for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac})
   for (double T : {10.0, 30.0, 77.0, 150.0, 300.0, 600.0, 1000.0}) {
-    const CarrierPoint pt = SolveFermiLevel(T, c.sample, c.donors, c.acceptors);
+    const CarrierPoint pt = SolveFermiLevel(T, c.sample, c.donors, c.acceptors, statistics);
     IonisedFractions(pt, c.donors, c.acceptors, donorShare, acceptorShare);
     double positive = pt.p, negative = pt.n, largest = std::fmax(pt.n, pt.p);
     for (std::size_t i = 0; i < c.donors.size(); ++i) {
@@ -218,10 +222,12 @@ TEST_P(NeutralityTest, IonisedSharesBalanceTheCarriers) {
       largest = std::fmax(largest, ionised);
     }
     const double kT = phys::k * T;
-    const double w = std::ldexp(pt.Eg, -kMaxSolverEvaluations);
     const double residual = std::fabs(positive - negative);
-    EXPECT_LE(residual, 2 * (positive + negative) * w / kT)
-        << "T = " << T << ", residual relative to the largest term " << residual / largest;
+    const double allowed = statistics == Statistics::Boltzmann
+                               ? 2 * (positive + negative) * std::ldexp(pt.Eg, -kMaxSolverEvaluations) / kT
+                               : 1e-12 * (positive + negative);
+    EXPECT_LE(residual, allowed) << "statistics " << static_cast<int>(statistics) << ", T = " << T
+                                 << ", residual relative to the largest term " << residual / largest;
     EXPECT_GT(largest, 0.0);
   }
 }
