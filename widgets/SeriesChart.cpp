@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/text/NumberText.h"
 
@@ -511,40 +512,40 @@ void SeriesChart::Redraw() {
       std::max(kRedrawIntervalMs, static_cast<int>(clock.elapsed()) * kRedrawIdleShare));
 }
 
-void SeriesChart::SetAutomaticRange() {
-  double keyLower = keyMin_, keyUpper = keyMax_;
-  for (const ChartOverlay* overlay : overlays_) {
+namespace {
+
+// The data's [lower, upper] widened to the extents `extent` gives of the
+// overlays shown; a single value padded by 5 % (1 at zero) so that the axis
+// has a span; nullopt when there is nothing.
+template <typename Extent>
+std::optional<QCPRange> RangeWithOverlays(double lower, double upper,
+                                          const std::vector<ChartOverlay*>& overlays, Extent extent) {
+  for (const ChartOverlay* overlay : overlays) {
     double l, u;
-    if (overlay->Shown() && overlay->KeyExtent(l, u)) {
-      keyLower = std::min(keyLower, l);
-      keyUpper = std::max(keyUpper, u);
+    if (overlay->Shown() && extent(*overlay, l, u)) {
+      lower = std::min(lower, l);
+      upper = std::max(upper, u);
     }
   }
-  if (keyLower <= keyUpper) {
-    QCPRange keys(keyLower, keyUpper);
-    if (keyLower == keyUpper) {
-      const double d = keyLower != 0 ? std::fabs(keyLower) * 0.05 : 1;
-      keys = QCPRange(keyLower - d, keyUpper + d);
-    }
-    xAxis->setRange(keys);
-  }
+  if (!(lower <= upper)) return std::nullopt;
+  if (lower != upper) return QCPRange(lower, upper);
+  const double d = lower != 0 ? std::fabs(lower) * 0.05 : 1;
+  return QCPRange(lower - d, upper + d);
+}
+
+}  // namespace
+
+void SeriesChart::SetAutomaticRange() {
+  if (const auto keys = RangeWithOverlays(keyMin_, keyMax_, overlays_,
+                                          [](const ChartOverlay& o, double& l, double& u) { return o.KeyExtent(l, u); }))
+    xAxis->setRange(*keys);
   if (LeftAxisLogarithmic()) {
     if (positiveMin_ <= positiveMax_) yAxis->setRange(LogarithmicRange(positiveMin_, positiveMax_));
   } else {
-    double lower = valueMin_, upper = valueMax_;
-    for (const ChartOverlay* overlay : overlays_) {
-      double l, u;
-      if (overlay->Shown() && overlay->ValueExtent(l, u)) {
-        lower = std::min(lower, l);
-        upper = std::max(upper, u);
-      }
-    }
-    if (lower <= upper) {
-      QCPRange values(lower, upper);
-      if (lower == upper) {
-        const double d = lower != 0 ? std::fabs(lower) * 0.05 : 1;
-        values = QCPRange(lower - d, upper + d);
-      }
+    std::optional<QCPRange> range = RangeWithOverlays(
+        valueMin_, valueMax_, overlays_, [](const ChartOverlay& o, double& l, double& u) { return o.ValueExtent(l, u); });
+    if (range) {
+      QCPRange& values = *range;
       // At least two ticks the labels can tell apart: a range narrower than
       // that widens to the labels' units around it.
       if (const int decimals = PatternDecimals(labelFormat_); decimals >= 0) {
