@@ -31,7 +31,10 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
     results_.Notice().EndRun();
   });
   connect(&controller_, &RunController::RunFailed, this,
-          [](const QString& message) { Dialogs().ShowError(message); });
+          [](const QString& message) {
+            // The runner has no translator: a text of ours is translated here.
+            Dialogs().ShowError(Tr(message.toStdString()));
+          });
   // The points before it stay shown; the message comes with the window idle.
   connect(&controller_, &RunController::RunStoppedNotFinite, this,
           [](double temperature) { Dialogs().ShowMessage(Tr(NotFinitePointMessage(temperature))); });

@@ -367,6 +367,22 @@ class LanguageTest : public QObject {
     QCOMPARE(TrIn(Language::English, kStatusIdle), QStringLiteral("Idle"));
   }
 
+  // What escaped a run comes from the runner, which has no translator: the
+  // window shows a text of ours in the language in force.
+  void runFailureInTheLanguageInForce() {
+    UseLanguage(Language::English);
+    d_.Open();
+    // As the controller reports a body that threw.
+    auto& controller = const_cast<RunController&>(d_.Runs().Controller());
+    emit controller.RunFailed(Q(kUnexpectedErrorMessage));
+    emit controller.RunFailed(QStringLiteral("std::bad_alloc"));
+    const QStringList texts = d_.Dialogs().Texts();
+    d_.Close();
+    UseLanguage(Language::Japanese);
+    QCOMPARE(texts, (QStringList{ErrorBoxText(QStringLiteral("An unexpected error occurred")),
+                                 ErrorBoxText(QStringLiteral("std::bad_alloc"))}));
+  }
+
  private:
   static QStringList ExpectedJapanese();
   static QStringList ExpectedJapaneseMessages();
