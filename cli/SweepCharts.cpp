@@ -24,29 +24,23 @@ std::string ChartImageName(const std::string& file, std::string_view quantity,
 
 struct SweepCharts::Impl {
   std::array<SeriesChart, kResultChartCount> Charts;
+  std::array<SeriesChart*, kResultChartCount> Pointers{&Charts[0], &Charts[1], &Charts[2], &Charts[3]};
   BandLinesOverlay* Band = nullptr;
 };
 
 SweepCharts::SweepCharts(const std::vector<Impurity>& donors,
                            const std::vector<Impurity>& acceptors, Statistics statistics)
     : impl_(std::make_unique<Impl>()) {
-  auto& c = impl_->Charts;
-  SetUpResultCharts({&c[0], &c[1], &c[2], &c[3]});
-  ShowChartStatistics({&c[0], &c[1], &c[2], &c[3]}, statistics);
-  impl_->Band = AddBandLines(&c[2]);
+  SetUpResultCharts(impl_->Pointers);
+  ShowChartStatistics(impl_->Pointers, statistics);
+  impl_->Band = AddBandLines(&impl_->Charts[2]);
   SetBandLevels(*impl_->Band, donors, acceptors);
 }
 
 SweepCharts::~SweepCharts() = default;
 
 void SweepCharts::Add(const ShownPoint& point) {
-  const double x = 1000 / point.T;
-  auto& c = impl_->Charts;
-  c[0].Append(x, point.n);
-  c[1].Append(x, point.p);
-  c[2].Append(x, point.EF);
-  c[3].Append(x, point.Eg);
-  impl_->Band->AddPoint(x, point.Eg);
+  AppendResultPoint(impl_->Pointers, *impl_->Band, point);
 }
 
 bool SweepCharts::Write(const std::string& file, ImageFormat format, std::string& failedName) {

@@ -9,12 +9,10 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -328,10 +326,7 @@ std::vector<Message> WriteActivation(const ActivationPoints& points, BatchOutput
   return failures;
 }
 
-int DefaultJobs() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, kMaxJobs));
-}
+int DefaultJobs() { return std::min(HardwareThreads(), kMaxJobs); }
 
 // What the command line asks for.
 struct Options {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <chrono>
 #include <exception>
 
 #include "core/text/FixedTexts.h"
@@ -30,8 +29,6 @@ namespace {
 const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kFinishedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-constexpr std::chrono::microseconds kHandOverSpin{50};
 
 // An event made on the worker is handed to the UI thread through Qt's queue,
 // whose locking ThreadSanitizer cannot see (Qt is not instrumented); these
@@ -106,16 +103,10 @@ void HandOverThread::RunOnUiThread(const std::function<void()>& fn) {
   std::unique_lock<std::mutex> lock(mutex_);
   pending_ = &fn;
   pendingDone_ = false;
-  handOverDone_.store(false, std::memory_order_relaxed);
   pendingError_ = nullptr;
   cv_.notify_all();  // a UI thread blocked in Join takes it from here
   lock.unlock();
   PostFromWorker(this, kHandOverEvent);
-  // A display update takes some microseconds: watching for its end a little
-  // while saves the worker going to sleep and being woken for most of them.
-  const auto until = std::chrono::steady_clock::now() + kHandOverSpin;
-  while (!handOverDone_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
-    std::this_thread::yield();
   lock.lock();
   cv_.wait(lock, [this] { return pendingDone_; });
   pendingDone_ = false;
@@ -140,7 +131,6 @@ bool HandOverThread::RunPendingLocked(std::unique_lock<std::mutex>& lock) {
   lock.lock();
   pendingError_ = error;
   pendingDone_ = true;
-  handOverDone_.store(true, std::memory_order_release);
   cv_.notify_all();
   return true;
 }

@@ -92,7 +92,6 @@ class HandOverThread : public QObject {
   const std::thread::id uiThread_;
   std::atomic<bool> stopRequested_{false};
   std::atomic<bool> bodyReturned_{false};
-  std::atomic<bool> handOverDone_{false};  // pendingDone_, for a look without the lock
 };
 
 }  // namespace olvasti

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
-#include <thread>
 #include <utility>
 
 #include "core/materials/MaterialTables.h"
@@ -44,11 +43,7 @@ void YieldToTheWindow() {
 #endif
 }
 
-int ThreadCount(int threads) {
-  if (threads > 0) return threads;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(cores);
-}
+int ThreadCount(int threads) { return threads > 0 ? threads : HardwareThreads(); }
 
 }  // namespace
 

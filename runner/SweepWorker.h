@@ -44,7 +44,6 @@ class SweepWorker : public HandOverThread {
   SweepWorker(SweepRequest request, SweepView& view, int threads = 0);
   ~SweepWorker() override;
 
-  const SweepRequest& Request() const { return request_; }
   // How the run ended, once Ended has been emitted: Finished, NotFinite
   // (with the temperature of the point not shown) or Aborted.
   const SweepResult& Outcome() const { return outcome_; }

@@ -27,9 +27,7 @@ DefaultCommands::DefaultCommands(const ImpurityEntryFields& entry, SampleSelecti
 }
 
 void DefaultCommands::ApplyDefaultValues() {
-  selection_.OnSampleChosen();
-  selection_.OnDonorSpeciesChosen();
-  selection_.OnAcceptorSpeciesChosen();
+  selection_.OnSampleChosen();  // with the species' choices
   switch (selection_.DopingModeIndex()) {
     case int(DopingMode::DonorsOnly):
       entry_.donorDensityEdit->setText(Q(DefaultDonorDensity));

@@ -24,7 +24,7 @@ void ShowTabsOf(QWidget* widget) {
 // reads when it stands alone.
 FieldInputError::FieldInputError(const NotANumberError& error, const QString& secondLine)
     : std::runtime_error(
-          (ErrorBoxText(Tr(error.UserMessage())) + u'\n' + secondLine).toUtf8().toStdString()) {}
+          (ErrorBoxText(Tr(error.UserMessage())) + u'\n' + secondLine).toStdString()) {}
 
 void FocusField(QLineEdit* edit) {
   ShowTabsOf(edit);

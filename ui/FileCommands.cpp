@@ -70,7 +70,7 @@ void FileCommands::SaveInputs() {
   const QString name = WithDefaultExtension(*chosen);
 
   CalculationInputs inputs;
-  inputs.SampleName = selection_.SampleName().toUtf8().toStdString();
+  inputs.SampleName = selection_.SampleName().toStdString();
   inputs.Donors = lists_.RowsForSave(ImpurityKind::Donor);
   inputs.Acceptors = lists_.RowsForSave(ImpurityKind::Acceptor);
   inputs.Range = runs_.CurrentRange();

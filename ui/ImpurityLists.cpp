@@ -90,11 +90,9 @@ void ImpurityLists::AddRow(ImpurityKind kind) {
   } else {
     const int r = ++list.Rows;
     if (r >= list.Grid->RowCount()) list.Grid->SetRowCount(r + 1);
-    list.Grid->SetCells(kNameColumn, 0, Tr(list.Titles[kNameColumn]));
+    WriteTitles(list.Grid, list.Titles);
     list.Grid->SetCells(kNameColumn, r, list.Species->Text());
-    list.Grid->SetCells(kDensityColumn, 0, Tr(list.Titles[kDensityColumn]));
     list.Grid->SetCells(kDensityColumn, r, list.Density->text());
-    list.Grid->SetCells(kLevelColumn, 0, Tr(list.Titles[kLevelColumn]));
     list.Grid->SetCells(kLevelColumn, r, list.Level->text());
     // Only emptiness is refused; the numbers are checked by their readers.
     if (list.Grid->Cells(kLevelColumn, r).isEmpty() || list.Grid->Cells(kDensityColumn, r).isEmpty()) {
@@ -158,10 +156,8 @@ void ImpurityLists::AddRestored(ImpurityKind kind, const ImpurityTexts& row) {
 void ImpurityLists::WriteSingleRow(ImpurityKind kind, const ImpurityTexts& row) {
   const List list = ListOf(kind);
   const std::string_view cells[] = {row.Name, row.Density, row.Level};
-  for (int c = 0; c < kImpurityListColumns; ++c) {
-    list.Grid->SetCells(c, 0, Tr(list.Titles[c]));
-    list.Grid->SetCells(c, 1, Q(cells[c]));
-  }
+  WriteTitles(list.Grid, list.Titles);
+  for (int c = 0; c < kImpurityListColumns; ++c) list.Grid->SetCells(c, 1, Q(cells[c]));
 }
 
 std::vector<Impurity> ImpurityLists::ReadForRun(ImpurityKind kind) const {
@@ -203,7 +199,7 @@ void ImpurityLists::DensityTexts(ImpurityKind kind, int rows, std::vector<QStrin
 std::vector<ImpurityTexts> ImpurityLists::RowsForSave(ImpurityKind kind) const {
   const TextGrid* grid = GridOf(kind);
   return CollectListRows(grid->RowCount(), [grid](int col, int row) {
-    return grid->Cells(col, row).toUtf8().toStdString();
+    return grid->Cells(col, row).toStdString();
   });
 }
 

@@ -5,11 +5,6 @@
 
 namespace olvasti {
 
-void IonisedFractionSource::SetLists(std::vector<Impurity> donors, std::vector<Impurity> acceptors) {
-  donors_ = std::move(donors);
-  acceptors_ = std::move(acceptors);
-}
-
 int IonisedFractionSource::PointCount() const { return rows_.RowCount(); }
 
 double IonisedFractionSource::Key(int point) const {
@@ -17,8 +12,8 @@ double IonisedFractionSource::Key(int point) const {
 }
 
 void IonisedFractionSource::Values(int point, std::span<double> values) const {
-  IonisedFractions(rows_.Records()[static_cast<std::size_t>(point)].Point(), donors_, acceptors_,
-                   values.first(donors_.size()), values.subspan(donors_.size()));
+  IonisedFractions(rows_.Records()[static_cast<std::size_t>(point)].Point(), run_.Donors, run_.Acceptors,
+                   values.first(run_.Donors.size()), values.subspan(run_.Donors.size()));
 }
 
 }  // namespace olvasti

@@ -5,9 +5,7 @@
 // each value is IonisedFractions of the point as the solver gave it, the
 // same numbers the CSV export writes.
 
-#include <vector>
-
-#include "core/physics/Model.h"
+#include "core/sweep/Sweep.h"
 #include "widgets/ComputedCurves.h"
 
 namespace olvasti {
@@ -16,11 +14,8 @@ class ResultRows;
 
 class IonisedFractionSource : public CurveSource {
  public:
-  explicit IonisedFractionSource(const ResultRows& rows) : rows_(rows) {}
-
-  // The lists of the run whose points the rows keep.
-  void SetLists(std::vector<Impurity> donors, std::vector<Impurity> acceptors);
-  int SpeciesCount() const { return static_cast<int>(donors_.size() + acceptors_.size()); }
+  // `run` is the run whose points `rows` keep; both outlive this.
+  IonisedFractionSource(const ResultRows& rows, const SweepInputs& run) : rows_(rows), run_(run) {}
 
   // CurveSource: x = 1000/T as on the other charts; the donors' fractions,
   // then the acceptors', in list order.
@@ -30,8 +25,7 @@ class IonisedFractionSource : public CurveSource {
 
  private:
   const ResultRows& rows_;
-  std::vector<Impurity> donors_;
-  std::vector<Impurity> acceptors_;
+  const SweepInputs& run_;
 };
 
 }  // namespace olvasti

@@ -20,10 +20,6 @@ LanguageChoice::LanguageChoice(const LanguageChoiceWidgets& widgets) : w_(widget
   (LanguageInUse() == Language::English ? w_.englishAction : w_.japaneseAction)->setChecked(true);
 }
 
-Language LanguageChoice::Checked() const {
-  return w_.englishAction->isChecked() ? Language::English : Language::Japanese;
-}
-
 void LanguageChoice::Choose(Language language) {
   (language == Language::English ? w_.englishAction : w_.japaneseAction)->setChecked(true);
   SaveLanguage(language);

@@ -21,8 +21,6 @@ class LanguageChoice {
   // Makes the two items one exclusive group, the language in force checked.
   explicit LanguageChoice(const LanguageChoiceWidgets& widgets);
 
-  // The item checked.
-  Language Checked() const;
   // What choosing an item does: checks it, saves it, and tells when it
   // takes effect.
   void Choose(Language language);

@@ -42,7 +42,6 @@ class MainWindow : public QMainWindow {
   ResultView& Results() { return *results_; }
   RunCommands& Runs() { return *runs_; }
   StatisticsChoice& StatisticsOption() { return *statistics_; }
-  LanguageChoice& LanguageOption() { return *language_; }
   FileCommands& Files() { return *files_; }
   DefaultCommands& Defaults() { return *defaults_; }
   ExportCommands& Exports() { return *exports_; }

@@ -94,7 +94,6 @@ void ResultView::ClearForRun() {
 void ResultView::BeginRun(const SweepInputs& inputs) {
   run_ = inputs;
   rowCounter_ = 0;
-  fractions_.SetLists(inputs.Donors, inputs.Acceptors);
   ShowSpecies();
   notice_.BeginRun(inputs.CarrierStatistics);
 }
@@ -140,11 +139,7 @@ void ResultView::ShowJudgement(ConductionType type) {
 void ResultView::AppendPoint(const SweepPoint& point) {
   const int r = ++rowCounter_;
   if (r == 1) PrepareForPoints();
-  const ShownPoint shown = ShownUnits(point.Point);
-  const double x = 1000 / shown.T;
-  const double values[kResultChartCount] = {shown.n, shown.p, shown.EF, shown.Eg};
-  for (int i = 0; i < kResultChartCount; ++i) w_.charts[i]->Append(x, values[i]);
-  w_.fermiBandLines->AddPoint(x, shown.Eg);
+  AppendResultPoint(w_.charts, *w_.fermiBandLines, ShownUnits(point.Point));
   rows_.Append(ResultRecord(point.Point, point.Type), r);
   ionisationCurves_->PointsChanged();
 

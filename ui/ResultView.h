@@ -90,7 +90,6 @@ class ResultView : public SweepView {
   const SweepInputs& RunInputs() const { return run_; }
   // The chart of the tab shown; null on the table and list tabs.
   SeriesChart* ShownChart() const;
-  SeriesChart* Chart(int i) const { return w_.charts[static_cast<std::size_t>(i)]; }
   const ComputedCurves& IonisationCurves() const { return *ionisationCurves_; }
   const ActivationReadout& Activation(Carrier carrier) const {
     return carrier == Carrier::Electrons ? *electronActivation_ : *holeActivation_;
@@ -135,7 +134,7 @@ class ResultView : public SweepView {
   // The numbers of the table's rows, of the export, of the fractions and
   // of the activation energies.
   ResultRows rows_;
-  IonisedFractionSource fractions_{rows_};
+  IonisedFractionSource fractions_{rows_, run_};
   ComputedCurves* ionisationCurves_;  // the chart's
   std::unique_ptr<ActivationReadout> electronActivation_;
   std::unique_ptr<ActivationReadout> holeActivation_;

@@ -41,8 +41,6 @@ constexpr int kDefaultSpecies = 0;
 
 void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
 
-bool IsMaterial(int kind) { return kind == int(Material::Si) || kind == int(Material::Ge); }
-
 }  // namespace
 
 void SampleSelection::ApplyMaterial() {
@@ -122,7 +120,7 @@ void SampleSelection::OnDonorSpeciesChosen() {
   ApplyModeEnabling();
   if (w_.keepTypedLevelsCheck->isChecked()) return;  // linked: the level fields are the user's
   const int kind = SelectedMaterial();
-  if (!IsMaterial(kind)) return;
+  if (!LookupMaterial(kind)) return;
   ApplyMaterial();
   if (const auto level = LookupDonorLevel(kind, w_.donorSpeciesCombo->ItemIndex()))
     w_.entry.donorLevelEdit->setText(Q(*level));
@@ -131,7 +129,7 @@ void SampleSelection::OnDonorSpeciesChosen() {
 
 void SampleSelection::OnAcceptorSpeciesChosen() {
   const int kind = SelectedMaterial();
-  if (!w_.keepTypedLevelsCheck->isChecked() && IsMaterial(kind)) {
+  if (!w_.keepTypedLevelsCheck->isChecked() && LookupMaterial(kind)) {
     ApplyMaterial();
     if (const auto level = LookupAcceptorLevel(kind, w_.acceptorSpeciesCombo->ItemIndex()))
       w_.entry.acceptorLevelEdit->setText(Q(*level));
@@ -154,9 +152,7 @@ void SampleSelection::OnSampleDetailsToggled() {
 }
 
 void SampleSelection::OnDopingModeChosen() {
-  OnSampleChosen();
-  OnDonorSpeciesChosen();
-  OnAcceptorSpeciesChosen();
+  OnSampleChosen();  // with the species' choices
 
   const int mode = DopingModeIndex();
   if (mode == int(DopingMode::DonorsOnly) || mode == int(DopingMode::AcceptorsOnly) ||
@@ -173,15 +169,8 @@ void SampleSelection::OnDopingModeChosen() {
              w_.acceptorLevelUnitLabel, e.acceptorDensityEdit, e.acceptorLevelEdit})
       w->setVisible(acceptors);
 
-    // The pairs shown move up to fill the box from its top.
-    if (donors) {
-      SetTop(w_.donorDensityLabel, kFirstPair.DensityLabel);
-      SetTop(w_.donorDensityUnitLabel, kFirstPair.DensityLabel);
-      SetTop(w_.donorLevelLabel, kFirstPair.LevelLabel);
-      SetTop(w_.donorLevelUnitLabel, kFirstPair.LevelLabel);
-      SetTop(e.donorDensityEdit, kFirstPair.DensityEdit);
-      SetTop(e.donorLevelEdit, kFirstPair.LevelEdit);
-    }
+    // The donor pair never leaves the top of the box; the acceptor pair
+    // moves up to it when the donors are hidden.
     const RowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
     SetTop(w_.acceptorDensityLabel, acceptorTops.DensityLabel);
     SetTop(w_.acceptorDensityUnitLabel, acceptorTops.DensityLabel);
@@ -229,8 +218,7 @@ void SampleSelection::ChooseDefaultSample() {
   w_.sampleCombo->SetItemIndex(int(Material::Si));
   w_.donorSpeciesCombo->SetItemIndex(kDefaultSpecies);
   w_.acceptorSpeciesCombo->SetItemIndex(kDefaultSpecies);
-  OnSampleChosen();
-  OnDonorSpeciesChosen();
+  OnSampleChosen();  // with the species' choices
 }
 
 }  // namespace olvasti

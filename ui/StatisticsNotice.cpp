@@ -44,6 +44,4 @@ void StatisticsNotice::Clear() {
 
 bool StatisticsNotice::WarningShown() const { return !w_.boltzmannWarningLabel->isHidden(); }
 
-QString StatisticsNotice::WarningText() const { return w_.boltzmannWarningLabel->text(); }
-
 }  // namespace olvasti

@@ -42,7 +42,6 @@ class StatisticsNotice {
   void Clear();
 
   bool WarningShown() const;
-  QString WarningText() const;
   const ShadedSpanOverlay& Span() const { return *w_.fermiValiditySpan; }
 
  private:

@@ -108,6 +108,9 @@ void SetUpIonisationChart(SeriesChart* chart) {
   chart->legend->setFont(MinchoFont(kLegendPixels));
   chart->legend->setBrush(QColor(255, 255, 255, 200));
   chart->legend->setIconSize(24, 8);
+  // Where fractions seldom run: at low temperature (right) a species is
+  // frozen out (0) or fully ionised (1), seldom half-way.
+  chart->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 ComputedCurves* AddIonisationCurves(SeriesChart* chart, const CurveSource& source) {
@@ -134,6 +137,14 @@ std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors)
 
 SpanSelection* AddActivationSpan(SeriesChart* densityChart) {
   return new SpanSelection(densityChart, Tr(kActivationSpanMenuText));
+}
+
+void AppendResultPoint(const std::array<SeriesChart*, kResultChartCount>& charts, BandLinesOverlay& bandLines,
+                       const ShownPoint& point) {
+  const double x = 1000 / point.T;
+  const double values[kResultChartCount] = {point.n, point.p, point.EF, point.Eg};
+  for (int i = 0; i < kResultChartCount; ++i) charts[i]->Append(x, values[i]);
+  bandLines.AddPoint(x, point.Eg);
 }
 
 BandLinesOverlay* AddBandLines(SeriesChart* fermiChart) { return new BandLinesOverlay(fermiChart); }

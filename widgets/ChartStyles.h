@@ -13,6 +13,7 @@
 #include <QPen>
 
 #include "core/physics/Model.h"
+#include "core/text/ResultFormat.h"
 
 namespace olvasti {
 
@@ -41,6 +42,11 @@ void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts
 // "電子濃度の温度依存性（ボルツマン近似）", or nothing (charts of no run).
 void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& charts,
                          std::optional<Statistics> statistics);
+
+// One point of a run on the four result charts (x = 1000/T) and the band
+// lines over the Fermi-level chart, as the window and the images draw it.
+void AppendResultPoint(const std::array<SeriesChart*, kResultChartCount>& charts, BandLinesOverlay& bandLines,
+                       const ShownPoint& point);
 
 // The band edges and impurity levels over the Fermi-level chart; the chart owns them.
 BandLinesOverlay* AddBandLines(SeriesChart* fermiChart);

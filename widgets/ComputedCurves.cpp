@@ -32,10 +32,6 @@ class ComputedCurves::Curve : public QCPGraph {
 
 ComputedCurves::ComputedCurves(SeriesChart* chart, const CurveSource& source)
     : QObject(chart), chart_(chart), source_(&source) {
-  chart->legend->setVisible(false);
-  // Where fractions seldom run: at low temperature (right) a species is
-  // frozen out (0) or fully ionised (1), seldom half-way.
-  chart->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
   chart->AttachOverlay(this);
 }
 

@@ -207,11 +207,9 @@ std::optional<QString> ScriptedDialogs::GetOpenFileName(QWidget*, const QString&
 
 std::optional<QString> ScriptedDialogs::NextFileName() {
   if (FileNames.empty()) return std::nullopt;
-  QString name = FileNames.front().value_or(QString());
-  const bool cancelled = !FileNames.front().has_value();
+  std::optional<QString> next = std::move(FileNames.front());
   FileNames.pop_front();
-  if (cancelled) return std::nullopt;
-  return name;
+  return next;
 }
 
 QStringList ScriptedDialogs::Texts() const {

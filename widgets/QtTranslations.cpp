@@ -2,28 +2,33 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QPointer>
-#include <QTranslator>
 
 namespace olvasti {
 
-bool InstallQtTranslation(const QLocale& locale) {
-  // The one installed by the last call; owned by the application. It goes
-  // first, so that a language without a translation leaves Qt's English.
-  static QPointer<QTranslator> installed;
+bool ReplaceTranslator(QPointer<QTranslator>& installed, const std::function<bool(QTranslator&)>& load) {
+  // The old one goes first, so that a language without a translation leaves
+  // the source texts.
   if (installed) {
     QCoreApplication::removeTranslator(installed);
     delete installed;
   }
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!load(*translator)) {
     delete translator;
     return false;
   }
   QCoreApplication::installTranslator(translator);
   installed = translator;
   return true;
+}
+
+bool InstallQtTranslation(const QLocale& locale) {
+  // The one installed by the last call; owned by the application.
+  static QPointer<QTranslator> installed;
+  return ReplaceTranslator(installed, [&locale](QTranslator& translator) {
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  });
 }
 
 }  // namespace olvasti

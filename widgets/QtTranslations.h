@@ -4,6 +4,10 @@
 // that Debian's qt6-translations-l10n installs.
 
 #include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include <functional>
 
 namespace olvasti {
 
@@ -12,5 +16,10 @@ namespace olvasti {
 // it again. False when no translation was found; Qt's texts are then its
 // English.
 bool InstallQtTranslation(const QLocale& locale);
+
+// Removes and deletes the translator in `installed` (the one an earlier call
+// installed), then installs a new one that `load` fills and keeps it there.
+// False, with none installed, when `load` fails.
+bool ReplaceTranslator(QPointer<QTranslator>& installed, const std::function<bool(QTranslator&)>& load);
 
 }  // namespace olvasti

@@ -10,6 +10,7 @@
 namespace olvasti {
 
 namespace {
+constexpr int kDefaultColWidth = 64;
 constexpr int kDefaultRowHeight = 24;
 constexpr int kRowSyncIntervalMs = 16;  // one frame
 }  // namespace
@@ -139,7 +140,7 @@ TextGrid::TextGrid(QWidget* parent)
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+  horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
   // Equal fixed row heights keep appending a row cheap.
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -158,7 +159,6 @@ void TextGrid::SetColCount(int cols) {
 }
 
 void TextGrid::SetDefaultColWidth(int width) {
-  defaultColWidth_ = width;
   horizontalHeader()->setDefaultSectionSize(width);
   for (int c = 0; c < model_->ColCount(); ++c) setColumnWidth(c, width);
 }
@@ -174,12 +174,6 @@ void TextGrid::SetEditable(bool editable) {
 }
 
 void TextGrid::ClearRowAndColumn(int i) { model_->ClearRowAndColumn(i); }
-
-void TextGrid::SetDefaultRowHeight(int height) {
-  verticalHeader()->setDefaultSectionSize(height);
-}
-
-int TextGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
 void TextGrid::ScrollToRow(int row, bool atBottom) {
   model_->FlushRows();

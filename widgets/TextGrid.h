@@ -84,8 +84,6 @@ class TextGrid : public QTableView {
   void SetEditable(bool editable);  // in-place editing of cells
   bool Editable() const { return model_->Editable(); }
   void ClearRowAndColumn(int i);    // every cell of row i and of column i becomes empty
-  void SetDefaultRowHeight(int height);
-  int DefaultRowHeight() const;
 
   TextGridModel* Model() const { return model_; }
 
@@ -106,7 +104,6 @@ class TextGrid : public QTableView {
 
  private:
   TextGridModel* model_;
-  int defaultColWidth_ = 64;
 };
 
 }  // namespace olvasti

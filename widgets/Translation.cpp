@@ -49,19 +49,9 @@ QString TrIn(Language language, std::string_view text) {
 void UseLanguage(Language language) {
   // The one installed by the last call; owned by the application.
   static QPointer<QTranslator> installed;
-  if (installed) {
-    QCoreApplication::removeTranslator(installed);
-    delete installed;
-  }
-  if (language != Language::Japanese) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(TranslationFile(language))) {
-      QCoreApplication::installTranslator(translator);
-      installed = translator;
-    } else {
-      delete translator;
-    }
-  }
+  ReplaceTranslator(installed, [language](QTranslator& translator) {
+    return language != Language::Japanese && translator.load(TranslationFile(language));
+  });
   InstallQtTranslation(QLocale(language == Language::English ? QLocale::English : QLocale::Japanese));
   g_language = language;
 }

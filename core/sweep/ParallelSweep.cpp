@@ -15,8 +15,7 @@ constexpr int kChunksPerThread = 4;
 }  // namespace
 
 struct SolvedPoints::Chunk {
-  enum class State { Free, Queued, Solving, Solved };
-  State state = State::Free;
+  bool solved = false;  // under the lock
   int count = 0;
   std::array<SolvedPoint, kChunkPoints> points;
 };
@@ -59,7 +58,7 @@ void SolvedPoints::FillFreeChunks() {
     }
     std::lock_guard<std::mutex> lock(mutex_);
     chunk.count = count;
-    chunk.state = Chunk::State::Queued;
+    chunk.solved = false;
     ++filled_;
     work_.notify_one();
   }
@@ -67,10 +66,7 @@ void SolvedPoints::FillFreeChunks() {
 
 bool SolvedPoints::Next(SolvedPoint& out) {
   if (read_ < filled_ && readIndex_ == ring_[read_ % ring_.size()].count) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ring_[read_ % ring_.size()].state = Chunk::State::Free;
-    }
+    // Read whole: the chunk is the reader's again until it is queued.
     ++read_;
     readIndex_ = 0;
     FillFreeChunks();
@@ -79,7 +75,7 @@ bool SolvedPoints::Next(SolvedPoint& out) {
   Chunk& chunk = ring_[read_ % ring_.size()];
   if (readIndex_ == 0) {
     std::unique_lock<std::mutex> lock(mutex_);
-    solved_.wait(lock, [&chunk] { return chunk.state == Chunk::State::Solved; });
+    solved_.wait(lock, [&chunk] { return chunk.solved; });
   }
   out = chunk.points[static_cast<std::size_t>(readIndex_++)];
   return true;
@@ -92,7 +88,6 @@ void SolvedPoints::Solve() {
     if (stopping_) return;
     Chunk& chunk = ring_[taken_ % ring_.size()];
     ++taken_;
-    chunk.state = Chunk::State::Solving;
     const int count = chunk.count;
     lock.unlock();
     for (int i = 0; i < count; ++i) {
@@ -100,7 +95,7 @@ void SolvedPoints::Solve() {
       p.Point = SolveFermiLevel(p.T, sample_, donors_, acceptors_, statistics_);
     }
     lock.lock();
-    chunk.state = Chunk::State::Solved;
+    chunk.solved = true;
     solved_.notify_one();
   }
 }

@@ -14,6 +14,12 @@
 
 namespace olvasti {
 
+// The threads the machine runs at once; 1 when it does not say.
+inline int HardwareThreads() {
+  const unsigned threads = std::thread::hardware_concurrency();
+  return threads == 0 ? 1 : static_cast<int>(threads);
+}
+
 // One point solved ahead, with the progress the cursor gives after it.
 struct SolvedPoint {
   double T = 0;

@@ -1,12 +1,21 @@
 #include "core/sweep/RangeCheck.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "core/text/NumberText.h"
 
 namespace olvasti {
 
 namespace {
+
+// Distance from x (x >= 1) to the next larger double.
+double Spacing(double x) {
+  double power = 1;
+  while (power * 2 <= x) power *= 2;
+  return power * std::numeric_limits<double>::epsilon();
+}
 
 // Below this a count is written out in full, above in the exponent form.
 constexpr double kLargestWrittenCount = 1e15;
@@ -24,6 +33,21 @@ std::string CountText(double count) {
 }
 
 }  // namespace
+
+RangeVerdict CheckRange(const SweepRange& r) {
+  if (r.Start >= r.End) return RangeVerdict::EndNotAboveStart;
+  if (r.Start > kMaxTemperature || r.End > kMaxTemperature) return RangeVerdict::AboveLimit;
+  // A step of 0 or below never reaches the end, and the physics has no
+  // carriers at or below 0 K: both are refused after the checks above.
+  if (!(r.Step > 0)) return RangeVerdict::StepNotPositive;
+  if (!(r.Start > 0)) return RangeVerdict::StartNotPositive;
+  // A step that adding leaves some temperature of the run unchanged would
+  // stall it there (10 + 1e-300 == 10). More than half the spacing of
+  // doubles at the highest temperature, the end raised to whole kelvin as
+  // the cursor raises it, raises every temperature up to it.
+  if (!(r.Step > Spacing(std::ceil(r.End)) / 2)) return RangeVerdict::StepTooSmall;
+  return RangeVerdict::Ok;
+}
 
 double EstimatedPointCount(const SweepRange& r) {
   if (!(r.Start <= r.End)) return 0;

@@ -96,8 +96,7 @@ struct SweepPoint {
 //       the built-in row in force at this temperature; nullopt keeps `sample`
 template <class Host>
 SweepPoint ComputePoint(double T, SampleParams& sample, std::span<const Impurity> donors,
-                       std::span<const Impurity> acceptors, Host& host,
-                       Statistics statistics = Statistics::Boltzmann) {
+                       std::span<const Impurity> acceptors, Host& host, Statistics statistics) {
   if (std::optional<SampleParams> row = host.MaterialRow()) sample = *row;
   SweepPoint result;
   result.Point = SolveFermiLevel(T, sample, donors, acceptors, statistics);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <system_error>
 
 #include "core/text/FixedTexts.h"
@@ -25,13 +24,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool CheckNumber(std::string_view s, long long& magnitude, bool& allZero) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t intDigits = 0, fracDigits = 0;
   long long firstNonZero = 0;  // position relative to the point, 0 = first integer digit's place
   bool seen = false;
   long long intCount = 0;
   while (i < s.size() && IsDigit(s[i])) {
     if (!seen && s[i] != '0') { seen = true; firstNonZero = intCount; }
-    ++intCount; ++intDigits; ++i;
+    ++intCount; ++i;
   }
   long long fracPos = 0;
   if (i < s.size() && s[i] == '.') {
@@ -39,10 +37,10 @@ bool CheckNumber(std::string_view s, long long& magnitude, bool& allZero) {
     while (i < s.size() && IsDigit(s[i])) {
       ++fracPos;
       if (!seen && s[i] != '0') { seen = true; firstNonZero = intCount + fracPos - 1; }
-      ++fracDigits; ++i;
+      ++i;
     }
   }
-  if (intDigits + fracDigits == 0) return false;
+  if (intCount + fracPos == 0) return false;
   long long exponent = 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;

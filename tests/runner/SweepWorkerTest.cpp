@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RunTemperatures.h"
 #include "core/materials/MaterialTables.h"
 #include "runner/RunController.h"
 #include "runner/SweepView.h"
@@ -49,16 +50,6 @@ SweepRequest Request(double start, double end, double step, int material) {
   r.Inputs.Acceptors = {{1e10, 45}};
   r.MaterialIndex = material;
   return r;
-}
-
-// The temperatures of a whole run, as its cursor steps through them.
-std::vector<double> RunTemperatures(const SweepRange& range) {
-  std::vector<double> out;
-  for (SweepCursor cursor(range); cursor.HasPoint(); cursor.Advance()) {
-    out.push_back(cursor.Temperature());
-    cursor.Progress();
-  }
-  return out;
 }
 
 // Keeps the UI thread from the event loop while the worker computes ahead,

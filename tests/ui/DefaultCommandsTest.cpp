@@ -154,12 +154,7 @@ class DefaultCommandsTest : public QObject {
     QFETCH(bool, paused);
     driver_.SetUpWorkedCase();
     driver_.SetRange("1", "1000", "0.1");
-    if (paused) {
-      QVERIFY(driver_.StartPausedAt(5));
-    } else {
-      driver_.Start();
-      QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 5, 60000);
-    }
+    QVERIFY(driver_.StartInProgress(paused, 5));
     driver_.AtPoint = nullptr;
     QPointer<SweepWorker> earlier = driver_.Worker();
     driver_.SetRange("10", "1000", "10");

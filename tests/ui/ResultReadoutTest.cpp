@@ -21,10 +21,6 @@ using namespace olvasti::test;
 
 namespace {
 
-CarrierPoint WorkedPoint(double T) {
-  return SolveFermiLevel(T, MaterialConstants(Material::Si), kWorkedDonors, kWorkedAcceptors);
-}
-
 // Exactly equal, not within QCOMPARE's fuzz.
 bool Same(double a, double b) { return a == b; }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include "RunTemperatures.h"
 #include "Tolerance.h"
 #include "WindowDriver.h"
 #include "core/physics/Solver.h"
@@ -35,10 +36,6 @@ QStringList RowTexts(const CarrierPoint& p) {
 
 QStringList TableRow(const TextGrid* grid, int row) { return RowCells(grid, row, kResultColumns); }
 
-CarrierPoint WorkedPoint(double T, Material material = Material::Si) {
-  return SolveFermiLevel(T, MaterialConstants(material), kWorkedDonors, kWorkedAcceptors);
-}
-
 // "kind|caption|text" of each message, in order.
 QStringList MessageLog(const ScriptedDialogs& d) {
   QStringList log;
@@ -56,16 +53,6 @@ QString ErrorMessage(const QString& text) {
   return QStringLiteral("error|") + Q(kApplicationTitle) + u'|' + ErrorBoxText(text);
 }
 const QString kQuestion = QStringLiteral("box|お知らせ|処理に時間がかかりますがよろしいですか");
-
-// The temperatures of a whole run, as its cursor steps through them.
-std::vector<double> RunTemperatures(const SweepRange& range) {
-  std::vector<double> out;
-  for (SweepCursor cursor(range); cursor.HasPoint(); cursor.Advance()) {
-    out.push_back(cursor.Temperature());
-    cursor.Progress();
-  }
-  return out;
-}
 
 // The temperatures of the points kept for export.
 std::vector<double> KeptTemperatures(const ResultView& results) {
@@ -578,30 +565,29 @@ class RunCommandsTest : public QObject {
 
   // ---- the material in force
 
-  void sampleSwitchedFromSiToGeDuringARun() {
-    driver_.SetUpWorkedCase();
-    driver_.SetRange("100", "600", "100");
-    driver_.AtPoint = [this](int point) {
-      if (point == 3) driver_.sampleCombo()->SetItemIndex(int(Material::Ge));
-    };
-    driver_.Start();
-    WAIT_FOR_RUN_END(driver_);
-    QCOMPARE(driver_.Shots.size(), size_t{6});
-    const TextGrid* table = driver_.resultTable();
-    QCOMPARE(TableRow(table, 3), RowTexts(WorkedPoint(300, Material::Si)));
-    QCOMPARE(TableRow(table, 4), RowTexts(WorkedPoint(400, Material::Ge)));
-    QCOMPARE(TableRow(table, 6), RowTexts(WorkedPoint(600, Material::Ge)));
+  void sampleSwitchedFromSiToGeAfterPointThree_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("during the run") << false;
+    // Paused at point 3, switched, resumed.
+    QTest::newRow("during a pause") << true;
   }
 
-  // Paused at point 3, the sample switched to Ge, resumed: the points after
-  // the pause are germanium points.
-  void sampleSwitchedDuringAPauseTakesEffectAtTheResume() {
+  // The points after the switch are germanium points.
+  void sampleSwitchedFromSiToGeAfterPointThree() {
+    QFETCH(bool, paused);
     driver_.SetUpWorkedCase();
     driver_.SetRange("100", "600", "100");
-    QVERIFY(driver_.StartPausedAt(3));
-    driver_.AtPoint = nullptr;
-    driver_.ChooseSample(Material::Ge);
-    driver_.Runs().ResumeRun();
+    if (paused) {
+      QVERIFY(driver_.StartPausedAt(3));
+      driver_.AtPoint = nullptr;
+      driver_.ChooseSample(Material::Ge);
+      driver_.Runs().ResumeRun();
+    } else {
+      driver_.AtPoint = [this](int point) {
+        if (point == 3) driver_.sampleCombo()->SetItemIndex(int(Material::Ge));
+      };
+      driver_.Start();
+    }
     WAIT_FOR_RUN_END(driver_);
     QCOMPARE(driver_.Shots.size(), size_t{6});
     const TextGrid* table = driver_.resultTable();
@@ -899,12 +885,7 @@ class RunCommandsTest : public QObject {
     QFETCH(bool, paused);
     driver_.SetUpWorkedCase();
     driver_.SetRange("1", "1000", "0.1");
-    if (paused) {
-      QVERIFY(driver_.StartPausedAt(5));
-    } else {
-      driver_.Start();
-      QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 5, 60000);
-    }
+    QVERIFY(driver_.StartInProgress(paused, 5));
     QPointer<SweepWorker> earlier = driver_.Worker();
     driver_.AtPoint = nullptr;
     driver_.SetRange("500", "600", "10");
@@ -996,12 +977,7 @@ class RunCommandsTest : public QObject {
     QFETCH(bool, byClose);
     driver_.SetUpWorkedCase();
     driver_.SetRange("1", "1000", "0.01");
-    if (paused) {
-      QVERIFY(driver_.StartPausedAt(5));
-    } else {
-      driver_.Start();
-      QTRY_VERIFY_WITH_TIMEOUT(driver_.Shots.size() >= 5, 60000);
-    }
+    QVERIFY(driver_.StartInProgress(paused, 5));
     QPointer<SweepWorker> worker = driver_.Worker();
     QVERIFY(worker);
     if (byClose) {

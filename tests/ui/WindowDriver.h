@@ -30,6 +30,7 @@
 #include "QtTestHelpers.h"
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/NpFormat.h"
+#include "core/physics/Solver.h"
 #include "core/text/NumberText.h"
 #include "ui/DefaultCommands.h"
 #include "ui/ExportCommands.h"
@@ -84,6 +85,10 @@ struct PointShot {
 // Silicon with one antimony donor of 1e16 and one boron acceptor of 1e10.
 inline const std::vector<Impurity> kWorkedDonors{{1e16, 39}};
 inline const std::vector<Impurity> kWorkedAcceptors{{1e10, 45}};
+// The solver's point of the worked case at T.
+inline CarrierPoint WorkedPoint(double T, Material material = Material::Si) {
+  return SolveFermiLevel(T, MaterialConstants(material), kWorkedDonors, kWorkedAcceptors);
+}
 
 // A file's bytes; empty when it cannot be read.
 inline QByteArray FileBytes(const QString& path) {
@@ -370,6 +375,13 @@ class WindowDriver {
     };
     Start();
     return QTest::qWaitFor([this] { return Paused(); }, 60000);
+  }
+  // Starts a run and returns while it is in progress: paused at point
+  // `point`, or running with at least `point` points shown (false on timeout).
+  bool StartInProgress(bool paused, int point) {
+    if (paused) return StartPausedAt(point);
+    Start();
+    return QTest::qWaitFor([this, point] { return Shots.size() >= static_cast<std::size_t>(point); }, 60000);
   }
 
   // ---- what the window shows
