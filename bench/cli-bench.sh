@@ -16,7 +16,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 file="$work/five-by-five.n_p"
-bench/five-by-five.sh "$file"
+bench/case-file.sh 5+5 "$file" 0.01
 
 points=$("$sweep" "$file" | tail -n +2 | wc -l)
 
@@ -37,7 +37,10 @@ TimeSweep() {
   done
 }
 
+# The file names no statistics: this run is also --statistics boltzmann.
 TimeSweep
+boltzmann=$best
+boltzmannWall=$bestWall
 
 # real_time and cpu_time of the bare loop, in milliseconds.
 read -r bareWall bare < <("$bench" --benchmark_filter='^BM_BareSweepLoop' --benchmark_format=csv 2>/dev/null \
@@ -48,9 +51,7 @@ echo "bare engine loop:       ${bare} ms CPU (${bareWall} ms wall)"
 echo "olvasti-sweep (CSV):    ${best} ms CPU (${bestWall} ms wall)"
 awk -v c="$best" -v b="$bare" 'BEGIN { printf "ratio (CPU):            %.3f (goal <= 1.2)\n", c / b }'
 
-TimeSweep --statistics boltzmann
-boltzmann=$best
-echo "--statistics boltzmann:   ${best} ms CPU (${bestWall} ms wall)"
+echo "--statistics boltzmann:   ${boltzmann} ms CPU (${boltzmannWall} ms wall)"
 TimeSweep --statistics fermi-dirac
 echo "--statistics fermi-dirac: ${best} ms CPU (${bestWall} ms wall)"
 awk -v f="$best" -v b="$boltzmann" 'BEGIN { printf "Fermi-Dirac / Boltzmann:  %.2f\n", f / b }'

@@ -3,8 +3,12 @@
 // whole window.
 
 #include <QApplication>
+#include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include "qcustomplot.h"
 
 #include <functional>
 
@@ -24,6 +28,36 @@ void WhenModal(std::function<void(D*)> answer) {
     }
   });
   poll->start();
+}
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The point of x across the middle of the plot, in the chart's pixels.
+inline QPointF AtKey(const QCustomPlot& chart, double x) {
+  return {chart.xAxis->coordToPixel(x), chart.axisRect()->rect().center().y()};
+}
+
+// A left-button drag from one x to another across the middle of the plot.
+inline void Drag(QCustomPlot& chart, double fromX, double toX, Qt::KeyboardModifiers modifiers) {
+  const QPoint from = AtKey(chart, fromX).toPoint();
+  const QPoint to = AtKey(chart, toX).toPoint();
+  QTest::mousePress(&chart, Qt::LeftButton, modifiers, from);
+  for (const QPoint& at : {(from + to) / 2, to}) {
+    QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     modifiers);
+    QCoreApplication::sendEvent(&chart, &move);
+  }
+  QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, to);
 }
 
 }  // namespace olvasti::test

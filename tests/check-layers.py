@@ -12,7 +12,6 @@ import re
 import sys
 import tempfile
 
-LAYERS = ["core", "runner", "widgets", "ui", "app"]
 # What each folder may include of ours.
 ALLOWED = {
     "core": {"core"},
@@ -52,7 +51,7 @@ def problems(root, core_headers):
                 for kind, target in INCLUDE.findall(text):
                     first = target.split("/")[0]
                     if kind == '"' and "/" in target:
-                        owner = first if first in ALLOWED or first in LAYERS else None
+                        owner = first if first in ALLOWED else None
                         if owner and owner not in allowed:
                             found.append(f"{rel}: includes {target} from a higher layer")
                     elif kind == "<" and QT_HEADER.match(target):

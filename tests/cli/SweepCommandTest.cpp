@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 #endif
 
+#include "SweepCases.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
 #include "core/physics/Ionisation.h"
@@ -110,15 +111,6 @@ std::vector<std::string> Cells(const std::string& line) {
   return cells;
 }
 
-const Impurity kSb{1e16, 39};
-const Impurity kB{1e10, 45};
-
-CarrierPoint WorkedPoint(double T) {
-  const Impurity donors[] = {kSb};
-  const Impurity acceptors[] = {kB};
-  return SolveFermiLevel(T, MaterialConstants(Material::Si), donors, acceptors);
-}
-
 TEST(SweepCommand, CsvOfTheWorkedExample) {
   const Outcome o = RunCommand({Data("worked-example.n_p")});
   EXPECT_EQ(o.exitCode, 0);
@@ -186,11 +178,9 @@ TEST(SweepCommand, IonisationColumnsAfterTheType) {
   const auto plainLines = Lines(plain.out);
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[0], std::string(kExportCsvHeader) + ",ionised_donor_1,ionised_acceptor_1");
-  const Impurity donors[] = {kSb};
-  const Impurity acceptors[] = {kB};
   for (int i : {1, 2, 30, 100}) {
     double donor[1], acceptor[1];
-    IonisedFractions(WorkedPoint(10.0 * i), donors, acceptors, donor, acceptor);
+    IonisedFractions(WorkedPoint(10.0 * i), kWorkedDonors, kWorkedAcceptors, donor, acceptor);
     const std::size_t row = static_cast<std::size_t>(i);
     EXPECT_EQ(lines[row], plainLines[row] + "," + FormatShortest(donor[0]) + "," + FormatShortest(acceptor[0]));
   }
@@ -373,14 +363,6 @@ void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
 
 class SweepCommandStatistics : public ::testing::TestWithParam<StatisticsCase> {};
 
-// Silicon with phosphorus 1e19 over boron 1e17 (45 meV each), 10 to 1000 K:
-// degenerate from 100 to 980 K.
-CarrierPoint DegeneratePoint(double T, Statistics statistics) {
-  const Impurity donors[] = {{1e19, 45}};
-  const Impurity acceptors[] = {{1e17, 45}};
-  return SolveFermiLevel(T, MaterialConstants(Material::Si), donors, acceptors, statistics);
-}
-
 std::string CsvRow(const CarrierPoint& point) {
   const ShownPoint s = ShownUnits(point);
   return FormatShortest(s.T) + "," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," +
@@ -439,11 +421,11 @@ TEST(SweepCommand, IonisationUnderFermiDirac) {
   EXPECT_EQ(o.exitCode, 0) << o.err;
   const auto lines = Lines(o.out);
   ASSERT_EQ(lines.size(), 101u);
-  const Impurity donors[] = {{1e19, 45}};
-  const Impurity acceptors[] = {{1e17, 45}};
   double fd[1], boltzmann[1], acceptor[1];
-  IonisedFractions(DegeneratePoint(300, Statistics::FermiDirac), donors, acceptors, fd, acceptor);
-  IonisedFractions(DegeneratePoint(300, Statistics::Boltzmann), donors, acceptors, boltzmann, acceptor);
+  IonisedFractions(DegeneratePoint(300, Statistics::FermiDirac), kDegenerateDonors, kDegenerateAcceptors, fd,
+                   acceptor);
+  IonisedFractions(DegeneratePoint(300, Statistics::Boltzmann), kDegenerateDonors, kDegenerateAcceptors,
+                   boltzmann, acceptor);
   EXPECT_NE(fd[0], boltzmann[0]);
   const auto cells = Cells(lines[30]);
   ASSERT_EQ(cells.size(), 8u);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RunTemperatures.h"
+#include "SweepCases.h"
 #include "core/materials/MaterialTables.h"
 #include "runner/RunController.h"
 #include "runner/SweepView.h"

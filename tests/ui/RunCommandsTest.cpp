@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QThread>
 
-#include "RunTemperatures.h"
 #include "Tolerance.h"
 #include "WindowDriver.h"
 #include "core/physics/Solver.h"

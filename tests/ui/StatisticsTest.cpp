@@ -30,14 +30,6 @@ QStringList Titles(const QString& name) {
   return titles;
 }
 
-const std::vector<Impurity> kDegenerateDonors{{1e19, 45}};
-const std::vector<Impurity> kDegenerateAcceptors{{1e17, 45}};
-
-CarrierPoint DegeneratePoint(double T, Statistics statistics) {
-  return SolveFermiLevel(T, MaterialConstants(Material::Si), kDegenerateDonors,
-                         kDegenerateAcceptors, statistics);
-}
-
 const QString kDegenerateWarning = QStringLiteral(
     "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
     "フェルミ・ディラック統計で計算してください");

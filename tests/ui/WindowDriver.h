@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "QtTestHelpers.h"
+#include "SweepCases.h"
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/NpFormat.h"
-#include "core/physics/Solver.h"
 #include "core/text/NumberText.h"
 #include "ui/DefaultCommands.h"
 #include "ui/ExportCommands.h"
@@ -81,26 +81,6 @@ struct PointShot {
   QString Carrier;
   ButtonPattern Pattern = ButtonPattern::Other;
 };
-
-// Silicon with one antimony donor of 1e16 and one boron acceptor of 1e10.
-inline const std::vector<Impurity> kWorkedDonors{{1e16, 39}};
-inline const std::vector<Impurity> kWorkedAcceptors{{1e10, 45}};
-// The solver's point of the worked case at T.
-inline CarrierPoint WorkedPoint(double T, Material material = Material::Si) {
-  return SolveFermiLevel(T, MaterialConstants(material), kWorkedDonors, kWorkedAcceptors);
-}
-
-// A file's bytes; empty when it cannot be read.
-inline QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A file of tests/data.
 inline QString TestData(const char* name) {
@@ -357,14 +337,7 @@ class WindowDriver {
     resultTabs()->setCurrentWidget(chart->parentWidget());
     chart->FlushRedraw();
     chart->replot();
-    const int y = chart->axisRect()->rect().center().y();
-    const QPoint from(int(std::lround(chart->xAxis->coordToPixel(fromX))), y);
-    const QPoint to(int(std::lround(chart->xAxis->coordToPixel(toX))), y);
-    QTest::mousePress(chart, Qt::LeftButton, Qt::ShiftModifier, from);
-    QMouseEvent move(QEvent::MouseMove, to, chart->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::ShiftModifier);
-    QCoreApplication::sendEvent(chart, &move);
-    QTest::mouseRelease(chart, Qt::LeftButton, Qt::ShiftModifier, to);
+    Drag(*chart, fromX, toX, Qt::ShiftModifier);
   }
 
   // Starts a run and pauses it by the pause button inside the hand-over of

@@ -11,12 +11,15 @@
 #include <memory>
 #include <vector>
 
+#include "QtTestHelpers.h"
 #include "Tolerance.h"
 #include "widgets/ComputedCurves.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/SpanSelection.h"
 
 using namespace olvasti;
+using olvasti::test::AtKey;
+using olvasti::test::Drag;
 
 namespace {
 
@@ -67,23 +70,6 @@ std::unique_ptr<SeriesChart> ChartWithSeries() {
   for (int i = 0; i < 50; ++i) chart->Append(1000.0 / (100 + 10 * i), 100 + 10 * i);
   Redraw(*chart);
   return chart;
-}
-
-QPointF AtKey(const SeriesChart& chart, double x) {
-  return {chart.xAxis->coordToPixel(x), chart.axisRect()->rect().center().y()};
-}
-
-// A left-button drag from one x to another across the middle of the plot.
-void Drag(SeriesChart& chart, double fromX, double toX, Qt::KeyboardModifiers modifiers) {
-  const QPoint from = AtKey(chart, fromX).toPoint();
-  const QPoint to = AtKey(chart, toX).toPoint();
-  QTest::mousePress(&chart, Qt::LeftButton, modifiers, from);
-  for (const QPoint& at : {(from + to) / 2, to}) {
-    QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     modifiers);
-    QCoreApplication::sendEvent(&chart, &move);
-  }
-  QTest::mouseRelease(&chart, Qt::LeftButton, modifiers, to);
 }
 
 }  // namespace

@@ -27,15 +27,7 @@
 
 using namespace olvasti;
 using olvasti::test::WhenModal;
-
-namespace {
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-}  // namespace
+using olvasti::test::WriteBytes;
 
 class DialogServiceTest : public QObject {
   Q_OBJECT
@@ -320,8 +312,8 @@ class DialogServiceTest : public QObject {
     SetDialogService(nullptr);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(WriteFile(dir.filePath(QStringLiteral("notes")), "%PDF-1.4\n"));  // a PDF by its contents
-    QVERIFY(WriteFile(dir.filePath(QStringLiteral("si.n_p")), "Si\r\n"));
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("notes")), "%PDF-1.4\n"));  // a PDF by its contents
+    QVERIFY(WriteBytes(dir.filePath(QStringLiteral("si.n_p")), "Si\r\n"));
     // A FIFO with no writer: opening it would block like /proc/kmsg.
     QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
     const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
