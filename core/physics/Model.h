@@ -76,14 +76,29 @@ double ElectronDensityFermiDirac(Extended EF, double Ec, double Nc1, double Mc, 
 double HoleDensityFermiDirac(Extended EF, double Nv, double T);
 // Ionised share of one species: 1/(1 + 2 exp((EF - ED)/kT)) for a donor at
 // ED = Ec - Level, 1/(1 + 4 exp((EA - EF)/kT)) for an acceptor at
-// EA = Ev + Level. 0 for T <= 0 (frozen out). Far in freeze-out it reaches 0
-// without NaN, at full ionisation exactly 1. The donor share is formed as
-// 1 - 1/(1 + x/2): its error is absolute, about 1e-19, so small shares keep
-// fewer figures. For T > 0, share * (Density * PerCm3ToPerM3) is the ionised
-// density below, bit for bit.
+// EA = Ev + Level (degeneracy factors 2 and 4: Sze and Ng, Physics of
+// Semiconductor Devices, 3rd ed. 2007, sec. 1.5.2). 0 for T <= 0 (frozen
+// out). Far in freeze-out it reaches 0 without NaN, at full ionisation
+// exactly 1. Each share keeps its relative precision down to the smallest
+// extended value. For T > 0, share * (Density * PerCm3ToPerM3) is the
+// ionised density below, bit for bit.
 Extended IonisedDonorFraction(const Impurity& d, double Ec, Extended EF, double T);
 Extended IonisedAcceptorFraction(const Impurity& a, Extended EF, double T);
 Extended IonisedDonorDensity(const Impurity& d, double Ec, Extended EF, double T);
 Extended IonisedAcceptorDensity(const Impurity& a, Extended EF, double T);
+
+// Both shares of a species, the ionised one as above and the neutral one
+// (1 - ionised), each formed directly rather than as 1 minus the other, so
+// that the smaller of the two is never a difference of nearly equal numbers.
+// The charge balance needs the neutral share when a species is almost fully
+// ionised: under exact compensation, or with EF deep in the gap, what decides
+// the root is 1e16 * (1 - tiny), which 1 - share cannot hold. At T <= 0:
+// ionised 0, neutral 1.
+struct Shares {
+  Extended Ionised = 0;
+  Extended Neutral = 1;
+};
+Shares DonorShares(const Impurity& d, double Ec, Extended EF, double T);
+Shares AcceptorShares(const Impurity& a, Extended EF, double T);
 
 }  // namespace olvasti

@@ -17,6 +17,54 @@ CarrierPoint StartPoint(double T, Extended gap) {
   return point;
 }
 
+// The two sides of the balance at one level, negative = n + sum NA- and
+// positive = p + sum ND+, and their difference. The difference is not formed
+// as negative - positive: under exact compensation, or with EF far from every
+// level, both sides are 1e16 * (1 - tiny) cm^-3 and the tiny parts that
+// decide the root are lost in rounding. Each species gives either its ionised
+// density (when that is the smaller share) or its whole density less the
+// neutral part; the whole densities cancel exactly, and
+//   net = (sum of whole densities + n - p) + sum of small parts
+// keeps its relative precision.
+struct ChargeBalance {
+  Extended Negative = 0;
+  Extended Positive = 0;
+  Extended Net = 0;  // negative - positive
+};
+
+ChargeBalance Charges(double n, double p, double Ec, Extended EF, double T,
+                      std::span<const Impurity> donors, std::span<const Impurity> acceptors) {
+  ChargeBalance b;
+  b.Negative = n;
+  b.Positive = p;
+  Extended whole = 0;
+  Extended small = 0;
+  for (const Impurity& d : donors) {
+    const Shares s = DonorShares(d, Ec, EF, T);
+    const Extended density = static_cast<Extended>(d.Density) * phys::PerCm3ToPerM3;
+    b.Positive += s.Ionised * density;
+    if (s.Ionised <= s.Neutral) {
+      small -= s.Ionised * density;
+    } else {
+      whole -= density;
+      small += s.Neutral * density;
+    }
+  }
+  for (const Impurity& a : acceptors) {
+    const Shares s = AcceptorShares(a, EF, T);
+    const Extended density = static_cast<Extended>(a.Density) * phys::PerCm3ToPerM3;
+    b.Negative += s.Ionised * density;
+    if (s.Ionised <= s.Neutral) {
+      small += s.Ionised * density;
+    } else {
+      whole += density;
+      small -= s.Neutral * density;
+    }
+  }
+  b.Net = (whole + (static_cast<Extended>(n) - p)) + small;
+  return b;
+}
+
 }  // namespace
 
 CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
@@ -31,29 +79,20 @@ CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
   Extended upper = gap;
   const double Nc1 = StateDensity(sample.MeRatio, T);
   const double Nv = StateDensity(sample.MhRatio, T);
-  double mismatch = 1e16;
-  int counter = 0;
 
-  while (mismatch > kSolverTolerance) {
-    if (++counter == kMaxSolverEvaluations + 1) break;
+  // Every point gets its evaluations unless the balance is exact: no
+  // threshold on the imbalance, absolute or relative, tells how far EF still
+  // is from the root (deep in freeze-out every density is below any fixed
+  // one, and under exact compensation the imbalance is 1e-90 of the sides
+  // while EF is still 1 meV off).
+  for (int counter = 0; counter < kMaxSolverEvaluations; ++counter) {
     const Extended EF = (lower + upper) * 0.5L;
     point.EF = EF;
     point.p = HoleDensity(EF, Nv, T);
     point.n = ElectronDensity(EF, Ec, Nc1, sample.Mc, T);
-
-    double donorSum = 0.0;
-    for (const Impurity& d : donors)
-      donorSum = static_cast<double>(donorSum + IonisedDonorDensity(d, Ec, EF, T));
-    double acceptorSum = 0.0;
-    for (const Impurity& a : acceptors)
-      acceptorSum = static_cast<double>(acceptorSum + IonisedAcceptorDensity(a, EF, T));
-
-    const double neg = static_cast<double>(
-        (static_cast<Extended>(point.n) + acceptorSum) * phys::PerM3ToPerCm3);
-    const double pos = static_cast<double>(
-        (static_cast<Extended>(point.p) + donorSum) * phys::PerM3ToPerCm3);
-    mismatch = std::fabs(neg - pos);
-    if (neg >= pos)
+    const Extended net = Charges(point.n, point.p, Ec, EF, T, donors, acceptors).Net;
+    if (net == 0) break;
+    if (net > 0)
       upper = EF;
     else
       lower = EF;
@@ -67,18 +106,22 @@ CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
 
 namespace {
 
-// One side of the balance has the carriers and ionised impurities of each
-// sign: negative = n + sum NA-, positive = p + sum ND+.
+// One evaluation of the Fermi-Dirac balance.
 struct Balance {
   Extended EF = 0;
   double n = 0;
   double p = 0;
-  Extended Negative = 0;
-  Extended Positive = 0;
-  // log(Negative / Positive): near linear in EF, so interpolation on it lands
+  ChargeBalance Charge;
+  // log(negative / positive): near linear in EF, so interpolation on it lands
   // close to the root; infinite where one side vanishes.
   Extended Log = 0;
 };
+
+// Below this relative imbalance the log of the ratio of the sides is taken
+// from the precise difference: the ratio itself is 1 + tiny there, and its
+// rounding would be all of the log. Above it the ratio is exact enough, and
+// the regula falsi sees the same logs as it always has.
+constexpr Extended kNearBalance = 0x1p-60L;
 
 class FermiDiracBalance {
  public:
@@ -92,15 +135,16 @@ class FermiDiracBalance {
     b.EF = EF;
     b.n = ElectronDensityFermiDirac(EF, Ec_, Nc1_, Mc_, T_);
     b.p = HoleDensityFermiDirac(EF, Nv_, T_);
-    b.Negative = b.n;
-    for (const Impurity& a : acceptors_) b.Negative += IonisedAcceptorDensity(a, EF, T_);
-    b.Positive = b.p;
-    for (const Impurity& d : donors_) b.Positive += IonisedDonorDensity(d, Ec_, EF, T_);
+    b.Charge = Charges(b.n, b.p, Ec_, EF, T_, donors_, acceptors_);
+    const ChargeBalance& c = b.Charge;
     constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
-    if (b.Negative > 0 && b.Positive > 0)
-      b.Log = std::log(b.Negative / b.Positive);
-    else
-      b.Log = b.Negative > b.Positive ? kInf : b.Negative < b.Positive ? -kInf : 0;
+    if (c.Negative > 0 && c.Positive > 0) {
+      const Extended relative = c.Net / c.Positive;
+      b.Log = std::fabs(relative) < kNearBalance ? std::log1p(relative)
+                                                 : std::log(c.Negative / c.Positive);
+    } else {
+      b.Log = c.Net > 0 ? kInf : c.Net < 0 ? -kInf : 0;
+    }
     return b;
   }
 
@@ -152,16 +196,16 @@ CarrierPoint SolveFermiDirac(double T, const SampleParams& sample,
 
   Extended lowReach = reach;
   Balance lo = balance.At(bottom - lowReach);
-  for (int i = 0; i < kMaxWidenings && lo.Negative > lo.Positive; ++i)
+  for (int i = 0; i < kMaxWidenings && lo.Charge.Net > 0; ++i)
     lo = balance.At(bottom - (lowReach *= 2));
   Extended highReach = reach;
   Balance hi = balance.At(top + highReach);
-  for (int i = 0; i < kMaxWidenings && hi.Negative < hi.Positive; ++i)
+  for (int i = 0; i < kMaxWidenings && hi.Charge.Net < 0; ++i)
     hi = balance.At(top + (highReach *= 2));
 
-  if (lo.Negative == lo.Positive) return ToPoint(point, lo);
-  if (hi.Negative == hi.Positive) return ToPoint(point, hi);
-  if (!(lo.Negative < lo.Positive && hi.Negative > hi.Positive))
+  if (lo.Charge.Net == 0) return ToPoint(point, lo);
+  if (hi.Charge.Net == 0) return ToPoint(point, hi);
+  if (!(lo.Charge.Net < 0 && hi.Charge.Net > 0))
     return ToPoint(point, balance.At(gap * 0.5L));
 
   Extended loLog = lo.Log;
@@ -185,8 +229,8 @@ CarrierPoint SolveFermiDirac(double T, const SampleParams& sample,
     }
 
     const Balance b = balance.At(next);
-    if (b.Negative == b.Positive) return ToPoint(point, b);
-    if (b.Negative < b.Positive) {
+    if (b.Charge.Net == 0) return ToPoint(point, b);
+    if (b.Charge.Net < 0) {
       if (lastMoved == -1) hiLog *= StaleWeight(b.Log, loLog);
       lo = b;
       loLog = b.Log;

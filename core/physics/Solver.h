@@ -10,10 +10,12 @@
 namespace olvasti {
 
 inline constexpr int kMaxSolverEvaluations = 34;
-inline constexpr double kSolverTolerance = 1e-16;  // cm^-3
 
-// Allocates nothing. At T <= 0 (or T not a number) there are no free
-// carriers: n = p = 0, EF at mid-gap, Eg the 0 K gap.
+// Boltzmann statistics: bisection of [Ev, Ec] in kMaxSolverEvaluations
+// halvings, ending early only on an exact balance (or an interval that no
+// longer splits); EF is then within Eg/2^34 of the neutral level, or of the
+// band edge beyond which it lies. Allocates nothing. At T <= 0 (or T not a
+// number) there are no free carriers: n = p = 0, EF at mid-gap, Eg the 0 K gap.
 CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
                               std::span<const Impurity> donors,
                               std::span<const Impurity> acceptors);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FermiDiracReference.h"
+#include "NeutralityReference.h"
 #include "Tolerance.h"
 #include "core/materials/MaterialTables.h"
 #include "core/physics/FermiDirac.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "FermiDiracReference.h"
+#include "NeutralityReference.h"
 #include "Tolerance.h"
 #include "core/physics/FermiDirac.h"
 

@@ -48,16 +48,43 @@ Extended ExpectedFraction(const FractionCase& c) {
   return 1.0L / (1.0L + 4.0L * std::exp((level - EF) / kT));
 }
 
+// The share of the species left neutral, written out directly.
+Extended ExpectedNeutral(const FractionCase& c) {
+  const Extended kT = static_cast<Extended>(phys::k) * c.T;
+  const Extended level = static_cast<Extended>(c.levelMeV) * 1e-3L * phys::q;
+  const Extended EF = JoulesOf(c.EFeV);
+  if (c.kind == Kind::Donor) {
+    const Extended x = 2.0L * std::exp((EF - (SiliconEc(c.T) - level)) / kT);
+    return x / (1.0L + x);
+  }
+  const Extended x = 4.0L * std::exp((level - EF) / kT);
+  return x / (1.0L + x);
+}
+
 class FractionTableTest : public ::testing::TestWithParam<FractionCase> {};
 
 // The model rounds the level to double, which moves the exponent by up to
-// 1e-13 at 4 K; the donor's 1 - 1/(1 + x/2) adds an absolute 2^-64.
+// 1e-13 at 4 K. Small shares keep their relative precision (a share of 1e-32
+// deep in freeze-out is not 0).
 TEST_P(FractionTableTest, FollowsTheOccupationStatistics) {
   const auto& c = GetParam();
   const Impurity impurity{3.7e15, c.levelMeV};
   const Extended f = Fraction(c, impurity);
-  EXPECT_TRUE(Near(static_cast<double>(f), static_cast<double>(ExpectedFraction(c)), 1e-12,
-                   std::ldexp(1.0, -63)));
+  EXPECT_TRUE(Near(static_cast<double>(f), static_cast<double>(ExpectedFraction(c)), 1e-12));
+}
+
+// The neutral share, formed directly: 2 exp((EF - ED)/kT) / (1 + 2 exp(...))
+// for a donor, 4 exp((EA - EF)/kT) / (1 + 4 exp(...)) for an acceptor; with
+// the ionised share it makes 1.
+TEST_P(FractionTableTest, NeutralShareIsTheRest) {
+  const auto& c = GetParam();
+  const Impurity impurity{3.7e15, c.levelMeV};
+  const Shares shares = c.kind == Kind::Donor
+                            ? DonorShares(impurity, SiliconEc(c.T), JoulesOf(c.EFeV), c.T)
+                            : AcceptorShares(impurity, JoulesOf(c.EFeV), c.T);
+  EXPECT_TRUE(Near(static_cast<double>(shares.Neutral), static_cast<double>(ExpectedNeutral(c)), 1e-12));
+  EXPECT_EQ(shares.Ionised, Fraction(c, impurity));
+  EXPECT_TRUE(Near(static_cast<double>(shares.Ionised + shares.Neutral), 1.0, 1e-18));
 }
 
 // The share times the density is the solver's ionised density, bit for bit.
@@ -121,7 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"acceptorFull", Kind::Acceptor, 4, 0.50, 45, 1},
         LimitCase{"acceptorFullExponentUnderflows", Kind::Acceptor, 0.01, 1.0, 45, 1},
         // Freeze-out: the share underflows to 0.
-        LimitCase{"donorFrozen", Kind::Donor, 4, 1.15, 45, 0},
         LimitCase{"donorFrozenExponentUnderflows", Kind::Donor, 0.01, 1.16, 45, 0},
         LimitCase{"acceptorFrozenExponentOverflows", Kind::Acceptor, 0.01, 0.01, 45, 0}),
     [](const auto& info) { return info.param.name; });
