@@ -11,8 +11,6 @@ using namespace phys;
 namespace {
 // k*T kept in extended precision for the exponents.
 inline Extended kT(double T) { return static_cast<Extended>(k) * T; }
-// x = exp((ED - EF)/kT) of a donor whose ionised share x/(x + 2) is 2^-10.
-constexpr Extended kExactDifference = 0x1p-9L;
 }  // namespace
 
 Extended BandGap(const SampleParams& s, double T) {
@@ -55,30 +53,6 @@ double HoleDensityFermiDirac(Extended EF, double Nv, double T) {
   if (!(T > 0) || Nv == 0) return 0.0;
   const double eta = static_cast<double>((Ev - EF) / kT(T));
   return static_cast<double>(static_cast<Extended>(FermiDiracHalf(eta)) * Nv);
-}
-
-Shares DonorShares(const Impurity& d, double Ec, Extended EF, double T) {
-  if (!(T > 0)) return {};
-  const double ED = static_cast<double>(Ec - static_cast<Extended>(d.Level) * MeVToEV * q);
-  const Extended x = std::exp((ED - EF) / kT(T));
-  Shares s;
-  s.Neutral = 1.0L / (0.5L * x + 1.0L);
-  // 1 - neutral errs by up to 2^-65 absolute: above a share of about 1e-3
-  // that is within a double's last bit, and the share stays what it always
-  // was; below it the ratio keeps the figures that would be rounded away.
-  s.Ionised = x >= kExactDifference ? 1.0L - s.Neutral : x / (x + 2.0L);
-  return s;
-}
-
-Shares AcceptorShares(const Impurity& a, Extended EF, double T) {
-  if (!(T > 0)) return {};
-  const double EA = static_cast<double>(static_cast<Extended>(a.Level) * MeVToEV * q + Ev);
-  const Extended x = std::exp((EA - EF) / kT(T));
-  Shares s;
-  s.Ionised = 1.0L / (4.0L * x + 1.0L);
-  // 4x/(4x + 1), in the form that gives 1 rather than NaN for x = inf.
-  s.Neutral = 1.0L / (1.0L + 0.25L / x);
-  return s;
 }
 
 Extended IonisedDonorFraction(const Impurity& d, double Ec, Extended EF, double T) {

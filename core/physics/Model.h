@@ -2,6 +2,7 @@
 // Carrier statistics of a semiconductor. Energies are measured from the
 // valence-band edge, in joules; densities in m^-3; temperatures in K.
 
+#include <cmath>
 #include <limits>
 
 namespace olvasti {
@@ -98,7 +99,32 @@ struct Shares {
   Extended Ionised = 0;
   Extended Neutral = 1;
 };
-Shares DonorShares(const Impurity& d, double Ec, Extended EF, double T);
-Shares AcceptorShares(const Impurity& a, Extended EF, double T);
+// Inline: the solver forms them for every species at every step.
+inline Shares DonorShares(const Impurity& d, double Ec, Extended EF, double T) {
+  if (!(T > 0)) return {};
+  const double ED =
+      static_cast<double>(Ec - static_cast<Extended>(d.Level) * phys::MeVToEV * phys::q);
+  const Extended x = std::exp((ED - EF) / (static_cast<Extended>(phys::k) * T));
+  Shares s;
+  s.Neutral = 1.0L / (0.5L * x + 1.0L);
+  // 1 - neutral errs by up to 2^-65 absolute: above a share of about 1e-3
+  // (x = 2^-9) that is within a double's last bit, and the share stays what
+  // it always was; below it (x/2)/(1 + x/2) keeps the figures that 1 - neutral
+  // would round away.
+  s.Ionised = x >= 0x1p-9L ? 1.0L - s.Neutral : 0.5L * x * s.Neutral;
+  return s;
+}
+
+inline Shares AcceptorShares(const Impurity& a, Extended EF, double T) {
+  if (!(T > 0)) return {};
+  const double EA =
+      static_cast<double>(static_cast<Extended>(a.Level) * phys::MeVToEV * phys::q + phys::Ev);
+  const Extended x = std::exp((EA - EF) / (static_cast<Extended>(phys::k) * T));
+  Shares s;
+  s.Ionised = 1.0L / (4.0L * x + 1.0L);
+  // 4x/(4x + 1); 1 rather than inf * 0 where x overflows.
+  s.Neutral = std::isinf(x) ? 1.0L : 4.0L * x * s.Ionised;
+  return s;
+}
 
 }  // namespace olvasti

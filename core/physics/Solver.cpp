@@ -32,6 +32,11 @@ struct ChargeBalance {
   Extended Net = 0;  // negative - positive
 };
 
+// The sides only when asked for: the bisection needs no more than the sign
+// of the difference.
+enum class Sides { Skip, Sum };
+
+template <Sides sides>
 ChargeBalance Charges(double n, double p, double Ec, Extended EF, double T,
                       std::span<const Impurity> donors, std::span<const Impurity> acceptors) {
   ChargeBalance b;
@@ -42,7 +47,7 @@ ChargeBalance Charges(double n, double p, double Ec, Extended EF, double T,
   for (const Impurity& d : donors) {
     const Shares s = DonorShares(d, Ec, EF, T);
     const Extended density = static_cast<Extended>(d.Density) * phys::PerCm3ToPerM3;
-    b.Positive += s.Ionised * density;
+    if constexpr (sides == Sides::Sum) b.Positive += s.Ionised * density;
     if (s.Ionised <= s.Neutral) {
       small -= s.Ionised * density;
     } else {
@@ -53,7 +58,7 @@ ChargeBalance Charges(double n, double p, double Ec, Extended EF, double T,
   for (const Impurity& a : acceptors) {
     const Shares s = AcceptorShares(a, EF, T);
     const Extended density = static_cast<Extended>(a.Density) * phys::PerCm3ToPerM3;
-    b.Negative += s.Ionised * density;
+    if constexpr (sides == Sides::Sum) b.Negative += s.Ionised * density;
     if (s.Ionised <= s.Neutral) {
       small += s.Ionised * density;
     } else {
@@ -90,7 +95,8 @@ CarrierPoint SolveFermiLevel(double T, const SampleParams& sample,
     point.EF = EF;
     point.p = HoleDensity(EF, Nv, T);
     point.n = ElectronDensity(EF, Ec, Nc1, sample.Mc, T);
-    const Extended net = Charges(point.n, point.p, Ec, EF, T, donors, acceptors).Net;
+    const Extended net =
+        Charges<Sides::Skip>(point.n, point.p, Ec, EF, T, donors, acceptors).Net;
     if (net == 0) break;
     if (net > 0)
       upper = EF;
@@ -135,7 +141,7 @@ class FermiDiracBalance {
     b.EF = EF;
     b.n = ElectronDensityFermiDirac(EF, Ec_, Nc1_, Mc_, T_);
     b.p = HoleDensityFermiDirac(EF, Nv_, T_);
-    b.Charge = Charges(b.n, b.p, Ec_, EF, T_, donors_, acceptors_);
+    b.Charge = Charges<Sides::Sum>(b.n, b.p, Ec_, EF, T_, donors_, acceptors_);
     const ChargeBalance& c = b.Charge;
     constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
     if (c.Negative > 0 && c.Positive > 0) {
