@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Version.h"  // generated from core/Version.h.in
+#include "core/text/FixedTexts.h"
 #include "ui/FileCommands.h"
 #include "widgets/DialogService.h"
 #include "widgets/LanguageSetting.h"
@@ -30,7 +31,7 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "  ファイル.n_p を指定すると、メニューの「開く」と同じようにその入力を\n"
     "  読み込んで計算を始めます。\n"
     "  -h, --help  この使い方を表示します\n"
-    "  --version   バージョンを表示します\n"
+    "  --version   バージョンとライセンスを表示します\n"
     "  --lang ja|en  表示の言語: ja は日本語、en は英語。省略するとメニューの\n"
     "                「言語 / Language」で選んだ言語、選んでいなければ日本語\n");
 // %1 is the option as typed.
@@ -110,7 +111,8 @@ Started StartUp(const QStringList& args) {
       started.ExitStatus = Write(stdout, Tr(kUsage), kExitOk);
       return started;
     case CommandLine::Ask::Version:
-      started.ExitStatus = Write(stdout, QStringLiteral("olvasti ") + Q(kVersion) + u'\n', kExitOk);
+      started.ExitStatus =
+          Write(stdout, QStringLiteral("olvasti ") + Q(kVersion) + u'\n' + Tr(kLicenceLine) + u'\n', kExitOk);
       return started;
     case CommandLine::Ask::UsageError:
       started.ExitStatus = Write(stderr, line.Error + u'\n' + Tr(kUsage), kExitUsage);

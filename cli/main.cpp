@@ -27,6 +27,7 @@
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
 #include "core/text/ActivationText.h"
+#include "core/text/FixedTexts.h"
 #include "core/text/Language.h"
 #include "core/text/Message.h"
 #include "core/text/ResultFormat.h"
@@ -76,7 +77,7 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:\n"
     "           ja は日本語 (既定)、en は英語。数と CSV は同じです\n"
     "  -h, --help  この使い方を表示します\n"
-    "  --version   バージョンを表示します\n");
+    "  --version   バージョンとライセンスを表示します\n");
 // More threads than any machine this runs on has cores gain nothing.
 constexpr int kMaxJobs = 256;
 // %1 is kMaxJobs: "-j には 1 から 256 までの整数を指定してください"
@@ -462,8 +463,10 @@ int Written(std::FILE* to, int code) {
   return std::fflush(to) == 0 && !std::ferror(to) ? code : kExitFailure;
 }
 
+// The version, then the licence in the language in force.
 int Version() {
-  std::printf("olvasti-sweep %.*s\n", static_cast<int>(kVersion.size()), kVersion.data());
+  const std::string text = "olvasti-sweep " + std::string(kVersion) + "\n" + Say(kLicenceLine) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stdout);
   return Written(stdout, kExitOk);
 }
 

@@ -9,6 +9,9 @@ set(CPACK_PACKAGE_NAME olvasti)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${OLVASTI_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The licence, GPL-3.0-or-later, is in the package's
+# /usr/share/doc/olvasti/copyright: data/copyright, which data/CMakeLists.txt
+# installs.
 # The binaries without their debug information; lintian refuses unstripped ones.
 set(CPACK_STRIP_FILES ON)
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The install and the Debian package: `cmake --install` into a scratch
 # prefix, the checks of what it installs (desktop entry, AppStream metainfo,
-# MIME type, icons, manual pages, the installed programs), then the package
-# (scripts/package.sh) and lintian on it. Any error fails.
+# MIME type, icons, manual pages, the installed programs, the licence), then
+# the package (scripts/package.sh) and lintian on it. Any error fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -28,9 +28,20 @@ extra="$(cd "$tmp" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(prin
 
 echo "-- the installed programs run"
 version="$(sed -nE 's/^project\(Olvasti VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)"
-[ "$("$tmp/bin/olvasti-sweep" --version)" = "olvasti-sweep $version" ] || fail "olvasti-sweep --version"
-[ "$(QT_QPA_PLATFORM=offscreen "$tmp/bin/olvasti" --version 2>/dev/null)" = "olvasti $version" ] \
-  || fail "olvasti --version"
+# The version, then the licence's line.
+for program in olvasti olvasti-sweep; do
+  said="$(QT_QPA_PLATFORM=offscreen "$tmp/bin/$program" --version 2>/dev/null)"
+  [ "$(head -n 1 <<<"$said")" = "$program $version" ] || fail "$program --version: $said"
+  [[ "$(sed -n 2p <<<"$said")" == "GPL-3.0-or-later: "* ]] || fail "$program --version names no licence: $said"
+done
+
+echo "-- the licence"
+# Debian's machine-readable format, the whole package under the one licence.
+copyright="$share/doc/olvasti/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" \
+  || fail "the copyright file is not in Debian's machine-readable format"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "the copyright file does not name GPL-3.0-or-later"
+cmp -s LICENSE /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL-3 text"
 
 echo "-- desktop entry, metainfo, MIME type"
 desktop-file-validate "$share/applications/$id.desktop"
@@ -68,6 +79,12 @@ echo "-- the Debian package"
 scripts/package.sh > "$tmp/package.log" 2>&1 || { cat "$tmp/package.log"; fail "package.sh"; }
 deb="$(ls build/olvasti_*_amd64.deb)"
 echo "$deb"
-# Errors fail; warnings and notes are shown.
-lintian --fail-on error --display-info "$deb" || fail "lintian found errors in $deb"
+# The package's copyright file is data/copyright.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/olvasti/copyright | cmp -s - data/copyright \
+  || fail "the package's copyright file is not data/copyright"
+# Errors fail, and any remark on the copyright file; other warnings and
+# notes are shown.
+report="$(lintian --fail-on error --display-info "$deb")" || { echo "$report"; fail "lintian found errors in $deb"; }
+[ -z "$report" ] || echo "$report"
+! grep -qi copyright <<<"$report" || fail "lintian remarks on the copyright file"
 echo "install and package checks passed"

@@ -10,7 +10,7 @@
   ファイル.n_p を指定すると、メニューの「開く」と同じようにその入力を
   読み込んで計算を始めます。
   -h, --help  この使い方を表示します
-  --version   バージョンを表示します
+  --version   バージョンとライセンスを表示します
   --lang ja|en  表示の言語: ja は日本語、en は英語。省略するとメニューの
                 「言語 / Language」で選んだ言語、選んでいなければ日本語
 </source>
@@ -21,7 +21,7 @@
   With FILE.n_p, it reads the inputs of that file and starts the calculation,
   as the menu&apos;s Open does.
   -h, --help  shows this usage
-  --version   shows the version
+  --version   shows the version and the licence
   --lang ja|en  the language: ja Japanese, en English. Without it, the one
                 chosen in the menu &quot;言語 / Language&quot;, else Japanese
 </translation>
@@ -617,7 +617,7 @@ Note
   --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:
            ja は日本語 (既定)、en は英語。数と CSV は同じです
   -h, --help  この使い方を表示します
-  --version   バージョンを表示します
+  --version   バージョンとライセンスを表示します
 </source>
         <translation>Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]
                      [--png FILE.png] [--svg FILE.svg] [-j N]
@@ -648,7 +648,7 @@ Note
   --lang ja|en  the language of messages, usage, table titles and judgements:
            ja Japanese (default), en English. Numbers and CSV stay the same
   -h, --help  shows this usage
-  --version   shows the version
+  --version   shows the version and the licence
 </translation>
     </message>
     <message>
@@ -694,6 +694,10 @@ Note
     <message>
         <source>イオン化率</source>
         <translation>Ionised fraction</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later: 自由に使い、変え、配ることができますが、無保証です。</source>
+        <translation>GPL-3.0-or-later: free to use, change and share; no warranty</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Version.h"  // generated from core/Version.h.in
+#include "core/text/FixedTexts.h"
 #include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
 #include "widgets/QtText.h"
@@ -85,6 +86,14 @@ AboutDialog::AboutDialog(QWidget* parent)
   dateLabel_->setObjectName(QStringLiteral("dateLabel"));
   dateLabel_->move(88, 80);
   dateLabel_->adjustSize();
+
+  // Below the date, across the panel, in two lines where one does not hold it.
+  licenceLabel_ = new QLabel(Tr(kLicenceLine), infoPanel_);
+
+  licenceLabel_->setObjectName(QStringLiteral("licenceLabel"));
+  licenceLabel_->setWordWrap(true);
+  licenceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  licenceLabel_->setGeometry(8, 98, 265, 32);
 
   okButton_ = new QPushButton(QStringLiteral("OK"), this);
 

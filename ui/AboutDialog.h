@@ -24,6 +24,7 @@ class AboutDialog : public QDialog {
   QLabel* productNameLabel_ = nullptr;
   QLabel* versionLabel_ = nullptr;
   QLabel* dateLabel_ = nullptr;
+  QLabel* licenceLabel_ = nullptr;
   QPushButton* okButton_ = nullptr;
 };
 

@@ -26,6 +26,10 @@ inline constexpr std::string_view kUnexpectedErrorMessage =
 // A text that is not a number (NotANumberError).
 inline constexpr std::string_view kNotANumberMessage =
     OLVASTI_TR_NOOP("Olvasti", "'%1' は浮動小数点数ではありません");
+// The licence in one line: the version dialog and --version of both programs
+// (LICENSE holds the text; QCustomPlot, which the program links, is GPL-3.0).
+inline constexpr std::string_view kLicenceLine =
+    OLVASTI_TR_NOOP("Olvasti", "GPL-3.0-or-later: 自由に使い、変え、配ることができますが、無保証です。");
 
 // ---- status bar and percentage label during a run
 inline constexpr std::string_view kStatusRunning = OLVASTI_TR_NOOP("Olvasti", "計算中");

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "LicenceLine.h"
 #include "Version.h"  // generated from core/Version.h.in
 #include "app/StartUp.h"
 #include "ui/WindowDriver.h"
@@ -55,6 +56,11 @@ ProgramRun RunProgram(const QStringList& args, bool display = true) {
   QStringList err = QString::fromUtf8(program.readAllStandardError()).split(u'\n');
   err.removeIf([](const QString& line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
   return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()), err.join(u'\n')};
+}
+
+// What --version writes: the version, then the licence in `licence`'s language.
+QString VersionText(std::string_view licence) {
+  return QStringLiteral("olvasti ") + Q(kVersion) + u'\n' + Q(licence) + u'\n';
 }
 
 }  // namespace
@@ -261,6 +267,9 @@ class StartUpTest : public QObject {
     const ProgramRun withoutDisplay = RunProgram({QStringLiteral("-h"), QStringLiteral("--lang=en")}, false);
     QCOMPARE(withoutDisplay.Status, 0);
     QCOMPARE(withoutDisplay.Out, help.Out);
+    const ProgramRun version = RunProgram({QStringLiteral("--version"), QStringLiteral("--lang"), QStringLiteral("en")});
+    QCOMPARE(version.Status, 0);
+    QCOMPARE(version.Out, VersionText(kEnglishLicenceLine));
   }
 
   // ---- the real program, end to end
@@ -268,7 +277,7 @@ class StartUpTest : public QObject {
   void programWritesVersionHelpAndRefusals() {
     const ProgramRun version = RunProgram({QStringLiteral("--version")});
     QCOMPARE(version.Status, 0);
-    QCOMPARE(version.Out, QStringLiteral("olvasti ") + Q(kVersion) + u'\n');
+    QCOMPARE(version.Out, VersionText(kJapaneseLicenceLine));
     QCOMPARE(version.Err, QString());
 
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
@@ -291,7 +300,7 @@ class StartUpTest : public QObject {
   void versionAndHelpWithoutADisplay() {
     const ProgramRun version = RunProgram({QStringLiteral("--version")}, false);
     QCOMPARE(version.Status, 0);
-    QCOMPARE(version.Out, QStringLiteral("olvasti ") + Q(kVersion) + u'\n');
+    QCOMPARE(version.Out, VersionText(kJapaneseLicenceLine));
     const ProgramRun help = RunProgram({QStringLiteral("-h")}, false);
     QCOMPARE(help.Status, 0);
     QVERIFY(help.Out.startsWith(QStringLiteral("使い方: olvasti")));

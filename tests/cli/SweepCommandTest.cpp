@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 #endif
 
+#include "LicenceLine.h"
 #include "SweepCases.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
@@ -139,11 +140,12 @@ TEST(SweepCommand, HelpNamesTheCsvHeader) {
   EXPECT_NE(o.out.find("[--statistics boltzmann|fermi-dirac]"), std::string::npos) << o.out;
 }
 
-// The version of project() in CMakeLists.txt; the usage names the option.
+// The version of project() in CMakeLists.txt, then the licence; the usage
+// names the option.
 TEST(SweepCommand, VersionFromTheProject) {
   const Outcome o = RunCommand({"--version"});
   EXPECT_EQ(o.exitCode, 0);
-  EXPECT_EQ(o.out, "olvasti-sweep " + std::string(kVersion) + "\n");
+  EXPECT_EQ(o.out, "olvasti-sweep " + std::string(kVersion) + "\n" + std::string(test::kJapaneseLicenceLine) + "\n");
   EXPECT_EQ(o.err, "");
   EXPECT_NE(RunCommand({"--help"}).out.find("--version"), std::string::npos);
   // After "--" it is a file name like any other.
@@ -676,6 +678,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ImageNotWritten", {"--png", "/no-such-dir/chart.png", Data("worked-example.n_p")}, 1,
                     "Could not write the chart image: /no-such-dir/chart-n.png\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SweepCommand, VersionInEnglish) {
+  const Outcome o = RunCommand({"--version", "--lang", "en"});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.out, "olvasti-sweep " + std::string(kVersion) + "\n" + std::string(test::kEnglishLicenceLine) + "\n");
+  EXPECT_EQ(o.err, "");
+}
 
 TEST(SweepCommand, UsageInEnglish) {
   const Outcome o = RunCommand({"--help", "--lang", "en"});

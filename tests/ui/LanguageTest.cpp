@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "LicenceLine.h"
 #include "WindowDriver.h"
 #include "core/text/FixedTexts.h"
 #include "ui/AboutDialog.h"
@@ -210,6 +211,7 @@ class LanguageTest : public QObject {
                            [&](const QString& t) { return t.startsWith(text); }),
                seen);
     }
+    QVERIFY(english_.Texts.contains(QStringLiteral("licenceLabel: ") + Q(kEnglishLicenceLine)));
     QVERIFY(english_.Messages.size() >= 12);
     QVERIFY(english_.FileTypes.contains(QStringLiteral("Olvasti inputs (*.n_p)")));
   }
@@ -516,6 +518,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("percentLabel: 1 %　"),
       QStringLiteral(": バージョン情報"),
       QStringLiteral("versionLabel: バージョン2.1"),
+      QStringLiteral("licenceLabel: ") + Q(kJapaneseLicenceLine),
       QStringLiteral(": 使い方"),
       QStringLiteral("usageText: 　　　　　　　使い方"),
   };

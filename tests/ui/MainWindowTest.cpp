@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "LicenceLine.h"
 #include "WindowDriver.h"
 #include "core/materials/MaterialTables.h"
 #include "core/text/NumberText.h"
@@ -521,21 +522,30 @@ class MainWindowTest : public QObject {
     QFETCH(bool, byEnter);
     ModalDriver<AboutDialog> modal;
     AboutDialog* shown = nullptr;
-    QString version, product, date;
+    QString version, product, date, licence;
     QSize size;
     bool complete = false;
+    bool licenceWhole = false;
     modal.Arm([&](AboutDialog* box) {
       shown = box;
       auto* versionLabel = box->findChild<QLabel*>(QStringLiteral("versionLabel"));
       auto* productNameLabel = box->findChild<QLabel*>(QStringLiteral("productNameLabel"));
       auto* dateLabel = box->findChild<QLabel*>(QStringLiteral("dateLabel"));
+      auto* licenceLabel = box->findChild<QLabel*>(QStringLiteral("licenceLabel"));
       auto* okButton = box->findChild<QPushButton*>(QStringLiteral("okButton"));
-      complete = versionLabel && productNameLabel && dateLabel && okButton &&
+      complete = versionLabel && productNameLabel && dateLabel && licenceLabel && okButton &&
                  box->findChild<QFrame*>(QStringLiteral("infoPanel")) &&
                  box->findChild<QLabel*>(QStringLiteral("programIcon"));
       if (versionLabel) version = versionLabel->text();
       if (productNameLabel) product = productNameLabel->text();
       if (dateLabel) date = dateLabel->text();
+      if (licenceLabel) {
+        licence = licenceLabel->text();
+        // Wrapped within the panel, every line of it shown.
+        licenceWhole = licenceLabel->isVisible() && licenceLabel->wordWrap() &&
+                       licenceLabel->heightForWidth(licenceLabel->width()) <= licenceLabel->height() &&
+                       licenceLabel->parentWidget()->rect().contains(licenceLabel->geometry());
+      }
       size = box->size();
       if (byEnter) {
         QWidget* target = box->focusWidget() ? box->focusWidget() : box;
@@ -552,6 +562,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(version, QStringLiteral("バージョン2.1"));
     QCOMPARE(product, QStringLiteral("Olvasti"));
     QCOMPARE(date, QStringLiteral("2002 , 10/14"));
+    QCOMPARE(licence, Q(test::kJapaneseLicenceLine));
+    QVERIFY(licenceWhole);
     QCOMPARE(size, QSize(288, 176));
     QVERIFY(shown && shown == d_.Help().About());
     QCOMPARE(d_.Help().About()->result(), int(QDialog::Accepted));
