@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,7 +54,13 @@ struct ImpurityLists::List {
 };
 
 ImpurityLists::ImpurityLists(const ImpurityListWidgets& widgets, QObject* parent)
-    : QObject(parent), w_(widgets) {}
+    : QObject(parent), w_(widgets) {
+  for (ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
+    TextGrid* grid = ListOf(kind).Grid;
+    KeptTotal& kept = totals_[static_cast<std::size_t>(kind)];
+    connect(grid->Model(), &TextGridModel::TextsChanged, this, [&kept] { kept.Rows = -1; });
+  }
+}
 
 ImpurityLists::List ImpurityLists::ListOf(ImpurityKind kind) {
   if (kind == ImpurityKind::Donor)
@@ -190,10 +197,20 @@ std::vector<QString> ImpurityLists::SpeciesNames(ImpurityKind kind, int rows) co
   return names;
 }
 
-void ImpurityLists::DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const {
+double ImpurityLists::DensityTotal(ImpurityKind kind, int rows) const {
+  KeptTotal& kept = totals_[static_cast<std::size_t>(kind)];
+  if (kept.Rows == rows) return kept.Total;
   const TextGrid* grid = GridOf(kind);
-  texts.clear();
-  for (int row = 1; row <= rows; ++row) texts.push_back(grid->Cells(kDensityColumn, row));
+  // Added in list order, as the batch command adds its list (DensityTotal).
+  double total = 0;
+  for (int row = 1; row <= rows; ++row) {
+    double density = 0;
+    total = TryStrToFloat(grid->Cells(kDensityColumn, row).toStdString(), density)
+                ? total + density
+                : std::numeric_limits<double>::quiet_NaN();
+  }
+  kept = {rows, total};
+  return total;
 }
 
 std::vector<ImpurityTexts> ImpurityLists::RowsForSave(ImpurityKind kind) const {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 #include "core/npfile/CalculationInputs.h"
@@ -75,8 +76,11 @@ class ImpurityLists : public QObject {
   // The species names of rows 1 to `rows` as they stand, blanks around
   // them dropped, for the chart of ionised fractions.
   std::vector<QString> SpeciesNames(ImpurityKind kind, int rows) const;
-  // The density texts of rows 1 to `rows` as they stand, for the judgement.
-  void DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const;
+  // The sum of the densities of rows 1 to `rows` as the cells stand, for
+  // the judgement; not a number when a cell is not one (an empty one too).
+  // Kept from one call to the next until a cell of the list changes, so a
+  // run judging every point reads the cells only after an edit.
+  double DensityTotal(ImpurityKind kind, int rows) const;
   // The rows as Save writes them.
   std::vector<ImpurityTexts> RowsForSave(ImpurityKind kind) const;
 
@@ -94,6 +98,13 @@ class ImpurityLists : public QObject {
   ImpurityListWidgets w_;
   int donorRows_ = 0;
   int acceptorRows_ = 0;
+  // DensityTotal's last answer per list (donors, acceptors); Rows -1 when a
+  // cell changed since.
+  struct KeptTotal {
+    int Rows = -1;
+    double Total = 0;
+  };
+  mutable std::array<KeptTotal, 2> totals_;
 };
 
 }  // namespace olvasti

@@ -56,6 +56,10 @@ class TextGridModel : public QAbstractTableModel {
   bool Editable() const { return editable_; }
   void ClearRowAndColumn(int i);
 
+ signals:
+  // A stored text changed (any cell, shown or not, typed or written).
+  void TextsChanged();
+
  private:
   std::vector<std::vector<QString>> cells_;  // [row][col], grown on write
   const GridRowSource* source_ = nullptr;

@@ -426,6 +426,19 @@ class FileCommandsTest : public QObject {
     QCOMPARE(d_.Files().LastSavePath(), good);
   }
 
+  // Open writes both densities of 1e16 as 1.0E+16: the totals still differ,
+  // and the sample is n-type at every point.
+  void openedListsAreJudgedOnTheirTotals() {
+    d_.OpenFile(TestData("four-species.n_p"));
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+16", "45"}));
+    QCOMPARE(d_.Shots.size(), size_t{100});
+    for (const PointShot& shot : d_.Shots) {
+      QCOMPARE(shot.PnType, QStringLiteral("n形半導体"));
+      QCOMPARE(shot.Carrier, QStringLiteral("電子"));
+    }
+  }
+
   void fullListsAreTaken() {
     const QString file = Path(QStringLiteral("full.n_p"));
     QVERIFY(WriteBytes(

@@ -543,12 +543,27 @@ class RunCommandsTest : public QObject {
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 
+  void judgementReadsTheCellsAtEachPoint_data() {
+    QTest::addColumn<QString>("edited");  // the acceptor density from point 3 on
+    QTest::addColumn<QString>("pnType");
+    QTest::addColumn<QString>("carrier");
+    const QString intrinsic = QStringLiteral("真性半導体"), neither = QStringLiteral("電子？正孔？");
+    QTest::newRow("the donor's text") << "1e16" << intrinsic << neither;
+    // The same number written otherwise: the totals are equal.
+    QTest::newRow("the donor's number") << "1.0E+16" << intrinsic << neither;
+    // No number: the totals cannot be equal, and n and p decide.
+    QTest::newRow("not a number") << "1e16x" << QStringLiteral("n形半導体") << QStringLiteral("電子");
+  }
+
   // The judgement reads the density cells as they stand at each point.
   void judgementReadsTheCellsAtEachPoint() {
+    QFETCH(QString, edited);
+    QFETCH(QString, pnType);
+    QFETCH(QString, carrier);
     driver_.SetUpWorkedCase();
     driver_.SetRange("100", "600", "100");
-    driver_.AtPoint = [this](int point) {
-      if (point == 3) driver_.acceptorList()->SetCells(1, 1, QStringLiteral("1e16"));
+    driver_.AtPoint = [this, edited](int point) {
+      if (point == 3) driver_.acceptorList()->SetCells(1, 1, edited);
     };
     driver_.Start();
     WAIT_FOR_RUN_END(driver_);
@@ -556,8 +571,10 @@ class RunCommandsTest : public QObject {
     QCOMPARE(shots.size(), size_t{6});
     QCOMPARE(shots[2].PnType, QStringLiteral("n形半導体"));
     QCOMPARE(shots[2].Carrier, QStringLiteral("電子"));
-    QCOMPARE(shots[3].PnType, QStringLiteral("真性半導体"));
-    QCOMPARE(shots[3].Carrier, QStringLiteral("電子？正孔？"));
+    for (std::size_t i = 3; i < shots.size(); ++i) {
+      QCOMPARE(shots[i].PnType, pnType);
+      QCOMPARE(shots[i].Carrier, carrier);
+    }
     // The solve keeps the numbers read at the start.
     QCOMPARE(TableRow(driver_.resultTable(), 4), RowTexts(WorkedPoint(400)));
   }
