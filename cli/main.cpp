@@ -24,6 +24,7 @@
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/npfile/CalculationInputs.h"
+#include "core/sweep/ImpurityCheck.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
 #include "core/text/ActivationText.h"
@@ -376,6 +377,11 @@ int Run(const Options& options) {
     ListInputs(texts.Acceptors, inputs.Acceptors);
     if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
       PrintError(SampleMessage(c));
+      return kExitFailure;
+    }
+    // A negative density or level would run as a sample no one has.
+    if (const std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors)) {
+      PrintError(*negative);
       return kExitFailure;
     }
   } catch (const NotANumberError& e) {

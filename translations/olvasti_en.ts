@@ -695,5 +695,9 @@ Note
         <source>イオン化率</source>
         <translation>Ionised fraction</translation>
     </message>
+    <message>
+        <source>%1の %2 行目の%3が負なので、0 以上にしてください。</source>
+        <translation>%1 list, row %2: the %3 is negative; make it 0 or more.</translation>
+    </message>
 </context>
 </TS>

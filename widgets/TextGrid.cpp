@@ -38,6 +38,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
 
 bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
+  if (editCheck_ && !editCheck_(index.column(), index.row(), value.toString())) return false;
   SetCell(index.column(), index.row(), value.toString());
   return true;
 }

@@ -288,6 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The level reopens as 1.79769313486232E308, beyond the double range.
         FailureCase{"LevelBeyondRange", {Data("level-beyond-range.n_p")}, 1,
                     "'1.79769313486232E308' は浮動小数点数ではありません\n"},
+        // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
+        FailureCase{"NegativeDensity", {Data("negative-density.n_p")}, 1,
+                    "ドナーの 1 行目の密度が負なので、0 以上にしてください。\n"},
+        FailureCase{"NegativeLevel", {"--table", Data("negative-level.n_p")}, 1,
+                    "ドナーの 1 行目の準位が負なので、0 以上にしてください。\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "ファイルが開けませんでした。\n"},
         FailureCase{"Directory", {kData}, 1, "ファイルが開けませんでした。\n"},
         FailureCase{"EndlessInput", {"/dev/zero"}, 1, std::string(kFileTooLargeMessage) + "\n"},
@@ -719,6 +724,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
                     "No sample is chosen. Choose a sample, or enter values under Details\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' is not a floating-point number\n"},
+        FailureCase{"NegativeLevel", {Data("negative-level.n_p")}, 1,
+                    "Donor list, row 1: the level is negative; make it 0 or more.\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "Could not open the file.\n"},
         FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
                     "The statistics line 'Fermi-Dirac' cannot be read. The statistics are FermiDirac or Boltzmann\n"},

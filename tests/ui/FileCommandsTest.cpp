@@ -360,6 +360,15 @@ class FileCommandsTest : public QObject {
         << NpBytes({"Si", {}, std::vector<ImpurityTexts>(kMaxImpurities + 1, {"B", "1e10", "45"}),
                     {10, 1000, 10}, MaterialConstants(Material::Si)})
         << Q(kTooManyAcceptorsMessage) << false;
+    // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
+    QTest::newRow("negative donor density")
+        << TestData("negative-density.n_p") << QByteArray()
+        << QStringLiteral("ドナーの 1 行目の密度が負なので、0 以上にしてください。") << false;
+    QTest::newRow("negative acceptor level")
+        << "negative.n_p"
+        << NpBytes({"Si", {{"Sb", "1e16", "39"}}, {{"B", "1e10", "45"}, {"Al", "0", "-57"}},
+                    {10, 1000, 10}, MaterialConstants(Material::Si)})
+        << QStringLiteral("アクセプタの 2 行目の準位が負なので、0 以上にしてください。") << false;
   }
   void openRefusedChangesNothing() {
     QFETCH(QString, name);
