@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 #include "core/physics/ConductionType.h"
@@ -14,12 +13,12 @@
 namespace olvasti {
 namespace {
 
-// The case of bench/cli-bench.sh: Si, five donors, five acceptors, density
-// texts as Open restores them (no two alike, so n and p decide).
+// The case of bench/cli-bench.sh: Si, five donors, five acceptors (unequal
+// totals, so n and p decide).
 const std::vector<Impurity> kDonors = {{1e16, 39}, {2e15, 33}, {3e15, 45}, {4e15, 54}, {5e15, 69}};
 const std::vector<Impurity> kAcceptors = {{1e15, 45}, {2e14, 67}, {3e14, 72}, {4e14, 300}, {5e14, 160}};
-const std::vector<std::string> kDonorTexts = {"1.0E+16", "2.0E+15", "3.0E+15", "4.0E+15", "5.0E+15"};
-const std::vector<std::string> kAcceptorTexts = {"1.0E+15", "2.0E+14", "3.0E+14", "4.0E+14", "5.0E+14"};
+const double kDonorTotal = DensityTotal(kDonors);
+const double kAcceptorTotal = DensityTotal(kAcceptors);
 
 // 1 to 1000 K in steps of 0.01 K by repeated addition: 99,901 points.
 void BM_BareSweepLoop(benchmark::State& state) {
@@ -28,7 +27,7 @@ void BM_BareSweepLoop(benchmark::State& state) {
   for (auto _ : state) {
     for (double T = 1; T <= 1000; T += 0.01) {
       const CarrierPoint p = SolveFermiLevel(T, si, kDonors, kAcceptors);
-      benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTexts, kAcceptorTexts));
+      benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTotal, kAcceptorTotal));
       benchmark::DoNotOptimize(p);
       ++points;
     }
@@ -45,7 +44,7 @@ void BM_FermiDiracSweepLoop(benchmark::State& state) {
   for (auto _ : state) {
     for (double T = 1; T <= 1000; T += 0.01) {
       const CarrierPoint p = SolveFermiLevel(T, si, kDonors, kAcceptors, Statistics::FermiDirac);
-      benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTexts, kAcceptorTexts));
+      benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTotal, kAcceptorTotal));
       benchmark::DoNotOptimize(p);
       ++points;
     }

@@ -24,6 +24,7 @@
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
 #include "core/npfile/CalculationInputs.h"
+#include "core/sweep/ImpurityCheck.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
 #include "core/text/ActivationText.h"
@@ -200,17 +201,16 @@ class BatchOutput {
   bool ok_ = true;
 };
 
-// The batch side of a run: no material list (Open selects none), density
-// texts as Open puts them into the lists, rows to stdout.
+// The batch side of a run: no material list (Open selects none), the
+// density totals of the lists Open fills, rows to stdout.
 class BatchHost {
  public:
   // Rows as the table, or as CSV in `csv`'s columns; none when `activation`
   // collects the points instead.
-  BatchHost(std::vector<std::string> donorTexts, std::vector<std::string> acceptorTexts,
-            bool table, CsvFormat csv, ActivationPoints* activation, Statistics statistics,
-            BatchOutput& out, BatchCharts* charts)
-      : donorTexts_(std::move(donorTexts)),
-        acceptorTexts_(std::move(acceptorTexts)),
+  BatchHost(double donorTotal, double acceptorTotal, bool table, CsvFormat csv,
+            ActivationPoints* activation, Statistics statistics, BatchOutput& out, BatchCharts* charts)
+      : donorTotal_(donorTotal),
+        acceptorTotal_(acceptorTotal),
         table_(table),
         csv_(std::move(csv)),
         activation_(activation),
@@ -232,7 +232,7 @@ class BatchHost {
   std::optional<SampleParams> MaterialRow() { return std::nullopt; }
 
   bool HandOver(SweepPoint& point) {
-    const ConductionType t = point.Judge(donorTexts_, acceptorTexts_);
+    const ConductionType t = point.Judge(donorTotal_, acceptorTotal_);
     if (t != ConductionType::Undecided) judgement_ = &judgementTexts_[static_cast<std::size_t>(t)];
     if (activation_) {
       activation_->Add(point.Point);
@@ -279,8 +279,8 @@ class BatchHost {
     out_.EndLine();
   }
 
-  std::vector<std::string> donorTexts_;
-  std::vector<std::string> acceptorTexts_;
+  double donorTotal_;
+  double acceptorTotal_;
   bool table_;
   CsvFormat csv_;
   ActivationPoints* activation_;  // null unless --activation
@@ -299,14 +299,10 @@ class BatchHost {
   std::string lastLabel_;
 };
 
-// The numbers and density texts of a list, as the window's worker reads them
-// from the list that Open filled.
-void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values,
-                std::vector<std::string>& densityTexts) {
-  for (const ImpurityTexts& row : rows) {
-    values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
-    densityTexts.push_back(row.Density);
-  }
+// The numbers of a list, as the window's worker reads them from the list
+// that Open filled.
+void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values) {
+  for (const ImpurityTexts& row : rows) values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
 }
 
 // The fits of --activation as CSV, n then p; the message of each carrier
@@ -361,7 +357,6 @@ int Run(const Options& options) {
   const CalculationInputs texts = OpenedInputs(std::get<NpFile>(read));
 
   SweepInputs inputs;
-  std::vector<std::string> donorTexts, acceptorTexts;
   try {
     // In the order of the run command and the worker: fields, checks, lists.
     const auto range = RangeFieldTexts(texts.Range);
@@ -379,10 +374,15 @@ int Run(const Options& options) {
       return kExitFailure;
     }
     inputs.CarrierStatistics = options.CarrierStatistics.value_or(texts.CarrierStatistics);
-    ListInputs(texts.Donors, inputs.Donors, donorTexts);
-    ListInputs(texts.Acceptors, inputs.Acceptors, acceptorTexts);
+    ListInputs(texts.Donors, inputs.Donors);
+    ListInputs(texts.Acceptors, inputs.Acceptors);
     if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
       PrintError(SampleMessage(c));
+      return kExitFailure;
+    }
+    // A negative density or level would run as a sample no one has.
+    if (const std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors)) {
+      PrintError(*negative);
       return kExitFailure;
     }
   } catch (const NotANumberError& e) {
@@ -423,8 +423,8 @@ int Run(const Options& options) {
   if (options.Images.Any())
     charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors, inputs.CarrierStatistics);
 #endif
-  BatchHost host(std::move(donorTexts), std::move(acceptorTexts), options.Table, std::move(csv),
-                 activation.get(), inputs.CarrierStatistics, out, charts.get());
+  BatchHost host(DensityTotal(inputs.Donors), DensityTotal(inputs.Acceptors), options.Table,
+                 std::move(csv), activation.get(), inputs.CarrierStatistics, out, charts.get());
   // No material is chosen: every point uses the file's constants, so the
   // points are independent and may be solved on several threads.
   const SweepResult result =

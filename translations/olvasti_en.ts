@@ -699,5 +699,9 @@ Note
         <source>GPL-3.0-or-later: 自由に使い、変え、配ることができますが、無保証です。</source>
         <translation>GPL-3.0-or-later: free to use, change and share; no warranty</translation>
     </message>
+    <message>
+        <source>%1の %2 行目の%3が負なので、0 以上にしてください。</source>
+        <translation>%1 list, row %2: the %3 is negative; make it 0 or more.</translation>
+    </message>
 </context>
 </TS>

@@ -41,13 +41,17 @@ double ReadNumberField(QLineEdit* edit, const QString& name) {
   }
 }
 
+void FocusCell(TextGrid* grid, int col, int row) {
+  ShowTabsOf(grid);
+  grid->SelectCell(col, row);
+  grid->setFocus(Qt::OtherFocusReason);
+}
+
 double ReadNumberCell(TextGrid* grid, int col, int row, const QString& name) {
   try {
     return StrToFloat(grid->Cells(col, row).toStdString());
   } catch (const NotANumberError& e) {
-    ShowTabsOf(grid);
-    grid->SelectCell(col, row);
-    grid->setFocus(Qt::OtherFocusReason);
+    FocusCell(grid, col, row);
     throw FieldInputError(e, name);
   }
 }

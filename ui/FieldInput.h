@@ -31,5 +31,8 @@ double ReadNumberCell(TextGrid* grid, int col, int row, const QString& name);
 // Gives an edit field the focus with its text selected, after showing the
 // tab pages it sits on.
 void FocusField(QLineEdit* edit);
+// Shows the tab pages a list sits on, selects the cell and gives the list
+// the focus.
+void FocusCell(TextGrid* grid, int col, int row);
 
 }  // namespace olvasti

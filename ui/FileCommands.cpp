@@ -11,6 +11,7 @@
 
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
+#include "core/sweep/ImpurityCheck.h"
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
 #include "ui/SampleSelection.h"
@@ -131,6 +132,11 @@ void FileCommands::OpenFile(const QString& path) {
           TooManyImpuritiesMessage(file.Donors.size(), file.Acceptors.size());
       !tooMany.empty()) {
     Dialogs().ShowMessage(Tr(tooMany));
+    return;
+  }
+  // A negative density or level would run as a sample no one has.
+  if (const std::optional<Message> negative = CheckListValues(file.Donors, file.Acceptors)) {
+    Dialogs().ShowMessage(Tr(*negative));
     return;
   }
   const CalculationInputs inputs = OpenedInputs(file);

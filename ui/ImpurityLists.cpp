@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +33,16 @@ void WriteTitles(TextGrid* grid, const ListTitles& titles) {
   for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, 0, Tr(titles[c]));
 }
 
+// The refusal of a text in a number cell of a list; nullopt for a text that
+// may stand (a number of 0 or more, or no number at all: its reader's matter).
+std::optional<Message> NegativeCell(ImpurityKind kind, int col, int row, const QString& text) {
+  if (col != kDensityColumn && col != kLevelColumn) return std::nullopt;
+  double value = 0;
+  if (!TryStrToFloat(text.toStdString(), value)) return std::nullopt;
+  const auto quantity = col == kDensityColumn ? ImpurityQuantity::Density : ImpurityQuantity::Level;
+  return CheckListValue({kind, row, quantity}, value);
+}
+
 void EmptyList(TextGrid* grid) {
   // Clearing row and column c for every column empties every stored cell of
   // the list's columns, however many rows it grew to.
@@ -53,7 +65,16 @@ struct ImpurityLists::List {
 };
 
 ImpurityLists::ImpurityLists(const ImpurityListWidgets& widgets, QObject* parent)
-    : QObject(parent), w_(widgets) {}
+    : QObject(parent), w_(widgets) {
+  for (ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
+    TextGrid* grid = ListOf(kind).Grid;
+    KeptTotal& kept = totals_[static_cast<std::size_t>(kind)];
+    connect(grid->Model(), &TextGridModel::TextsChanged, this, [&kept] { kept.Rows = -1; });
+    grid->SetEditCheck([this, kind](int col, int row, const QString& text) {
+      return AcceptTypedCell(kind, col, row, text);
+    });
+  }
+}
 
 ImpurityLists::List ImpurityLists::ListOf(ImpurityKind kind) {
   if (kind == ImpurityKind::Donor)
@@ -94,9 +115,15 @@ void ImpurityLists::AddRow(ImpurityKind kind) {
     list.Grid->SetCells(kNameColumn, r, list.Species->Text());
     list.Grid->SetCells(kDensityColumn, r, list.Density->text());
     list.Grid->SetCells(kLevelColumn, r, list.Level->text());
-    // Only emptiness is refused; the numbers are checked by their readers.
-    if (list.Grid->Cells(kLevelColumn, r).isEmpty() || list.Grid->Cells(kDensityColumn, r).isEmpty()) {
-      Dialogs().ShowMessage(Tr(kEmptyFieldMessage));
+    // Emptiness and negative numbers are refused; a text that is not a
+    // number is left to its readers.
+    const QString density = list.Grid->Cells(kDensityColumn, r);
+    const QString level = list.Grid->Cells(kLevelColumn, r);
+    std::optional<Message> negative = NegativeCell(kind, kDensityColumn, r, density);
+    if (!negative) negative = NegativeCell(kind, kLevelColumn, r, level);
+    const bool empty = level.isEmpty() || density.isEmpty();
+    if (empty || negative) {
+      Dialogs().ShowMessage(empty ? Tr(kEmptyFieldMessage) : Tr(*negative));
       DeleteRow(kind);
     } else {
       list.Grid->ScrollToRow(r);  // a row beyond the visible ones comes into view
@@ -190,10 +217,46 @@ std::vector<QString> ImpurityLists::SpeciesNames(ImpurityKind kind, int rows) co
   return names;
 }
 
-void ImpurityLists::DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const {
+double ImpurityLists::DensityTotal(ImpurityKind kind, int rows) const {
+  KeptTotal& kept = totals_[static_cast<std::size_t>(kind)];
+  if (kept.Rows == rows) return kept.Total;
   const TextGrid* grid = GridOf(kind);
-  texts.clear();
-  for (int row = 1; row <= rows; ++row) texts.push_back(grid->Cells(kDensityColumn, row));
+  // Added in list order, as the batch command adds its list (DensityTotal).
+  double total = 0;
+  for (int row = 1; row <= rows; ++row) {
+    double density = 0;
+    total = TryStrToFloat(grid->Cells(kDensityColumn, row).toStdString(), density)
+                ? total + density
+                : std::numeric_limits<double>::quiet_NaN();
+  }
+  kept = {rows, total};
+  return total;
+}
+
+bool ImpurityLists::RefuseNegativeValues() {
+  for (ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
+    TextGrid* grid = ListOf(kind).Grid;
+    // The rows ReadForRun reads: up to the first with both cells empty.
+    for (int row = 1;
+         !(grid->Cells(kDensityColumn, row).isEmpty() && grid->Cells(kLevelColumn, row).isEmpty());
+         ++row) {
+      for (int col : {kDensityColumn, kLevelColumn}) {
+        if (const std::optional<Message> negative = NegativeCell(kind, col, row, grid->Cells(col, row))) {
+          FocusCell(grid, col, row);
+          Dialogs().ShowMessage(Tr(*negative));
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+bool ImpurityLists::AcceptTypedCell(ImpurityKind kind, int col, int row, const QString& text) const {
+  if (row < 1) return true;  // the title row
+  const std::optional<Message> negative = NegativeCell(kind, col, row, text);
+  if (negative) Dialogs().ShowMessage(Tr(*negative));
+  return !negative;
 }
 
 std::vector<ImpurityTexts> ImpurityLists::RowsForSave(ImpurityKind kind) const {

@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 #include "core/npfile/CalculationInputs.h"
 #include "core/physics/Model.h"
+#include "core/sweep/ImpurityCheck.h"
 #include "ui/ImpurityEntryFields.h"
 #include "widgets/Controls.h"
 #include "widgets/TextGrid.h"
@@ -24,8 +26,6 @@ struct ImpurityListWidgets {
   ImpurityEntryFields entry;
 };
 
-enum class ImpurityKind { Donor, Acceptor };
-
 class ImpurityLists : public QObject {
   Q_OBJECT
  public:
@@ -36,7 +36,7 @@ class ImpurityLists : public QObject {
 
   // The species and the entry fields as a new last row, scrolled into view;
   // the fields are emptied. An empty density or level field is refused with
-  // a message.
+  // a message, and so is a negative one.
   void AddDonor();
   void AddAcceptor();
   // Takes the last row away; the list shows its last rows.
@@ -75,8 +75,16 @@ class ImpurityLists : public QObject {
   // The species names of rows 1 to `rows` as they stand, blanks around
   // them dropped, for the chart of ionised fractions.
   std::vector<QString> SpeciesNames(ImpurityKind kind, int rows) const;
-  // The density texts of rows 1 to `rows` as they stand, for the judgement.
-  void DensityTexts(ImpurityKind kind, int rows, std::vector<QString>& texts) const;
+  // The sum of the densities of rows 1 to `rows` as the cells stand, for
+  // the judgement; not a number when a cell is not one (an empty one too).
+  // Kept from one call to the next until a cell of the list changes, so a
+  // run judging every point reads the cells only after an edit.
+  double DensityTotal(ImpurityKind kind, int rows) const;
+  // A start request's check: the first negative density or level of the
+  // lists (cells that are not numbers are left to ReadForRun) is refused
+  // with a message naming it, its cell selected on its shown tab. True when
+  // refused.
+  bool RefuseNegativeValues();
   // The rows as Save writes them.
   std::vector<ImpurityTexts> RowsForSave(ImpurityKind kind) const;
 
@@ -90,10 +98,20 @@ class ImpurityLists : public QObject {
   const TextGrid* GridOf(ImpurityKind kind) const;
   void AddRow(ImpurityKind kind);
   void DeleteRow(ImpurityKind kind);
+  // A text typed into a cell in place: a negative density or level is
+  // refused with a message, and the cell keeps its text.
+  bool AcceptTypedCell(ImpurityKind kind, int col, int row, const QString& text) const;
 
   ImpurityListWidgets w_;
   int donorRows_ = 0;
   int acceptorRows_ = 0;
+  // DensityTotal's last answer per list (donors, acceptors); Rows -1 when a
+  // cell changed since.
+  struct KeptTotal {
+    int Rows = -1;
+    double Total = 0;
+  };
+  mutable std::array<KeptTotal, 2> totals_;
 };
 
 }  // namespace olvasti

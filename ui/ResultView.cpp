@@ -45,8 +45,6 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
           std::make_unique<ActivationReadout>(w_.electronActivationSpan, rows_, Carrier::Electrons)),
       holeActivation_(std::make_unique<ActivationReadout>(w_.holeActivationSpan, rows_, Carrier::Holes)),
       notice_({w_.charts, w_.ionisationChart, w_.fermiValiditySpan, w_.boltzmannWarningLabel}) {
-  donorTexts_.reserve(kMaxImpurities);
-  acceptorTexts_.reserve(kMaxImpurities);
   // The kept points belong to the charts: whatever empties them empties these.
   SeriesChart* first = w_.charts.front();
   QObject::connect(first, &SeriesChart::Cleared, first, [this] { rows_.Clear(); });
@@ -119,10 +117,10 @@ int ResultView::SelectedMaterial() const { return selection_.SelectedMaterial();
 
 void ResultView::ShowPoint(SweepPoint& point) {
   // The density cells as they stand now, rows 1 to the counts of the start.
-  lists_.DensityTexts(ImpurityKind::Donor, static_cast<int>(run_.Donors.size()), donorTexts_);
-  lists_.DensityTexts(ImpurityKind::Acceptor, static_cast<int>(run_.Acceptors.size()),
-                      acceptorTexts_);
-  ShowJudgement(point.Judge(donorTexts_, acceptorTexts_));
+  const double donors = lists_.DensityTotal(ImpurityKind::Donor, static_cast<int>(run_.Donors.size()));
+  const double acceptors =
+      lists_.DensityTotal(ImpurityKind::Acceptor, static_cast<int>(run_.Acceptors.size()));
+  ShowJudgement(point.Judge(donors, acceptors));
   AppendPoint(point);
 }
 

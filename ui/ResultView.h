@@ -129,8 +129,6 @@ class ResultView : public SweepView {
   // The run in progress.
   SweepInputs run_;
   int rowCounter_ = 0;  // points shown in this run
-  std::vector<QString> donorTexts_;
-  std::vector<QString> acceptorTexts_;
   // The numbers of the table's rows, of the export, of the fractions and
   // of the activation energies.
   ResultRows rows_;

@@ -78,6 +78,7 @@ void RunCommands::RequestRun() {
     Dialogs().ShowMessage(refusal);
     return;
   }
+  if (lists_.RefuseNegativeValues()) return;
   if (NeedsLongRunConfirmation(currentRange_) &&
       Dialogs().MessageBox(dialogOwner_, Tr(kLongRunQuestion), Tr(kLongRunCaption),
                            MessageButtons::OkCancel) != MessageResult::Ok)

@@ -38,6 +38,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
 
 bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole || !editable_) return false;
+  if (editCheck_ && !editCheck_(index.column(), index.row(), value.toString())) return false;
   SetCell(index.column(), index.row(), value.toString());
   return true;
 }
@@ -73,6 +74,7 @@ void TextGridModel::SetCell(int col, int row, const QString& text) {
   }
   if (r[col] == text) return;
   r[col] = text;
+  emit TextsChanged();
   if (row < shownRows_ && col < cols_) {
     const QModelIndex i = index(row, col);
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
@@ -119,12 +121,18 @@ void TextGridModel::SetColCount(int cols) {
 
 void TextGridModel::ClearRowAndColumn(int i) {
   if (i < 0) return;
+  bool cleared = false;
+  const auto clear = [&cleared](QString& cell) {
+    cleared = cleared || !cell.isEmpty();
+    cell.clear();
+  };
   if (static_cast<size_t>(i) < cells_.size()) {
-    for (QString& cell : cells_[i]) cell.clear();
+    for (QString& cell : cells_[i]) clear(cell);
   }
   for (std::vector<QString>& r : cells_) {
-    if (static_cast<size_t>(i) < r.size()) r[i].clear();
+    if (static_cast<size_t>(i) < r.size()) clear(r[i]);
   }
+  if (cleared) emit TextsChanged();
   const QList<int> roles{Qt::DisplayRole, Qt::EditRole};
   if (i < shownRows_ && cols_ > 0) emit dataChanged(index(i, 0), index(i, cols_ - 1), roles);
   if (i < cols_ && shownRows_ > 0) emit dataChanged(index(0, i), index(shownRows_ - 1, i), roles);

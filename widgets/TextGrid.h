@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QString>
+
+#include <functional>
 #include <vector>
 
 namespace olvasti {
@@ -55,9 +57,18 @@ class TextGridModel : public QAbstractTableModel {
   void SetEditable(bool editable) { editable_ = editable; }
   bool Editable() const { return editable_; }
   void ClearRowAndColumn(int i);
+  // A check of a text typed into a cell in place; false keeps the cell as
+  // it was. Null for none.
+  using EditCheck = std::function<bool(int col, int row, const QString& text)>;
+  void SetEditCheck(EditCheck check) { editCheck_ = std::move(check); }
+
+ signals:
+  // A stored text changed (any cell, shown or not, typed or written).
+  void TextsChanged();
 
  private:
   std::vector<std::vector<QString>> cells_;  // [row][col], grown on write
+  EditCheck editCheck_;
   const GridRowSource* source_ = nullptr;
   int rows_ = 0;
   int shownRows_ = 0;
@@ -84,6 +95,7 @@ class TextGrid : public QTableView {
   void SetEditable(bool editable);  // in-place editing of cells
   bool Editable() const { return model_->Editable(); }
   void ClearRowAndColumn(int i);    // every cell of row i and of column i becomes empty
+  void SetEditCheck(TextGridModel::EditCheck check) { model_->SetEditCheck(std::move(check)); }
 
   TextGridModel* Model() const { return model_; }
 

@@ -81,12 +81,12 @@ struct SweepPoint {
   CarrierPoint Point;
   ConductionType Type = ConductionType::Undecided;
 
-  // The conduction type on the density texts as they stand at the moment of
-  // the call; the host calls it inside its hand-over, so the window reads
-  // the lists on its UI thread in the same visit that shows the point.
-  template <class Texts>
-  ConductionType Judge(const Texts& donorDensityTexts, const Texts& acceptorDensityTexts) {
-    Type = JudgeConductionType(Point.n, Point.p, donorDensityTexts, acceptorDensityTexts);
+  // The conduction type on the lists' density totals as they stand at the
+  // moment of the call; the host calls it inside its hand-over, so the
+  // window reads the lists on its UI thread in the same visit that shows the
+  // point.
+  ConductionType Judge(double donorTotal, double acceptorTotal) {
+    Type = JudgeConductionType(Point.n, Point.p, donorTotal, acceptorTotal);
     return Type;
   }
 };
@@ -126,7 +126,7 @@ Message NotFinitePointMessage(double T);
 // The loop of a run from `cursor` on, with `sample` in force until the
 // material hook gives a row. Beyond SweepPoint's hook:
 //   bool HandOver(SweepPoint&)
-//       judges the point (point.Judge(donorTexts, acceptorTexts)), shows the
+//       judges the point (point.Judge(donorTotal, acceptorTotal)), shows the
 //       outcome (Undecided leaves the fields alone) and the point; false
 //       stops the run at once (abort), without the progress of this point.
 //       A pause waits in here.

@@ -84,6 +84,10 @@ inline constexpr std::array<std::string_view, 3> kRangeFieldNames{
 inline constexpr std::string_view kListCellName = OLVASTI_TR_NOOP("Olvasti", "%1 %2行目の%3");
 inline constexpr std::array<std::string_view, 2> kListCellQuantities{
     OLVASTI_TR_NOOP("Olvasti", "密度"), OLVASTI_TR_NOOP("Olvasti", "準位")};
+// A negative density or level in a list (CheckListValue): the list's title,
+// the row, the column's quantity.
+inline constexpr std::string_view kNegativeListValueMessage =
+    OLVASTI_TR_NOOP("Olvasti", "%1の %2 行目の%3が負なので、0 以上にしてください。");
 
 static_assert(kMaxImpurities == 100, "the messages below name the limit");
 inline constexpr std::string_view kTooManyDonorsMessage =

@@ -290,6 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The level reopens as 1.79769313486232E308, beyond the double range.
         FailureCase{"LevelBeyondRange", {Data("level-beyond-range.n_p")}, 1,
                     "'1.79769313486232E308' は浮動小数点数ではありません\n"},
+        // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
+        FailureCase{"NegativeDensity", {Data("negative-density.n_p")}, 1,
+                    "ドナーの 1 行目の密度が負なので、0 以上にしてください。\n"},
+        FailureCase{"NegativeLevel", {"--table", Data("negative-level.n_p")}, 1,
+                    "ドナーの 1 行目の準位が負なので、0 以上にしてください。\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "ファイルが開けませんでした。\n"},
         FailureCase{"Directory", {kData}, 1, "ファイルが開けませんでした。\n"},
         FailureCase{"EndlessInput", {"/dev/zero"}, 1, std::string(kFileTooLargeMessage) + "\n"},
@@ -454,6 +459,62 @@ TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   EXPECT_EQ(Lines(o.out).size(), 101u);
   fs::remove(file);
 }
+
+// The conduction type of every row, from the density totals of the lists.
+struct JudgementCase {
+  const char* name;
+  std::vector<ImpurityTexts> donors;
+  std::vector<ImpurityTexts> acceptors;
+  std::string type;   // the CSV's
+  std::string table;  // the table's two judgement cells
+};
+
+void PrintTo(const JudgementCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepCommandJudgement : public ::testing::TestWithParam<JudgementCase> {};
+
+TEST_P(SweepCommandJudgement, EveryRowOnTheTotals) {
+  const JudgementCase& c = GetParam();
+  const fs::path file = fs::temp_directory_path() / ("olvasti-judged-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(
+      {"Si", c.donors, c.acceptors, {10, 1000, 10}, MaterialConstants(Material::Si)}));
+  const Outcome csv = RunCommand({file.string()});
+  const Outcome table = RunCommand({"--table", "-j", "3", file.string()});
+  fs::remove(file);
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  const auto csvLines = Lines(csv.out);
+  const auto tableLines = Lines(table.out);
+  ASSERT_EQ(csvLines.size(), 101u);
+  ASSERT_EQ(tableLines.size(), 101u);
+  for (std::size_t i = 1; i < csvLines.size(); ++i) {
+    EXPECT_EQ(Cells(csvLines[i]).back(), c.type) << csvLines[i];
+    EXPECT_TRUE(tableLines[i].ends_with("\t" + c.table)) << tableLines[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SweepCommandJudgement,
+    ::testing::Values(
+        // Opened, both 1e16 read 1.0E+16; the totals differ, and n >> p decides.
+        JudgementCase{"FourSpecies",
+                      {{"Sb", "1e16", "39"}, {"P", "1e17", "45"}},
+                      {{"B", "1e16", "45"}, {"Al", "1e10", "57"}},
+                      "n-type",
+                      "n形半導体\t電子"},
+        JudgementCase{"AcceptorsAbove",
+                      {{"Sb", "1e15", "39"}},
+                      {{"B", "1e16", "45"}, {"Al", "1e10", "57"}},
+                      "p-type",
+                      "p形半導体\t正孔"},
+        // Compensated over other species: no density text alike.
+        JudgementCase{"EqualTotals",
+                      {{"Sb", "1e16", "39"}, {"P", "1e15", "45"}},
+                      {{"B", "1.1e16", "45"}},
+                      "intrinsic",
+                      "真性半導体\t電子？正孔？"},
+        JudgementCase{"NoImpurities", {}, {}, "intrinsic", "真性半導体\t電子？正孔？"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // beta = -300 K: the rows up to 290 K are written, then the run stops at
 // 300 K, where Eg(T) divides by zero, and says so.
@@ -665,6 +726,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
                     "No sample is chosen. Choose a sample, or enter values under Details\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' is not a floating-point number\n"},
+        FailureCase{"NegativeLevel", {Data("negative-level.n_p")}, 1,
+                    "Donor list, row 1: the level is negative; make it 0 or more.\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "Could not open the file.\n"},
         FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
                     "The statistics line 'Fermi-Dirac' cannot be read. The statistics are FermiDirac or Boltzmann\n"},

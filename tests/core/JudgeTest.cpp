@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +14,13 @@ namespace olvasti {
 namespace {
 
 using TT = ConductionType;
-using Texts = std::vector<std::string>;
 
 struct JudgeCase {
   const char* name;
   double n;
   double p;
-  Texts donors;
-  Texts acceptors;
+  std::vector<Impurity> donors;  // densities in cm^-3; the levels do not count
+  std::vector<Impurity> acceptors;
   ConductionType expected;
 };
 
@@ -28,47 +28,45 @@ void PrintTo(const JudgeCase& c, std::ostream* os) { *os << c.name; }
 
 class JudgeTable : public ::testing::TestWithParam<JudgeCase> {};
 
-TEST_P(JudgeTable, WithStdString) {
+TEST_P(JudgeTable, OnTheDensityTotals) {
   const JudgeCase& c = GetParam();
-  EXPECT_EQ(JudgeConductionType(c.n, c.p, c.donors, c.acceptors), c.expected);
+  EXPECT_EQ(JudgeConductionType(c.n, c.p, DensityTotal(c.donors), DensityTotal(c.acceptors)), c.expected);
 }
 
-TEST_P(JudgeTable, WithStringView) {
-  const JudgeCase& c = GetParam();
-  const std::vector<std::string_view> donors(c.donors.begin(), c.donors.end());
-  const std::vector<std::string_view> acceptors(c.acceptors.begin(), c.acceptors.end());
-  EXPECT_EQ(JudgeConductionType(c.n, c.p, donors, acceptors), c.expected);
-}
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Judge, JudgeTable,
     ::testing::Values(
-        // Equal counts with an identical density text: intrinsic whatever n and p.
-        JudgeCase{"same1e16_nAbove", 2e22, 1e3, {"1e16"}, {"1e16"}, TT::Intrinsic},
-        JudgeCase{"same1e16_pAbove", 1e3, 2e22, {"1e16"}, {"1e16"}, TT::Intrinsic},
-        JudgeCase{"same1e16_equal", 5, 5, {"1e16"}, {"1e16"}, TT::Intrinsic},
-        JudgeCase{"donorsOnly", 1e22, 1e9, {"1e16"}, {}, TT::NType},
-        JudgeCase{"twoDonorsOnly", 1e22, 1e9, {"1e16", "1e15"}, {}, TT::NType},
-        JudgeCase{"acceptorsOnly", 1e9, 1e21, {}, {"1e15"}, TT::PType},
+        // Equal totals: intrinsic whatever n and p.
+        JudgeCase{"same1e16_nAbove", 2e22, 1e3, {{1e16, 39}}, {{1e16, 45}}, TT::Intrinsic},
+        JudgeCase{"same1e16_pAbove", 1e3, 2e22, {{1e16, 39}}, {{1e16, 45}}, TT::Intrinsic},
+        JudgeCase{"same1e16_equal", 5, 5, {{1e16, 39}}, {{1e16, 45}}, TT::Intrinsic},
         JudgeCase{"bothEmpty_nAbove", 7, 3, {}, {}, TT::Intrinsic},
         JudgeCase{"bothEmpty_equal", 0, 0, {}, {}, TT::Intrinsic},
-        // Compared as written, not as numbers.
-        JudgeCase{"caseDiffers_nAbove", 2e22, 1e3, {"1e16"}, {"1E16"}, TT::NType},
-        JudgeCase{"caseDiffers_pAbove", 1e3, 2e22, {"1e16"}, {"1E16"}, TT::PType},
-        JudgeCase{"trailingBlankDiffers", 1e3, 2e22, {"1e16 "}, {"1e16"}, TT::PType},
-        JudgeCase{"sameValueOtherText", 1e3, 2e22, {"1.0E+16"}, {"1e16"}, TT::PType},
-        // Any donor text against any acceptor text.
-        JudgeCase{"secondMatchesSecond", 2e22, 1e3, {"1e16", "1e15"}, {"1e14", "1e15"}, TT::Intrinsic},
-        JudgeCase{"firstMatchesSecond", 1e3, 2e22, {"1e15", "1e16"}, {"1e14", "1e15"}, TT::Intrinsic},
-        JudgeCase{"twoNoMatch", 1e3, 2e22, {"1e16", "1e15"}, {"1e14", "1e13"}, TT::PType},
-        // The counts decide before the texts.
-        JudgeCase{"countsDiffer_nAbove", 2e22, 1e3, {"1e16", "1e15"}, {"1e15"}, TT::NType},
-        JudgeCase{"countsDiffer_pAbove", 1e3, 2e22, {"1e16", "1e15"}, {"1e15"}, TT::PType},
-        // n == p with nothing else deciding.
-        JudgeCase{"equalCarriers_countsDiffer", 6.178e15, 6.178e15, {"1e16", "1e15"}, {"1e15"},
-                  TT::Undecided},
-        JudgeCase{"equalCarriers_noMatch", 0, 0, {"1e16"}, {"1e10"}, TT::Undecided},
-        JudgeCase{"equalCarriers_donorsOnly", 0, 0, {"1e16"}, {}, TT::Undecided}),
+        // A row of 0 adds nothing.
+        JudgeCase{"zeroDonorNoAcceptor", 7, 3, {{0, 39}}, {}, TT::Intrinsic},
+        // Equal totals over other species and counts.
+        JudgeCase{"equalTotalsOtherSplit", 2e22, 1e3, {{1e16, 39}, {1e15, 45}}, {{5e15, 45}, {6e15, 57}},
+                  TT::Intrinsic},
+        JudgeCase{"equalTotalsCountsDiffer", 1e3, 2e22, {{1e16, 39}, {1e15, 45}}, {{1.1e16, 45}},
+                  TT::Intrinsic},
+        // 0.1 + 0.2 differs from 0.3 in the last bit: still the same total.
+        JudgeCase{"roundingOfTheSum", 2e22, 1e3, {{0.1, 39}, {0.2, 45}}, {{0.3, 45}}, TT::Intrinsic},
+        JudgeCase{"withinTolerance", 2e22, 1e3, {{1e16, 39}}, {{1e16 * (1 + 5e-13), 45}}, TT::Intrinsic},
+        JudgeCase{"beyondTolerance", 2e22, 1e3, {{1e16, 39}}, {{1e16 * (1 + 3e-12), 45}}, TT::NType},
+        // Unequal totals: n against p.
+        JudgeCase{"donorsOnly", 1e22, 1e9, {{1e16, 39}}, {}, TT::NType},
+        JudgeCase{"acceptorsOnly", 1e9, 1e21, {}, {{1e15, 45}}, TT::PType},
+        // A matching density in each list no longer makes it intrinsic.
+        JudgeCase{"fourSpecies", 1.1e23, 1e3, {{1e16, 39}, {1e17, 45}}, {{1e16, 45}, {1e10, 57}}, TT::NType},
+        JudgeCase{"secondMatchesSecond", 1e3, 2e22, {{1e16, 39}, {1e15, 45}}, {{1e14, 45}, {1e15, 57}},
+                  TT::PType},
+        // A total that is not a number (a cell that is not one) never is intrinsic.
+        JudgeCase{"notANumber", 2e22, 1e3, {{kNaN, 39}}, {{kNaN, 45}}, TT::NType},
+        // n == p with unequal totals.
+        JudgeCase{"equalCarriers", 6.178e15, 6.178e15, {{1e16, 39}, {1e15, 45}}, {{1e15, 45}}, TT::Undecided},
+        JudgeCase{"equalCarriers_donorsOnly", 0, 0, {{1e16, 39}}, {}, TT::Undecided}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One donor 1e16 and one acceptor 1e10 in silicon, at the solver's rows.
@@ -78,7 +76,7 @@ TEST_P(SiliconRows, DonorDopedSiliconIsNType) {
   const std::vector<Impurity> donors{{1e16, 45}};
   const std::vector<Impurity> acceptors{{1e10, 45}};
   const CarrierPoint pt = SolveFermiLevel(GetParam(), MaterialConstants(Material::Si), donors, acceptors);
-  const ConductionType t = JudgeConductionType(pt.n, pt.p, Texts{"1e16"}, Texts{"1e10"});
+  const ConductionType t = JudgeConductionType(pt.n, pt.p, DensityTotal(donors), DensityTotal(acceptors));
   EXPECT_EQ(t, TT::NType);
   EXPECT_EQ(JudgementTexts(t).PnType, "n形半導体");
   EXPECT_EQ(JudgementTexts(t).MajorityCarrier, "電子");

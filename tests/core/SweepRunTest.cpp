@@ -18,8 +18,8 @@ namespace {
 
 // Records what the run asks of its host.
 struct RecordingHost {
-  std::vector<std::string> donorTexts;
-  std::vector<std::string> acceptorTexts;
+  double donorTotal = 0;
+  double acceptorTotal = 0;
   // Material row handed out from the point with this index on, if any.
   std::optional<SampleParams> rowFrom;
   int rowFromPoint = 0;
@@ -33,7 +33,7 @@ struct RecordingHost {
     return materialAsks++ >= rowFromPoint ? rowFrom : std::nullopt;
   }
   bool HandOver(SweepPoint& p) {
-    p.Judge(donorTexts, acceptorTexts);
+    p.Judge(donorTotal, acceptorTotal);
     points.push_back(p);
     return static_cast<int>(points.size()) != stopAfter;
   }
@@ -52,8 +52,8 @@ SweepInputs WorkedInputs() {
 TEST(RunSweep, WorkedExampleSolvesEveryPointWithTheSampleInForce) {
   const SweepInputs in = WorkedInputs();
   RecordingHost host;
-  host.donorTexts = {"1.0E+16"};
-  host.acceptorTexts = {"1.0E+10"};
+  host.donorTotal = 1e16;
+  host.acceptorTotal = 1e10;
   RunSweep(in, host);
   ASSERT_EQ(host.points.size(), 100u);
   ASSERT_EQ(host.progress.size(), 100u);
@@ -172,22 +172,22 @@ TEST(IsFinitePoint, EachValue) {
   }
 }
 
-// Judgement on the texts the host hands over, compared as written.
-TEST(RunSweep, JudgesOnTheHostsDensityTexts) {
+// Judgement on the totals the host hands over, not on the solved lists.
+TEST(RunSweep, JudgesOnTheHostsDensityTotals) {
   SweepInputs in = WorkedInputs();
   in.Range = {300, 310, 10};
   RecordingHost host;
-  host.donorTexts = {"1e16"};
-  host.acceptorTexts = {"1e16"};
+  host.donorTotal = 1e16;
+  host.acceptorTotal = 1e16;
   RunSweep(in, host);
   ASSERT_EQ(host.points.size(), 2u);
   EXPECT_EQ(host.points[0].Type, ConductionType::Intrinsic);
 
-  // Unequal counts, and n == p == 0 at and below 0 K: undecided.
+  // Unequal totals, and n == p == 0 at and below 0 K: undecided.
   in.Range = {-10, 0, 10};
   in.Acceptors.clear();
   RecordingHost cold;
-  cold.donorTexts = {"1e16"};
+  cold.donorTotal = 1e16;
   RunSweep(in, cold);
   ASSERT_EQ(cold.points.size(), 2u);
   EXPECT_EQ(cold.points[1].Type, ConductionType::Undecided);

@@ -145,24 +145,41 @@ class ExportCommandsTest : public QObject {
     QVERIFY2(window == batch, qPrintable(window.left(300) + "\n---\n" + batch.left(300)));
   }
 
-  // The type of each point as the window judged it.
+  // The type of each point as the window judged it: the CSV and the fields
+  // agree, on the totals of the density cells, however they are written.
   void csvNamesTheTypeOfEachPoint_data() {
-    QTest::addColumn<QString>("donor");     // density; empty for none
-    QTest::addColumn<QString>("acceptor");  // density; empty for none
+    QTest::addColumn<QStringList>("donors");     // densities, a row each
+    QTest::addColumn<QStringList>("acceptors");  // densities, a row each
     QTest::addColumn<QByteArray>("type");
-    QTest::newRow("donors win") << "1e16" << "1e10" << QByteArray("n-type");
-    QTest::newRow("acceptors only") << "" << "1e16" << QByteArray("p-type");
-    QTest::newRow("equal density texts") << "1e16" << "1e16" << QByteArray("intrinsic");
-    QTest::newRow("no impurities") << "" << "" << QByteArray("intrinsic");
+    QTest::addColumn<QString>("pnType");
+    const QString n = QStringLiteral("n形半導体"), p = QStringLiteral("p形半導体"),
+                  intrinsic = QStringLiteral("真性半導体");
+    QTest::newRow("donors win") << QStringList{"1e16"} << QStringList{"1e10"} << QByteArray("n-type") << n;
+    QTest::newRow("acceptors only") << QStringList{} << QStringList{"1e16"} << QByteArray("p-type") << p;
+    QTest::newRow("equal density texts") << QStringList{"1e16"} << QStringList{"1e16"}
+                                         << QByteArray("intrinsic") << intrinsic;
+    QTest::newRow("no impurities") << QStringList{} << QStringList{} << QByteArray("intrinsic") << intrinsic;
+    // A density in each list alike, written alike or not: n >> p decides.
+    QTest::newRow("four species") << QStringList{"1e16", "1e17"} << QStringList{"1e16", "1e10"}
+                                  << QByteArray("n-type") << n;
+    QTest::newRow("four species, 1E16") << QStringList{"1e16", "1e17"} << QStringList{"1E16", "1e10"}
+                                        << QByteArray("n-type") << n;
+    // The same total written otherwise, or over other species.
+    QTest::newRow("1e16 against 1.0E+16") << QStringList{"1e16"} << QStringList{"1.0E+16"}
+                                          << QByteArray("intrinsic") << intrinsic;
+    QTest::newRow("equal totals") << QStringList{"1e16", "1e15"} << QStringList{"1.1e16"}
+                                  << QByteArray("intrinsic") << intrinsic;
   }
 
   void csvNamesTheTypeOfEachPoint() {
-    QFETCH(QString, donor);
-    QFETCH(QString, acceptor);
+    QFETCH(QStringList, donors);
+    QFETCH(QStringList, acceptors);
     QFETCH(QByteArray, type);
+    QFETCH(QString, pnType);
     d_.ChooseSample(Material::Si);
-    if (!donor.isEmpty()) WindowDriver::WriteListRow(d_.donorList(), 1, "Sb", donor, "39");
-    if (!acceptor.isEmpty()) WindowDriver::WriteListRow(d_.acceptorList(), 1, "B", acceptor, "45");
+    for (const QString& density : donors) d_.AddDonor("Sb", density, "39");
+    for (const QString& density : acceptors) d_.AddAcceptor("B", density, "45");
+    QVERIFY(Messages().isEmpty());
     d_.SetRange("300", "400", "50");
     d_.Start();
     WAIT_FOR_RUN_END(d_);
@@ -170,7 +187,11 @@ class ExportCommandsTest : public QObject {
     d_.Exports().ExportCsv();
     const QList<QByteArray> lines = FileBytes(Path("types.csv")).chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
-    for (int i = 1; i < 4; ++i) QCOMPARE(lines[i].split(',').at(5), type);
+    QCOMPARE(d_.Shots.size(), size_t{3});
+    for (int i = 1; i < 4; ++i) {
+      QCOMPARE(lines[i].split(',').at(5), type);
+      QCOMPARE(d_.Shots[std::size_t(i - 1)].PnType, pnType);
+    }
   }
 
   void csvRefusedOrFailed_data() {

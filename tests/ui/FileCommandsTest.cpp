@@ -360,6 +360,15 @@ class FileCommandsTest : public QObject {
         << NpBytes({"Si", {}, std::vector<ImpurityTexts>(kMaxImpurities + 1, {"B", "1e10", "45"}),
                     {10, 1000, 10}, MaterialConstants(Material::Si)})
         << Q(kTooManyAcceptorsMessage) << false;
+    // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
+    QTest::newRow("negative donor density")
+        << TestData("negative-density.n_p") << QByteArray()
+        << QStringLiteral("ドナーの 1 行目の密度が負なので、0 以上にしてください。") << false;
+    QTest::newRow("negative acceptor level")
+        << "negative.n_p"
+        << NpBytes({"Si", {{"Sb", "1e16", "39"}}, {{"B", "1e10", "45"}, {"Al", "0", "-57"}},
+                    {10, 1000, 10}, MaterialConstants(Material::Si)})
+        << QStringLiteral("アクセプタの 2 行目の準位が負なので、0 以上にしてください。") << false;
   }
   void openRefusedChangesNothing() {
     QFETCH(QString, name);
@@ -424,6 +433,19 @@ class FileCommandsTest : public QObject {
     QCOMPARE(d_.Dialogs().FileDialogs.back().Name, good);
     QCOMPARE(d_.Files().LastOpenPath(), good);
     QCOMPARE(d_.Files().LastSavePath(), good);
+  }
+
+  // Open writes both densities of 1e16 as 1.0E+16: the totals still differ,
+  // and the sample is n-type at every point.
+  void openedListsAreJudgedOnTheirTotals() {
+    d_.OpenFile(TestData("four-species.n_p"));
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+16", "45"}));
+    QCOMPARE(d_.Shots.size(), size_t{100});
+    for (const PointShot& shot : d_.Shots) {
+      QCOMPARE(shot.PnType, QStringLiteral("n形半導体"));
+      QCOMPARE(shot.Carrier, QStringLiteral("電子"));
+    }
   }
 
   void fullListsAreTaken() {

@@ -1,5 +1,6 @@
 // The donor and acceptor lists: adds, deletes, the title rows, the empty-field
-// message, the row counters, growth beyond the shown rows and the limit.
+// message, negative numbers refused, the row counters, growth beyond the
+// shown rows and the limit.
 #include <QtTest>
 
 #include "WindowDriver.h"
@@ -278,6 +279,93 @@ class ImpurityListsTest : public QObject {
     Add(list, "P", "1e15", "45");
     QCOMPARE(RowCells(list.Grid, 0), list.Titles);
     QCOMPARE(RowCells(list.Grid, 1), (QStringList{"P", "1e15", "45"}));
+  }
+
+  // ---- negative numbers: refused where they come in
+
+  void negativeAddRefused_data() {
+    AddListColumn();
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("message");  // empty: kept
+    const ImpurityKind donor = ImpurityKind::Donor, acceptor = ImpurityKind::Acceptor;
+    QTest::newRow("donor density") << donor << "-1e16" << "39"
+                                   << "ドナーの 2 行目の密度が負なので、0 以上にしてください。";
+    QTest::newRow("donor level") << donor << "1e16" << "-45"
+                                 << "ドナーの 2 行目の準位が負なので、0 以上にしてください。";
+    QTest::newRow("acceptor, the density first") << acceptor << "-1e10" << "-4.5e1"
+                                                 << "アクセプタの 2 行目の密度が負なので、0 以上にしてください。";
+    // An empty field speaks first, as before.
+    QTest::newRow("empty level") << donor << "-1e16" << "" << kEmptyMessage;
+    QTest::newRow("zero") << donor << "0" << "0" << "";
+    QTest::newRow("minus zero") << acceptor << "-0" << "-0.0" << "";
+  }
+
+  void negativeAddRefused() {
+    QFETCH(ImpurityKind, kind);
+    QFETCH(QString, density);
+    QFETCH(QString, level);
+    QFETCH(QString, message);
+    const ListUnderTest list = List(kind);
+    Add(list, "A", "1e15", "10");
+    list.Species->SetText(QStringLiteral("B"));
+    list.Density->setText(density);
+    list.Level->setText(level);
+    QTest::mouseClick(list.AddButton, Qt::LeftButton);
+    QVERIFY(list.Density->text().isEmpty());
+    QVERIFY(list.Level->text().isEmpty());
+    if (message.isEmpty()) {
+      QVERIFY(d_.Dialogs().Messages.empty());
+      QCOMPARE(Rows(list), 2);
+      QCOMPARE(RowCells(list.Grid, 2), (QStringList{"B", density, level}));
+      return;
+    }
+    QCOMPARE(d_.Messages(), QStringList{message});
+    QCOMPARE(d_.Dialogs().Messages[0].Kind, MessageKind::Plain);
+    QCOMPARE(Rows(list), 1);
+    QCOMPARE(RowCells(list.Grid, 1), (QStringList{"A", "1e15", "10"}));
+    QCOMPARE(RowCells(list.Grid, 2), kBlankRow);
+  }
+
+  void negativeEditRefused_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: taken
+    QTest::newRow("density") << 1 << "-1e16" << "ドナーの 2 行目の密度が負なので、0 以上にしてください。";
+    QTest::newRow("level") << 2 << "-45" << "ドナーの 2 行目の準位が負なので、0 以上にしてください。";
+    QTest::newRow("density zero") << 1 << "0" << "";
+    QTest::newRow("level zero") << 2 << "0" << "";
+    QTest::newRow("not a number") << 1 << "abc" << "";  // read by the run
+    QTest::newRow("a name") << 0 << "-P" << "";
+  }
+
+  // A donor cell edited in place, in the editor the list opens.
+  void negativeEditRefused() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const ListUnderTest list = List(ImpurityKind::Donor);
+    Add(list, "A", "1e15", "10");
+    Add(list, "P", "1e16", "45");
+    const QStringList before = RowCells(list.Grid, 2);
+    const QModelIndex cell = list.Grid->model()->index(2, column);
+    list.Grid->setCurrentIndex(cell);
+    list.Grid->edit(cell);
+    auto* editor = list.Grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the list commits the editor's text queued
+    QStringList after = before;
+    if (message.isEmpty()) {
+      QVERIFY(d_.Dialogs().Messages.empty());
+      after[column] = typed;
+    } else {
+      QCOMPARE(d_.Messages(), QStringList{message});
+    }
+    QCOMPARE(RowCells(list.Grid, 2), after);
+    QCOMPARE(Rows(list), 2);
   }
 
   // ---- beyond the shown rows, up to what a run can take

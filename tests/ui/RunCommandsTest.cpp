@@ -543,12 +543,27 @@ class RunCommandsTest : public QObject {
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 
+  void judgementReadsTheCellsAtEachPoint_data() {
+    QTest::addColumn<QString>("edited");  // the acceptor density from point 3 on
+    QTest::addColumn<QString>("pnType");
+    QTest::addColumn<QString>("carrier");
+    const QString intrinsic = QStringLiteral("真性半導体"), neither = QStringLiteral("電子？正孔？");
+    QTest::newRow("the donor's text") << "1e16" << intrinsic << neither;
+    // The same number written otherwise: the totals are equal.
+    QTest::newRow("the donor's number") << "1.0E+16" << intrinsic << neither;
+    // No number: the totals cannot be equal, and n and p decide.
+    QTest::newRow("not a number") << "1e16x" << QStringLiteral("n形半導体") << QStringLiteral("電子");
+  }
+
   // The judgement reads the density cells as they stand at each point.
   void judgementReadsTheCellsAtEachPoint() {
+    QFETCH(QString, edited);
+    QFETCH(QString, pnType);
+    QFETCH(QString, carrier);
     driver_.SetUpWorkedCase();
     driver_.SetRange("100", "600", "100");
-    driver_.AtPoint = [this](int point) {
-      if (point == 3) driver_.acceptorList()->SetCells(1, 1, QStringLiteral("1e16"));
+    driver_.AtPoint = [this, edited](int point) {
+      if (point == 3) driver_.acceptorList()->SetCells(1, 1, edited);
     };
     driver_.Start();
     WAIT_FOR_RUN_END(driver_);
@@ -556,10 +571,67 @@ class RunCommandsTest : public QObject {
     QCOMPARE(shots.size(), size_t{6});
     QCOMPARE(shots[2].PnType, QStringLiteral("n形半導体"));
     QCOMPARE(shots[2].Carrier, QStringLiteral("電子"));
-    QCOMPARE(shots[3].PnType, QStringLiteral("真性半導体"));
-    QCOMPARE(shots[3].Carrier, QStringLiteral("電子？正孔？"));
+    for (std::size_t i = 3; i < shots.size(); ++i) {
+      QCOMPARE(shots[i].PnType, pnType);
+      QCOMPARE(shots[i].Carrier, carrier);
+    }
     // The solve keeps the numbers read at the start.
     QCOMPARE(TableRow(driver_.resultTable(), 4), RowTexts(WorkedPoint(400)));
+  }
+
+  void negativeListValueRefusesTheRun_data() {
+    QTest::addColumn<bool>("donor");
+    QTest::addColumn<int>("row");  // written with a negative density or level; row 1 stays the worked one
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("donor density") << true << 1 << "-1e16" << "39" << 1
+                                   << "ドナーの 1 行目の密度が負なので、0 以上にしてください。";
+    QTest::newRow("donor level") << true << 2 << "1e15" << "-45" << 2
+                                 << "ドナーの 2 行目の準位が負なので、0 以上にしてください。";
+    // The density is named before the level; a cell that is no number is read later.
+    QTest::newRow("acceptor, both") << false << 2 << "-1e10" << "-45" << 1
+                                    << "アクセプタの 2 行目の密度が負なので、0 以上にしてください。";
+    QTest::newRow("before a cell that is no number") << false << 3 << "-0.5" << "x" << 1
+                                                     << "アクセプタの 3 行目の密度が負なので、0 以上にしてください。";
+  }
+
+  // Refused before anything changes, as a refused range is: the earlier
+  // results stay, and the cell is shown selected.
+  void negativeListValueRefusesTheRun() {
+    QFETCH(bool, donor);
+    QFETCH(int, row);
+    QFETCH(QString, density);
+    QFETCH(QString, level);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    driver_.SetUpWorkedCase();
+    TextGrid* grid = donor ? driver_.donorList() : driver_.acceptorList();
+    if (row == 3) WindowDriver::WriteListRow(grid, 2, "X", "1e12", "40");
+    WindowDriver::WriteListRow(grid, row, "X", density, level);
+    ShowEarlierResults();
+    driver_.resultTabs()->setCurrentIndex(0);
+    driver_.SetRange("10", "1000", "10");
+    driver_.Start();
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(message.toStdString())});
+    QCOMPARE(driver_.resultTabs()->currentWidget(), driver_.Find<QWidget>("impurityListsPage"));
+    QCOMPARE(driver_.Window().focusWidget(), grid);
+    QCOMPARE(grid->currentIndex().row(), row);
+    QCOMPARE(grid->currentIndex().column(), column);
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 1);
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("earlier"));
+
+    // Zero is a row without effect, and runs.
+    WindowDriver::WriteListRow(grid, row, "X", "0", "0");
+    driver_.Dialogs().Messages.clear();
+    driver_.SetRange("300", "310", "10");
+    driver_.Start();
+    WAIT_FOR_RUN_END(driver_);
+    QVERIFY(driver_.Dialogs().Messages.empty());
+    QCOMPARE(driver_.Shots.size(), size_t{2});
   }
 
   // ---- the material in force

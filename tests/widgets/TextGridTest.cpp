@@ -1,5 +1,6 @@
 // The text grid: cells kept outside the counts, column widths, emptying a row
-// and a column, editing in place, and long runs of appended rows.
+// and a column, editing in place and its check, the changes it tells, and
+// long runs of appended rows.
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -178,6 +179,48 @@ class TextGridTest : public QObject {
     grid.SetEditable(false);
     QVERIFY(!grid.Model()->setData(cell, QStringLiteral("x"), Qt::EditRole));
     QCOMPARE(grid.Cells(1, 1), QStringLiteral("2e15"));
+  }
+
+  // An edit check refuses a typed text; the cell keeps its own.
+  void gridEditCheckRefusesATypedText() {
+    TextGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetEditable(true);
+    grid.SetCells(1, 1, QStringLiteral("1e16"));
+    QStringList asked;
+    grid.SetEditCheck([&asked](int col, int row, const QString& text) {
+      asked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(text);
+      return !text.startsWith(u'-');
+    });
+    const QModelIndex cell = grid.Model()->index(1, 1);
+    QVERIFY(!grid.Model()->setData(cell, QStringLiteral("-1e16"), Qt::EditRole));
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("1e16"));
+    QVERIFY(grid.Model()->setData(cell, QStringLiteral("2e16"), Qt::EditRole));
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("2e16"));
+    QCOMPARE(asked, (QStringList{"1,1:-1e16", "1,1:2e16"}));
+    // Written texts are the writer's matter.
+    grid.SetCells(1, 1, QStringLiteral("-3"));
+    QCOMPARE(grid.Cells(1, 1), QStringLiteral("-3"));
+  }
+
+  // Every change of a stored text is told, shown or not; nothing else is.
+  void gridTellsChangedTexts() {
+    TextGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    QSignalSpy changed(grid.Model(), &TextGridModel::TextsChanged);
+    grid.SetCells(1, 1, QStringLiteral("1e16"));
+    grid.SetCells(1, 40, QStringLiteral("1e15"));  // beyond the counts
+    QCOMPARE(changed.count(), 2);
+    grid.SetCells(1, 1, QStringLiteral("1e16"));  // the same text
+    grid.SetCells(2, 50, QString());              // an absent cell left empty
+    grid.SetRowCount(60);
+    grid.ClearRowAndColumn(2);  // nothing in it
+    QCOMPARE(changed.count(), 2);
+    grid.ClearRowAndColumn(1);
+    QCOMPARE(changed.count(), 3);
+    QVERIFY(grid.Cells(1, 40).isEmpty());
   }
 
   void gridAppendsManyRows() {
