@@ -517,9 +517,8 @@ TEST(SweepCommand, ThreadsGiveTheOutputOfOneThread) {
 // A file of the read limit is taken; one byte more is refused unread.
 TEST(SweepCommand, FileSizeLimit) {
   std::string bytes = Slurp(Data("worked-example.n_p"));
-  // Lines after the sixth sample value are not read: pad with them.
-  bytes += "\r\n";
-  bytes.resize(kNpFileLimit, 'x');
+  // Blank lines may follow the sixth sample value: pad with them.
+  bytes.resize(kNpFileLimit, '\n');
   const fs::path file = fs::temp_directory_path() / ("olvasti-limit-" + std::to_string(getpid()) + ".n_p");
   std::ofstream(file, std::ios::binary) << bytes;
   Outcome o = RunCommand({file.string()});
