@@ -142,7 +142,14 @@ std::optional<TemperatureSpan> ActivationSpan(std::string_view text) {
 // as the window shows them (cm^-3), so that both fit the same numbers.
 struct ActivationPoints {
   TemperatureSpan Span;
+  // The run's step when the run ends with the span; none when the charts
+  // need the whole run.
+  std::optional<double> EndStep;
   std::vector<double> T, n, p;
+
+  // The run has nothing more for the span after its point at T: the next
+  // temperature (T + step, as the run's cursor adds it) lies beyond T2.
+  bool EndsAfter(double T) const { return EndStep && !(T + *EndStep <= Span.T2); }
 
   void Add(const CarrierPoint& point) {
     if (!(point.T >= Span.T1 && point.T <= Span.T2)) return;
@@ -240,7 +247,7 @@ class BatchHost {
     }
     if (charts_) charts_->Add(ShownUnits(point.Point));
     if (checkValidity_) validity_.Add(point.Point);
-    return true;
+    return !(activation_ && activation_->EndsAfter(point.Point.T));
   }
 
   void ShowProgress(const SweepProgress& progress) {
@@ -424,10 +431,22 @@ int Run(const Options& options) {
 #endif
   BatchHost host(std::move(donorTexts), std::move(acceptorTexts), options.Table, std::move(csv),
                  activation.get(), inputs.CarrierStatistics, out, charts.get());
+  // --activation without charts computes only the points of its span: the
+  // run taken up at T1 has the whole run's temperatures there, and it ends
+  // with the last point at or below T2. A point outside the span is not
+  // computed, so one that is not finite, or outside the Boltzmann
+  // approximation, is not met.
+  SweepCursor cursor(inputs.Range);
+  bool anyPoint = true;
+  if (activation && !charts) {
+    activation->EndStep = inputs.Range.Step;
+    cursor = SweepCursor::AtOrAbove(inputs.Range, activation->Span.T1);
+    anyPoint = cursor.HasPoint() && cursor.Temperature() <= activation->Span.T2;
+  }
   // No material is chosen: every point uses the file's constants, so the
   // points are independent and may be solved on several threads.
   const SweepResult result =
-      RunSweepOnThreads(SweepCursor(inputs.Range), inputs.Sample, inputs, options.Jobs, host);
+      anyPoint ? RunSweepOnThreads(cursor, inputs.Sample, inputs, options.Jobs, host) : SweepResult{};
   host.EndProgress();
   // Both rows are written; a carrier without a fit fails the command.
   const std::vector<Message> unfitted =
