@@ -189,16 +189,26 @@ class BatchOutput {
     buffer_.push_back('\n');
     if (interactive_ || buffer_.size() >= kOutputBlock) Flush();
   }
+  // A block did not reach stdout (a full disk): the run stops at once
+  // rather than computing rows that cannot be written.
+  bool Failed() const { return !ok_; }
   // False when anything failed to reach stdout.
   bool Finish() {
     Flush();
-    return ok_ && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    return ok_;
   }
 
  private:
+  // Each block is pushed through stdio's own buffer, so that a failed write
+  // shows here and not only at the exit.
   void Flush() {
+    if (!ok_) {
+      buffer_.clear();
+      return;
+    }
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size())
       ok_ = false;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) ok_ = false;
     buffer_.clear();
   }
   bool interactive_;
@@ -247,7 +257,7 @@ class BatchHost {
     }
     if (charts_) charts_->Add(ShownUnits(point.Point));
     if (checkValidity_) validity_.Add(point.Point);
-    return !(activation_ && activation_->EndsAfter(point.Point.T));
+    return !out_.Failed() && !(activation_ && activation_->EndsAfter(point.Point.T));
   }
 
   void ShowProgress(const SweepProgress& progress) {

@@ -619,6 +619,20 @@ TEST_F(SweepCommandLongRun, ActivationOfASmallSpanOfAHugeRange) {
   EXPECT_EQ(o.out, ActivationOutput(inSpan, 500, 500.001));
 }
 
+// A full disk stops the run at the first block that fails to be written,
+// not after a billion points.
+TEST_F(SweepCommandLongRun, FullDiskStopsTheRun) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string file = File({1, 1000, 1e-6});
+  for (const std::vector<std::string>& form : {std::vector<std::string>{}, {"--table"}, {"-j1", "--ionisation"}}) {
+    std::vector<std::string> args = form;
+    args.push_back(file);
+    const Outcome o = RunCommand(args, "/dev/full");
+    EXPECT_EQ(o.exitCode, 1) << testing::PrintToString(form);
+    EXPECT_EQ(o.err, "結果を書き込めませんでした。\n") << testing::PrintToString(form);
+  }
+}
+
 #ifdef OLVASTI_SWEEP_CHARTS
 
 // --png and --svg: four files named after the charts, each readable, beside
