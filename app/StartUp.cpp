@@ -3,7 +3,11 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "Version.h"  // generated from core/Version.h.in
 #include "core/text/FixedTexts.h"
@@ -94,6 +98,46 @@ CommandLine ReadCommandLine(const QStringList& args) {
     line.File = files.front();
   }
   return line;
+}
+
+namespace {
+
+// Qt's own options, each written with one dash or two: those that take the
+// next argument as their value, those that stand alone, and those with
+// their value after '=' (qmljsdebugger only so).
+constexpr std::array<std::string_view, 16> kQtValueOptions{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
+    "qwindowicon", "geometry", "title", "icon", "session", "style", "stylesheet", "display", "name", "visual"};
+constexpr std::array<std::string_view, 5> kQtFlagOptions{"reverse", "testability", "widgetcount", "nograb",
+                                                         "dograb"};
+constexpr std::array<std::string_view, 3> kQtEqualsOptions{"style=", "stylesheet=", "qmljsdebugger="};
+
+template <std::size_t N>
+bool Names(const std::array<std::string_view, N>& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+QStringList WithoutQtOptions(const QStringList& args) {
+  QStringList kept;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    // As Qt reads them: "--" ends nothing, and "--style" is "-style".
+    if (i == 0 || !arg.startsWith(u'-')) {
+      kept << arg;
+      continue;
+    }
+    const std::string name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1).toStdString();
+    const bool equals = std::any_of(kQtEqualsOptions.begin(), kQtEqualsOptions.end(),
+                                    [&name](std::string_view prefix) { return name.starts_with(prefix); });
+    if (Names(kQtValueOptions, name) && i + 1 < args.size()) {
+      ++i;  // and its value
+    } else if (!Names(kQtFlagOptions, name) && !equals) {
+      kept << arg;
+    }
+  }
+  return kept;
 }
 
 Language ChosenLanguage(const CommandLine& line) {

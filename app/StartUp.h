@@ -29,6 +29,12 @@ struct CommandLine {
 // force.
 CommandLine ReadCommandLine(const QStringList& args);
 
+// `args` without the options that QApplication and its platform take out for
+// themselves (-platform, -style, -display, -qwindowgeometry, ...): the
+// command line as the window would read it, read before any application
+// object exists.
+QStringList WithoutQtOptions(const QStringList& args);
+
 // The language of the program: --lang, else the one saved from the window's
 // menu, else Japanese.
 Language ChosenLanguage(const CommandLine& line);
@@ -42,7 +48,8 @@ struct Started {
 
 // Reads the command line and puts the language chosen in force; writes the
 // help, the version or the refusal, or shows the window and opens the file
-// named, as the menu's Open does. Needs the application object.
+// named, as the menu's Open does. Needs the application object: a
+// QCoreApplication is enough unless the command line asks for the window.
 Started StartUp(const QStringList& args);
 
 }  // namespace olvasti

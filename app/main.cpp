@@ -8,23 +8,16 @@
 #include "widgets/DialogService.h"
 #include "widgets/Translation.h"
 
-namespace {
-
-// Help and version are answered without the window's application object,
-// which needs a display: they work on a terminal without one.
-bool AsksForTextOnly(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
+  // The command line is read before any application object: only the window
+  // needs QApplication, which needs a display; the help, the version and a
+  // refused command line are answered without one, on any terminal.
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  const olvasti::CommandLine::Ask what = olvasti::ReadCommandLine(args).What;
-  return what == olvasti::CommandLine::Ask::Help || what == olvasti::CommandLine::Ask::Version;
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  if (AsksForTextOnly(argc, argv)) {
+  args = olvasti::WithoutQtOptions(args);
+  if (olvasti::ReadCommandLine(args).What != olvasti::CommandLine::Ask::Window) {
     QCoreApplication app(argc, argv);
-    return olvasti::StartUp(QCoreApplication::arguments()).ExitStatus;
+    return olvasti::StartUp(args).ExitStatus;
   }
   QApplication app(argc, argv);
   // StartUp puts the language in force, for Qt's own buttons and dialogs too.

@@ -144,7 +144,14 @@ std::optional<TemperatureSpan> ActivationSpan(std::string_view text) {
 // as the window shows them (cm^-3), so that both fit the same numbers.
 struct ActivationPoints {
   TemperatureSpan Span;
+  // The run's step when the run ends with the span; none when the charts
+  // need the whole run.
+  std::optional<double> EndStep;
   std::vector<double> T, n, p;
+
+  // The run has nothing more for the span after its point at T: the next
+  // temperature (T + step, as the run's cursor adds it) lies beyond T2.
+  bool EndsAfter(double T) const { return EndStep && !(T + *EndStep <= Span.T2); }
 
   void Add(const CarrierPoint& point) {
     if (!(point.T >= Span.T1 && point.T <= Span.T2)) return;
@@ -184,16 +191,26 @@ class BatchOutput {
     buffer_.push_back('\n');
     if (interactive_ || buffer_.size() >= kOutputBlock) Flush();
   }
+  // A block did not reach stdout (a full disk): the run stops at once
+  // rather than computing rows that cannot be written.
+  bool Failed() const { return !ok_; }
   // False when anything failed to reach stdout.
   bool Finish() {
     Flush();
-    return ok_ && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    return ok_;
   }
 
  private:
+  // Each block is pushed through stdio's own buffer, so that a failed write
+  // shows here and not only at the exit.
   void Flush() {
+    if (!ok_) {
+      buffer_.clear();
+      return;
+    }
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size())
       ok_ = false;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) ok_ = false;
     buffer_.clear();
   }
   bool interactive_;
@@ -241,7 +258,7 @@ class BatchHost {
     }
     if (charts_) charts_->Add(ShownUnits(point.Point));
     if (checkValidity_) validity_.Add(point.Point);
-    return true;
+    return !out_.Failed() && !(activation_ && activation_->EndsAfter(point.Point.T));
   }
 
   void ShowProgress(const SweepProgress& progress) {
@@ -425,10 +442,22 @@ int Run(const Options& options) {
 #endif
   BatchHost host(DensityTotal(inputs.Donors), DensityTotal(inputs.Acceptors), options.Table,
                  std::move(csv), activation.get(), inputs.CarrierStatistics, out, charts.get());
+  // --activation without charts computes only the points of its span: the
+  // run taken up at T1 has the whole run's temperatures there, and it ends
+  // with the last point at or below T2. A point outside the span is not
+  // computed, so one that is not finite, or outside the Boltzmann
+  // approximation, is not met.
+  SweepCursor cursor(inputs.Range);
+  bool anyPoint = true;
+  if (activation && !charts) {
+    activation->EndStep = inputs.Range.Step;
+    cursor = SweepCursor::AtOrAbove(inputs.Range, activation->Span.T1);
+    anyPoint = cursor.HasPoint() && cursor.Temperature() <= activation->Span.T2;
+  }
   // No material is chosen: every point uses the file's constants, so the
   // points are independent and may be solved on several threads.
   const SweepResult result =
-      RunSweepOnThreads(SweepCursor(inputs.Range), inputs.Sample, inputs, options.Jobs, host);
+      anyPoint ? RunSweepOnThreads(cursor, inputs.Sample, inputs, options.Jobs, host) : SweepResult{};
   host.EndProgress();
   // Both rows are written; a carrier without a fit fails the command.
   const std::vector<Message> unfitted =

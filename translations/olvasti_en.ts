@@ -703,5 +703,13 @@ Note
         <source>%1の %2 行目の%3が負なので、0 以上にしてください。</source>
         <translation>%1 list, row %2: the %3 is negative; make it 0 or more.</translation>
     </message>
+    <message>
+        <source>%1 行目の &apos;%2&apos; が読めません（試料詳細のあとに置けるのは統計の欄と空行だけです）。</source>
+        <translation>Line %1 &apos;%2&apos; cannot be read (only the statistics section and blank lines may follow the sample details).</translation>
+    </message>
+    <message>
+        <source>%1 行目 &apos;%2&apos; の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。</source>
+        <translation>Line %1 &apos;%2&apos; cannot be read: it has a CR within the line (a CR may only stand in the CR LF that ends a line).</translation>
+    </message>
 </context>
 </TS>

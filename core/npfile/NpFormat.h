@@ -5,8 +5,9 @@
 //   ----------統計-----------
 //   FermiDirac
 // Readers that stop after the sample details ignore it; a file without it is
-// Boltzmann, so Boltzmann files are the same bytes as ever. Pure: the writer
-// makes bytes, the reader takes bytes; files are opened elsewhere.
+// Boltzmann, so Boltzmann files are the same bytes as ever. After the sample
+// details the reader takes only blank lines and that section. Pure: the
+// writer makes bytes, the reader takes bytes; files are opened elsewhere.
 
 #include <functional>
 #include <optional>
@@ -80,16 +81,22 @@ struct NpFile {
   Statistics CarrierStatistics = Statistics::Boltzmann;
 };
 
-enum class NpSection { Donors, Acceptors, Range, SampleDetails, Statistics };
+// AfterDetails: the lines after the six sample details.
+enum class NpSection { Donors, Acceptors, Range, SampleDetails, Statistics, AfterDetails };
 
-// A number line that does not convert ends the reading, and so does a
-// statistics section whose line names no statistics this program knows: a
-// file saved for Fermi-Dirac must never run as Boltzmann unnoticed.
+// A number line that does not convert ends the reading, and so do a
+// statistics section whose line names no statistics this program knows, a
+// line after the sample details that is neither blank nor that section, and
+// a line with a CR inside it: a file saved for Fermi-Dirac must never run as
+// Boltzmann unnoticed, nor a number be read from pieces of a line.
 // Everything read before it is kept, so that Open can leave the window as far
 // as it got.
 struct NpReadError {
-  std::string Line;  // the line as read, blanks included, UTF-8
+  std::string Line;  // the line as read, blanks (and a CR inside) included, UTF-8
+  int LineNumber = 0;  // of Line, from 1
   NpSection Section = NpSection::Donors;
+  // Line holds a CR that ends no line; Section is where the reading stopped.
+  bool StrayCarriageReturn = false;
   // Records, and range or sample values, converted before the failure.
   NpFile ReadSoFar;
   // In a list section: the name of the record that failed, and its density
@@ -100,16 +107,19 @@ struct NpReadError {
   // converted (and stand in ReadSoFar) before the failure.
   int ValuesRead = 0;
   // "'<line>' は浮動小数点数ではありません"; in the statistics section
-  // "統計の欄の '<line>' が読めません。…"
+  // "統計の欄の '<line>' が読めません。…"; after the sample details
+  // "<n> 行目の '<line>' が読めません（…）。"; for a CR inside a line
+  // "<n> 行目 '…<CR>…' の行の途中に CR があり、…。"
   Message UserMessage() const;
 };
 
 // Reads a file's bytes. Never throws on damaged input and never loops: past
-// the end of the file, or after a line over kNpLineLimit, every line reads as
-// an empty text, which no number accepts. After the sample details only the
-// statistics marker is looked for, on the next line; anything else there,
-// and everything after the statistics line, is ignored as it always was.
-// The statistics line may end in blanks.
+// the end of the file, or after a line over kNpLineLimit or with a CR inside
+// it, every line reads as an empty text, which no number accepts. Lines end
+// in LF, CR LF, or CRs before an LF or the end of the file. After the sample
+// details come blank lines (blanks only, or nothing) and at most one
+// statistics section, in any order; its marker line and its word may end in
+// blanks.
 std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes);
 
 // What opening a file restores: the list rows as Open writes them into the

@@ -1,5 +1,6 @@
 #include "core/sweep/Sweep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,47 @@ SweepCursor SweepCursor::After(const SweepRange& range, double T) {
   cursor.t_ = T;
   cursor.Advance();
   return cursor;
+}
+
+namespace {
+
+// The last temperature below `limit` of the sequence t, t + step, ... made
+// by repeated addition as Advance makes it, or the one where it stops
+// rising; t is below `limit`. Between two powers of two every double is a
+// multiple of one spacing, so adding `step` there adds a fixed multiple of
+// it (when `step` lies half-way between two multiples, the rounding to even
+// settles on one after the first addition). Once two additions in a row add
+// the same amount with no power of two crossed, the points up to the next
+// power of two are exact multiples of it further on and are skipped at once:
+// a few additions for each power of two instead of one for each point.
+double LastBelow(double t, double step, double limit) {
+  double added = 0;  // what the last addition added, 0 after a power of two
+  for (;;) {
+    double next = t + step;
+    if (!(next > t) || !(next < limit)) return t;
+    const bool samePower = t > 0 && std::ilogb(next) == std::ilogb(t);
+    const double addedNow = next - t;  // exact between two powers of two
+    if (samePower && addedNow == added) {
+      const double end = std::min(limit, std::ldexp(1.0, std::ilogb(t) + 1));
+      // One short of the bound, against the rounding of the division.
+      double count = std::floor((end - next) / added) - 1;
+      while (count > 0 && !(next + count * added < end)) --count;
+      if (count > 0) next += count * added;
+    }
+    added = samePower ? addedNow : 0;
+    t = next;
+  }
+}
+
+}  // namespace
+
+SweepCursor SweepCursor::AtOrAbove(const SweepRange& range, double T) {
+  // No point below T, or no point at all: the run from its start.
+  if (!(range.Start < T) || !(range.Start <= range.End)) return SweepCursor(range);
+  // No point lies beyond the end raised to whole kelvin.
+  const double limit =
+      std::min(T, std::nextafter(std::ceil(range.End), std::numeric_limits<double>::infinity()));
+  return After(range, LastBelow(range.Start, range.Step, limit));
 }
 
 SweepProgress SweepCursor::Progress() {

@@ -49,6 +49,11 @@ class SweepCursor {
   // The cursor of a run going on after its point at T: at the temperature
   // that follows T, as if every point up to T had been handed over.
   static SweepCursor After(const SweepRange& range, double T);
+  // The cursor of a run at its first temperature at or above T, as if every
+  // point before it had been handed over: from there the temperatures and
+  // progress of the whole run, bit for bit, found without stepping through
+  // the points below T one by one.
+  static SweepCursor AtOrAbove(const SweepRange& range, double T);
 
   bool HasPoint() const { return !stalled_ && t_ <= range_.End; }
   double Temperature() const { return t_; }

@@ -170,6 +170,14 @@ inline constexpr std::string_view kTooLongMessage = OLVASTI_TR_NOOP("Olvasti", "
 // A statistics line Open cannot read (NpReadError); %1 is the line.
 inline constexpr std::string_view kUnknownStatisticsMessage = OLVASTI_TR_NOOP(
     "Olvasti", "統計の欄の '%1' が読めません。統計は FermiDirac か Boltzmann です");
+// A line after the sample details other than a blank line or the statistics
+// section (NpReadError); %1 is its number, %2 the line.
+inline constexpr std::string_view kAfterDetailsLineMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 行目の '%2' が読めません（試料詳細のあとに置けるのは統計の欄と空行だけです）。");
+// A line with a CR that ends no line (NpReadError); %1 is its number, %2 the
+// line with the CR shown as <CR>.
+inline constexpr std::string_view kStrayCarriageReturnMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 行目 '%2' の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。");
 
 // ---- leaving the program
 inline constexpr std::string_view kExitQuestion = OLVASTI_TR_NOOP("Olvasti", "終了してよろしいですか");

@@ -181,6 +181,29 @@ class StartUpTest : public QObject {
     QCOMPARE(line.Error, error);
   }
 
+  // Qt's own options are taken out before the command line is read, as
+  // QApplication takes them out for the window.
+  void qtOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("none") << QStringList{"--lang", "en", "a.n_p"} << QStringList{"--lang", "en", "a.n_p"};
+    QTest::newRow("platform and style")
+        << QStringList{"-platform", "xcb", "--style", "fusion", "a.n_p"} << QStringList{"a.n_p"};
+    QTest::newRow("flags and values after =")
+        << QStringList{"-reverse", "-style=fusion", "--bogus", "-qmljsdebugger=port:1"} << QStringList{"--bogus"};
+    QTest::newRow("display, name and window title")
+        << QStringList{"-display", ":1", "-name", "n", "-qwindowtitle", "t", "--help"} << QStringList{"--help"};
+    QTest::newRow("a value option last keeps it") << QStringList{"a.n_p", "-style"} << QStringList{"a.n_p", "-style"};
+    QTest::newRow("ours look alike") << QStringList{"--lang=ja", "-x", "--", "b"}
+                                     << QStringList{"--lang=ja", "-x", "--", "b"};
+  }
+  void qtOptions() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, kept);
+    QCOMPARE(WithoutQtOptions(QStringList{QStringLiteral("olvasti")} + args),
+             QStringList{QStringLiteral("olvasti")} + kept);
+  }
+
   // ---- the language
 
   void languageOption_data() {
@@ -296,6 +319,32 @@ class StartUpTest : public QObject {
     QVERIFY(twoFiles.Err.startsWith(QStringLiteral("olvasti: 開けるファイルは1つだけです\n")));
   }
 
+  // A refused command line needs no display either: the usage and exit
+  // status 2, as with one (without, the window's application object could
+  // not start and the program aborted).
+  void refusalsWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown language") << QStringList{"--lang", "xx"}
+                                      << "olvasti: --lang には ja か en を指定してください ('xx' は使えません)";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "olvasti: 不明なオプションです: --bogus";
+    QTest::newRow("two files") << QStringList{"a.n_p", "b.n_p"} << "olvasti: 開けるファイルは1つだけです";
+    QTest::newRow("after a Qt option")
+        << QStringList{"-style", "fusion", "-x"} << "olvasti: 不明なオプションです: -x";
+    QTest::newRow("in English") << QStringList{"--bogus", "--lang", "en"} << "olvasti: unknown option: --bogus";
+  }
+  void refusalsWithoutADisplay() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    const ProgramRun withDisplay = RunProgram(args);
+    const ProgramRun without = RunProgram(args, false);
+    QCOMPARE(without.Status, 2);
+    QCOMPARE(without.Out, QString());
+    QVERIFY2(without.Err.startsWith(error + u'\n'), qPrintable(without.Err));
+    QCOMPARE(without.Err, withDisplay.Err);
+    QCOMPARE(withDisplay.Status, 2);
+  }
+
   // Version and help need no display.
   void versionAndHelpWithoutADisplay() {
     const ProgramRun version = RunProgram({QStringLiteral("--version")}, false);
@@ -304,6 +353,11 @@ class StartUpTest : public QObject {
     const ProgramRun help = RunProgram({QStringLiteral("-h")}, false);
     QCOMPARE(help.Status, 0);
     QVERIFY(help.Out.startsWith(QStringLiteral("使い方: olvasti")));
+    // With Qt's own options before it.
+    const ProgramRun styled =
+        RunProgram({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version")}, false);
+    QCOMPARE(styled.Status, 0);
+    QCOMPARE(styled.Out, version.Out);
   }
 };
 

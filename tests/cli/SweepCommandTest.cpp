@@ -580,9 +580,8 @@ TEST(SweepCommand, ThreadsGiveTheOutputOfOneThread) {
 // A file of the read limit is taken; one byte more is refused unread.
 TEST(SweepCommand, FileSizeLimit) {
   std::string bytes = Slurp(Data("worked-example.n_p"));
-  // Lines after the sixth sample value are not read: pad with them.
-  bytes += "\r\n";
-  bytes.resize(kNpFileLimit, 'x');
+  // Blank lines may follow the sixth sample value: pad with them.
+  bytes.resize(kNpFileLimit, '\n');
   const fs::path file = fs::temp_directory_path() / ("olvasti-limit-" + std::to_string(getpid()) + ".n_p");
   std::ofstream(file, std::ios::binary) << bytes;
   Outcome o = RunCommand({file.string()});
@@ -606,6 +605,95 @@ TEST(SweepCommand, FailedWriteIsAnError) {
   EXPECT_EQ(o.err, "結果を書き込めませんでした。\n");
   for (const char* option : {"--help", "--version"})
     EXPECT_EQ(RunCommand({option}, "/dev/full").exitCode, 1) << option;
+}
+
+// Long runs: the worked sample over 1 to 1000 K in small steps. These tests
+// hung before the command ended its run early; ctest gives them a timeout.
+class SweepCommandLongRun : public ::testing::Test {
+ protected:
+  // A file of the worked sample over `range`.
+  std::string File(const SweepRange& range) {
+    CalculationInputs r;
+    r.SampleName = "Si";
+    r.Donors = {{"Sb", "1e16", "39"}};
+    r.Acceptors = {{"B", "1e10", "45"}};
+    r.Range = range;
+    r.Sample = MaterialConstants(Material::Si);
+    const fs::path file = fs::temp_directory_path() /
+                          ("olvasti-long-" + std::to_string(getpid()) + "-" + std::to_string(files_.size()) + ".n_p");
+    std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+    files_.push_back(file);
+    return file.string();
+  }
+  void TearDown() override {
+    for (const fs::path& file : files_) fs::remove(file);
+  }
+
+ private:
+  std::vector<fs::path> files_;
+};
+
+// What --activation T1:T2 writes for the worked sample at `temperatures`.
+std::string ActivationOutput(const std::vector<double>& temperatures, double T1, double T2) {
+  std::vector<double> T, n, p;
+  for (const double t : temperatures) {
+    const ShownPoint s = ShownUnits(WorkedPoint(t));
+    T.push_back(s.T);
+    n.push_back(s.n);
+    p.push_back(s.p);
+  }
+  std::string out = std::string(kActivationCsvHeader) + "\n";
+  for (const auto& [carrier, densities] : {std::pair{"n", &n}, std::pair{"p", &p}}) {
+    AppendActivationCsvRow(out, carrier, FitActivationEnergy(T, *densities, T1, T2),
+                           UsablePointCount(T, *densities, T1, T2));
+    out += "\n";
+  }
+  return out;
+}
+
+// --activation computes only the points of its span, and they are the
+// whole run's points there: the temperatures of the whole run's cursor,
+// stepped through here one by one.
+TEST_F(SweepCommandLongRun, ActivationOnTheWholeRunsPointsOfItsSpan) {
+  const SweepRange range{1, 1000, 1e-3};
+  std::vector<double> inSpan;
+  for (const double t : RunTemperatures(range))
+    if (t >= 100 && t <= 100.5) inSpan.push_back(t);
+  ASSERT_GT(inSpan.size(), 400u);
+  for (const char* jobs : {"-j1", "-j3"}) {
+    const Outcome o = RunCommand({jobs, "--activation", "100:100.5", File(range)});
+    EXPECT_EQ(o.exitCode, 0) << jobs;
+    EXPECT_EQ(o.err, "") << jobs;
+    EXPECT_EQ(o.out, ActivationOutput(inSpan, 100, 100.5)) << jobs;
+  }
+}
+
+// A billion points in the range, a thousand in the span: the command ends.
+TEST_F(SweepCommandLongRun, ActivationOfASmallSpanOfAHugeRange) {
+  const SweepRange range{1, 1000, 1e-6};
+  std::vector<double> inSpan;
+  for (SweepCursor cursor = SweepCursor::AtOrAbove(range, 500); cursor.Temperature() <= 500.001;
+       cursor.Advance())
+    inSpan.push_back(cursor.Temperature());
+  ASSERT_GT(inSpan.size(), 900u);
+  const Outcome o = RunCommand({"--activation", "500:500.001", File(range)});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out, ActivationOutput(inSpan, 500, 500.001));
+}
+
+// A full disk stops the run at the first block that fails to be written,
+// not after a billion points.
+TEST_F(SweepCommandLongRun, FullDiskStopsTheRun) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string file = File({1, 1000, 1e-6});
+  for (const std::vector<std::string>& form : {std::vector<std::string>{}, {"--table"}, {"-j1", "--ionisation"}}) {
+    std::vector<std::string> args = form;
+    args.push_back(file);
+    const Outcome o = RunCommand(args, "/dev/full");
+    EXPECT_EQ(o.exitCode, 1) << testing::PrintToString(form);
+    EXPECT_EQ(o.err, "結果を書き込めませんでした。\n") << testing::PrintToString(form);
+  }
 }
 
 #ifdef OLVASTI_SWEEP_CHARTS

@@ -52,6 +52,13 @@ const std::string& WorkedBytes() {
   return bytes;
 }
 
+// `s` with its first `what` replaced, or with every one when `all`.
+std::string Replaced(std::string s, std::string_view what, std::string_view with, bool all = false) {
+  for (std::size_t i = s.find(what); i != std::string::npos; i = all ? s.find(what, i + with.size()) : s.npos)
+    s.replace(i, what.size(), with);
+  return s;
+}
+
 std::string Written(const CalculationInputs& r) {
   auto result = WriteNpFile(r);
   if (auto* e = std::get_if<NpWriteError>(&result)) {
@@ -176,13 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                            Statistics::FermiDirac},
         StatisticsReadCase{"TrailingBlanks", SjisLines({kStatistics, "FermiDirac  "}), Statistics::FermiDirac},
         StatisticsReadCase{"LfLineEnds", SjisLines({kStatistics, "FermiDirac"}, "\n"), Statistics::FermiDirac},
-        StatisticsReadCase{"LinesAfterTheSectionIgnored",
-                           SjisLines({kStatistics, "FermiDirac", "garbage", kStatistics, "Boltzmann"}),
-                           Statistics::FermiDirac},
         StatisticsReadCase{"BoltzmannNamed", SjisLines({kStatistics, "Boltzmann"}), Statistics::Boltzmann},
-        // Only the line right after the sample details is looked at.
-        StatisticsReadCase{"MarkerFurtherDownIgnored", SjisLines({"", kStatistics, "FermiDirac"}),
-                           Statistics::Boltzmann},
+        // The marker may end in blanks, and blank lines may stand around the section.
+        StatisticsReadCase{"MarkerWithTrailingBlank", SjisLines({std::string(kStatistics) + " ", "FermiDirac"}),
+                           Statistics::FermiDirac},
+        StatisticsReadCase{"BlankLineBeforeTheMarker", SjisLines({"", kStatistics, "FermiDirac"}),
+                           Statistics::FermiDirac},
+        StatisticsReadCase{"BlankLinesAroundTheSection",
+                           SjisLines({"  ", "", kStatistics, "FermiDirac", "", " "}, "\n"),
+                           Statistics::FermiDirac},
+        StatisticsReadCase{"BlankLinesOnly", SjisLines({"", "   ", ""}), Statistics::Boltzmann},
         StatisticsReadCase{"EndOfFileByteBeforeTheSection",
                            "\x1A" + SjisLines({kStatistics, "FermiDirac"}), Statistics::Boltzmann}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -226,6 +236,126 @@ INSTANTIATE_TEST_SUITE_P(
         StatisticsDamagedCase{"EndOfFileByteAfterTheMarker", SjisLines({kStatistics}) + "\x1A" + "FermiDirac",
                               ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// After the sample details only blank lines and the statistics section may
+// follow: anything else refuses the file, naming the line and its number,
+// instead of being passed over (a statistics section written a little
+// differently would leave a Fermi-Dirac file to run as Boltzmann).
+struct AfterDetailsCase {
+  const char* name;
+  std::string tail;  // after the worked example's 21 lines
+  int lineNumber;
+  std::string line;  // UTF-8, as read
+};
+
+void PrintTo(const AfterDetailsCase& c, std::ostream* os) { *os << c.name; }
+
+class NpAfterDetailsRefused : public ::testing::TestWithParam<AfterDetailsCase> {};
+
+TEST_P(NpAfterDetailsRefused, NamesTheLine) {
+  const AfterDetailsCase& c = GetParam();
+  const auto result = ReadNpFile(WorkedBytes() + c.tail);
+  ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
+  const NpReadError& e = std::get<NpReadError>(result);
+  EXPECT_EQ(e.Section, NpSection::AfterDetails);
+  EXPECT_EQ(e.LineNumber, c.lineNumber);
+  EXPECT_EQ(e.Line, c.line);
+  EXPECT_EQ(e.UserMessage().Format(), std::to_string(c.lineNumber) + " 行目の '" + c.line +
+                                          "' が読めません（試料詳細のあとに置けるのは統計の欄と空行だけです）。");
+  EXPECT_EQ(e.ReadSoFar.Sample, MaterialConstants(Material::Si));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpAfterDetailsRefused,
+    ::testing::Values(
+        AfterDetailsCase{"Text", SjisLines({"garbage"}), 22, "garbage"},
+        AfterDetailsCase{"NumberAfterBlankLines", SjisLines({"", " ", "1e16"}), 24, "1e16"},
+        AfterDetailsCase{"TextAfterTheSection", SjisLines({kStatistics, "FermiDirac", "", "garbage"}), 25,
+                         "garbage"},
+        AfterDetailsCase{"SecondSection", SjisLines({kStatistics, "FermiDirac", kStatistics, "Boltzmann"}), 24,
+                         std::string(kStatistics)},
+        AfterDetailsCase{"MarkerWithLeadingBlank", SjisLines({" " + std::string(kStatistics), "FermiDirac"}), 22,
+                         " " + std::string(kStatistics)},
+        AfterDetailsCase{"MarkerOneHyphenShort", SjisLines({"----------統計----------", "FermiDirac"}), 22,
+                         "----------統計----------"},
+        AfterDetailsCase{"WordWithoutMarker", SjisLines({"FermiDirac"}), 22, "FermiDirac"},
+        AfterDetailsCase{"InvalidShiftJis", "\r\n\xFF\xFE\r\n", 23, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // Past the read limit a line is not known to be blank.
+        AfterDetailsCase{"BlankLineOverTheLimit", std::string(kNpLineLimit + 1, ' ') + "\r\n", 22,
+                         std::string(kNpLineLimit, ' ')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A CR that ends no line would be dropped by a text-mode reader and join
+// what stands around it ("1e1", CR, "6" would read as 1e16): the line is
+// refused, named by its number, with the CR shown.
+struct StrayCarriageReturnCase {
+  const char* name;
+  std::string bytes;
+  int lineNumber;
+  std::string line;  // UTF-8, the CR included
+  NpSection section;  // where the reading stopped
+};
+
+void PrintTo(const StrayCarriageReturnCase& c, std::ostream* os) { *os << c.name; }
+
+class NpStrayCarriageReturn : public ::testing::TestWithParam<StrayCarriageReturnCase> {};
+
+std::string ShownCr(std::string line) {
+  for (std::size_t i = 0; (i = line.find('\r', i)) != std::string::npos;) line.replace(i, 1, "<CR>");
+  return line;
+}
+
+TEST_P(NpStrayCarriageReturn, RefusedNamingTheLine) {
+  const StrayCarriageReturnCase& c = GetParam();
+  const auto result = ReadNpFile(c.bytes);
+  ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
+  const NpReadError& e = std::get<NpReadError>(result);
+  EXPECT_TRUE(e.StrayCarriageReturn);
+  EXPECT_EQ(e.LineNumber, c.lineNumber);
+  EXPECT_EQ(e.Line, c.line);
+  EXPECT_EQ(e.Section, c.section);
+  EXPECT_EQ(e.UserMessage().Format(), std::to_string(c.lineNumber) + " 行目 '" + ShownCr(c.line) +
+                                          "' の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。");
+}
+
+std::string CrOnlyLineEnds(std::string s) {
+  std::erase(s, '\n');
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Np, NpStrayCarriageReturn,
+    ::testing::Values(
+        StrayCarriageReturnCase{"InADensity", Replaced(WorkedBytes(), "1e16 ", "1e1\r6 "), 5, "1e1\r6 ",
+                                NpSection::Donors},
+        StrayCarriageReturnCase{"InAName", Replaced(WorkedBytes(), "B ", "B\r "), 8, "B\r ",
+                                NpSection::Acceptors},
+        StrayCarriageReturnCase{"BeforeTheFirstMarker", "\r" + WorkedBytes(), 1,
+                                "\r" + std::string(kSample), NpSection::Donors},
+        StrayCarriageReturnCase{"TwoInAMarker",
+                                Replaced(WorkedBytes(), "\x83\x68", "\r\r\x83\x68"), 3,
+                                "----------\r\rドナー-----------", NpSection::Donors},
+        StrayCarriageReturnCase{"InTheLastValue", Replaced(WorkedBytes(), "0.55\r\n6", "0.55\r\n\r6"), 21,
+                                "\r6", NpSection::SampleDetails},
+        StrayCarriageReturnCase{"InABlankLineAfterTheDetails", WorkedBytes() + "\r \r\n", 22, "\r ",
+                                NpSection::AfterDetails},
+        StrayCarriageReturnCase{"InTheStatisticsWord", WorkedBytes() + SjisLines({kStatistics}) + "Fermi\rDirac\r\n",
+                                23, "Fermi\rDirac", NpSection::Statistics},
+        // Classic Mac line ends: the whole file is one line.
+        StrayCarriageReturnCase{"CrOnlyLineEnds", CrOnlyLineEnds(WorkedBytes()), 1,
+                                Cp932ToUtf8(CrOnlyLineEnds(WorkedBytes()).substr(0, WorkedBytes().size() - 22)),
+                                NpSection::Donors}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NpRead, StrayCarriageReturnKeepsWhatWasReadBeforeIt) {
+  const auto result = ReadNpFile(Replaced(WorkedBytes(), "1e10 ", "1e\r10 "));
+  ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
+  const NpReadError& e = std::get<NpReadError>(result);
+  EXPECT_EQ(e.ReadSoFar.Donors, (std::vector<NpImpurity>{{"Sb", 1e16, 39}}));
+  EXPECT_TRUE(e.ReadSoFar.Acceptors.empty());
+  EXPECT_EQ(e.PendingName, "B");
+  EXPECT_FALSE(e.PendingDensity.has_value());
+}
 
 // Writer cases: a change to the worked record and the lines it must give.
 struct WriteCase {
@@ -454,11 +584,12 @@ INSTANTIATE_TEST_SUITE_P(
     Np, NpReadsAsWorkedExample,
     ::testing::Values(
         ReadCase{"LfLineEnds", WithoutCR(WorkedBytes())},
-        ReadCase{"LinesAfterTheSixthValueIgnored", WorkedBytes() + "garbage\r\n\xFF\xFE\r\n1e16\r\n"},
+        ReadCase{"BlankLinesAfterTheSixthValue", WorkedBytes() + "\r\n   \r\n\n \r\n"},
         ReadCase{"EndOfFileByteStopsReading", WorkedBytes() + "\x1A" + "anything"},
         ReadCase{"LastLineWithoutLineEnd", WorkedBytes().substr(0, WorkedBytes().size() - 2)},
-        ReadCase{"StrayCarriageReturnsDropped", "\r" + WorkedBytes().substr(0, 40) + "\r\r" +
-                                                    WorkedBytes().substr(40)},
+        // CRs before an LF, or at the end of the file, are all part of the line end.
+        ReadCase{"CrCrLfLineEnds", Replaced(WorkedBytes(), "\r\n", "\r\r\n", true)},
+        ReadCase{"LastLineEndsInCr", WorkedBytes().substr(0, WorkedBytes().size() - 1)},
         // Only the acceptor and temperature markers are looked at; the other
         // three positions are skipped unread.
         ReadCase{"UncheckedMarkerPositions",
@@ -527,11 +658,6 @@ std::string CutAfterLines(int n) {
   return all.substr(0, pos);
 }
 
-std::string Replaced(std::string s, std::string_view what, std::string_view with) {
-  s.replace(s.find(what), what.size(), with);
-  return s;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Np, NpDamaged,
     ::testing::Values(
@@ -564,10 +690,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A line over the read limit fails, and so does every read after it.
         DamagedCase{"LineOverTheLimit", Replaced(WorkedBytes(), "Sb ", std::string(kNpLineLimit + 1, 'x')),
                     "", NpSection::Donors},
-        // Its first kNpLineLimit bytes still convert; the next read is empty.
+        // Its first kNpLineLimit bytes would convert; the line fails where it
+        // stands, so that a last value over the limit hides nothing after it.
         DamagedCase{"NumberOverTheLimit",
-                    Replaced(WorkedBytes(), "4.73", "4.73" + std::string(kNpLineLimit, ' ')), "",
-                    NpSection::SampleDetails},
+                    Replaced(WorkedBytes(), "4.73", "4.73" + std::string(kNpLineLimit, ' ')),
+                    "4.73" + std::string(kNpLineLimit - 4, ' '), NpSection::SampleDetails},
+        DamagedCase{"LastValueOverTheLimit",
+                    Replaced(WorkedBytes(), "0.55\r\n6", "0.55\r\n6" + std::string(kNpLineLimit, ' ')) +
+                        SjisLines({kStatistics, "FermiDirac"}),
+                    "6" + std::string(kNpLineLimit - 1, ' '), NpSection::SampleDetails},
         DamagedCase{"EmptyDensityCellWrittenAsABlank",
                     std::get<std::string>(WriteNpFile([] {
                       CalculationInputs r = WorkedRecord();

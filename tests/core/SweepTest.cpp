@@ -156,6 +156,71 @@ INSTANTIATE_TEST_SUITE_P(Sweep, NonAdvancingStep,
                          ::testing::Values(1e-20, 0.0, -0.0, -10.0, std::numeric_limits<double>::quiet_NaN(),
                                            -std::numeric_limits<double>::infinity()));
 
+// A run taken up at its first temperature at or above T gives the points of
+// the whole run from there, bit for bit, with the same progress: the whole
+// run is stepped through alongside, point by point.
+struct AtOrAboveCase {
+  const char* name;
+  SweepRange range;
+  std::vector<double> from;  // the temperatures T to take the run up at
+};
+
+void PrintTo(const AtOrAboveCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepCursorAtOrAbove : public ::testing::TestWithParam<AtOrAboveCase> {};
+
+TEST_P(SweepCursorAtOrAbove, PointsOfTheWholeRunFromThere) {
+  const AtOrAboveCase& c = GetParam();
+  for (const double T : c.from) {
+    SCOPED_TRACE(T);
+    SweepCursor whole(c.range);
+    while (whole.HasPoint() && whole.Temperature() < T) {
+      whole.Progress();
+      whole.Advance();
+    }
+    SweepCursor taken = SweepCursor::AtOrAbove(c.range, T);
+    std::size_t points = 0;
+    for (; whole.HasPoint() && taken.HasPoint(); whole.Advance(), taken.Advance(), ++points) {
+      ASSERT_EQ(taken.Temperature(), whole.Temperature()) << "point " << points;
+      const SweepProgress a = whole.Progress();
+      const SweepProgress b = taken.Progress();
+      ASSERT_EQ(b.Percent, a.Percent) << "point " << points;
+      ASSERT_EQ(b.BarPos, a.BarPos);
+      ASSERT_EQ(b.StepCount, a.StepCount);
+      ASSERT_EQ(b.Complete, a.Complete);
+    }
+    EXPECT_FALSE(whole.HasPoint());
+    EXPECT_FALSE(taken.HasPoint());
+  }
+}
+
+// 2^40: between 2^40 and 2^41 the spacing of doubles is 2^-12.
+constexpr double kTwoTo40 = 1099511627776.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweep, SweepCursorAtOrAbove,
+    ::testing::Values(
+        AtOrAboveCase{"WholeKelvin", {10, 1000, 10}, {-1, 5, 10, 505, 1000, 1000.5, 2000}},
+        AtOrAboveCase{"EndRaised", {10, 95.5, 10}, {90, 95.7, 96, 100}},
+        AtOrAboveCase{"TenthsByAddition", {10, 20, 0.1}, {10.05, 15, 19.95, 20}},
+        // A million points over ten powers of two; near one and at the end.
+        AtOrAboveCase{"Millikelvin", {1, 1000, 1e-3}, {1.5, 2, 512, 999.999, 1000}},
+        // Steps half-way between two multiples of the spacing (1.5 and 2.5
+        // of it): the rounding to even settles after the first addition.
+        AtOrAboveCase{"StepOfOneAndAHalfSpacings", {kTwoTo40 - 100, kTwoTo40 + 100, 1.5 / 4096},
+                      {kTwoTo40 - 50, kTwoTo40, kTwoTo40 + 0.3, kTwoTo40 + 99.999}},
+        AtOrAboveCase{"StepOfTwoAndAHalfSpacings", {kTwoTo40, kTwoTo40 + 100, 2.5 / 4096},
+                      {kTwoTo40 + 1e-3, kTwoTo40 + 50}},
+        // From an odd multiple the first addition adds one spacing less or more.
+        AtOrAboveCase{"OneAndAHalfFromAnOddMultiple", {kTwoTo40 + 1.0 / 4096, kTwoTo40 + 100, 1.5 / 4096},
+                      {kTwoTo40 + 1e-3, kTwoTo40 + 50}},
+        AtOrAboveCase{"TwoAndAHalfFromAnOddMultiple", {kTwoTo40 + 1.0 / 4096, kTwoTo40 + 100, 2.5 / 4096},
+                      {kTwoTo40 + 1e-3, kTwoTo40 + 50}},
+        // Stalls after its first point: nothing at or above T.
+        AtOrAboveCase{"StepThatStalls", {1e16, 2e16, 0.5}, {1.5e16}},
+        AtOrAboveCase{"StartAboveEnd", {20, 10, 1}, {5, 15}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ProgressLabel, TextsOfTheLabel) {
   EXPECT_EQ(ProgressLabel({.Percent = 0}), "0 %　");
   EXPECT_EQ(ProgressLabel({.Percent = 94.44}), "94 %　");

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -25,6 +26,17 @@ void SameNamesAndDensities(const std::vector<olvasti::NpImpurity>& a,
   }
 }
 
+// A CR that ends no line, before the end-of-file byte: the reader refuses it
+// wherever it stands.
+bool HasCarriageReturnInsideALine(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\x1A'));
+  for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1)) {
+    const std::size_t after = bytes.find_first_not_of('\r', i);
+    if (after != std::string_view::npos && bytes[after] != '\n') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const NpFile& file = std::get<NpFile>(result);
+  Check(!HasCarriageReturnInsideALine(bytes));
   const CalculationInputs texts = OpenedInputs(file);
   Check(texts.CarrierStatistics == file.CarrierStatistics);
   // Restored densities compute with the number in the file.
