@@ -10,6 +10,7 @@
 #include "core/physics/ConductionType.h"
 #include "core/physics/Solver.h"
 #include "core/materials/MaterialTables.h"
+#include "core/sweep/Sweep.h"
 
 namespace olvasti {
 namespace {
@@ -21,13 +22,16 @@ const std::vector<Impurity> kAcceptors = {{1e15, 45}, {2e14, 67}, {3e14, 72}, {4
 const std::vector<std::string> kDonorTexts = {"1.0E+16", "2.0E+15", "3.0E+15", "4.0E+15", "5.0E+15"};
 const std::vector<std::string> kAcceptorTexts = {"1.0E+15", "2.0E+14", "3.0E+14", "4.0E+14", "5.0E+14"};
 
-// 1 to 1000 K in steps of 0.01 K by repeated addition: 99,901 points.
+// The temperatures of the command's run: 1 to 1000 K in steps of 0.01 K,
+// 99,901 points.
+const SweepRange kRange{1, 1000, 0.01};
+
 void BM_BareSweepLoop(benchmark::State& state) {
   const SampleParams si = MaterialConstants(Material::Si);
   std::int64_t points = 0;
   for (auto _ : state) {
-    for (double T = 1; T <= 1000; T += 0.01) {
-      const CarrierPoint p = SolveFermiLevel(T, si, kDonors, kAcceptors);
+    for (SweepCursor cursor(kRange); cursor.HasPoint(); cursor.Advance()) {
+      const CarrierPoint p = SolveFermiLevel(cursor.Temperature(), si, kDonors, kAcceptors);
       benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTexts, kAcceptorTexts));
       benchmark::DoNotOptimize(p);
       ++points;
@@ -43,8 +47,9 @@ void BM_FermiDiracSweepLoop(benchmark::State& state) {
   const SampleParams si = MaterialConstants(Material::Si);
   std::int64_t points = 0;
   for (auto _ : state) {
-    for (double T = 1; T <= 1000; T += 0.01) {
-      const CarrierPoint p = SolveFermiLevel(T, si, kDonors, kAcceptors, Statistics::FermiDirac);
+    for (SweepCursor cursor(kRange); cursor.HasPoint(); cursor.Advance()) {
+      const CarrierPoint p =
+          SolveFermiLevel(cursor.Temperature(), si, kDonors, kAcceptors, Statistics::FermiDirac);
       benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTexts, kAcceptorTexts));
       benchmark::DoNotOptimize(p);
       ++points;

@@ -111,6 +111,13 @@ std::vector<std::string> Cells(const std::string& line) {
   return cells;
 }
 
+// The CSV row of an n-type point.
+std::string CsvRow(const CarrierPoint& point) {
+  const ShownPoint s = ShownUnits(point);
+  return FormatShortest(s.T) + "," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," +
+         FormatShortest(s.EF) + "," + FormatShortest(s.Eg) + ",n-type";
+}
+
 TEST(SweepCommand, CsvOfTheWorkedExample) {
   const Outcome o = RunCommand({Data("worked-example.n_p")});
   EXPECT_EQ(o.exitCode, 0);
@@ -128,6 +135,33 @@ TEST(SweepCommand, CsvOfTheWorkedExample) {
   std::getline(row, cell, ',');
   std::getline(row, cell, ',');
   EXPECT_EQ(StrToFloat(cell), WorkedPoint(300).n * phys::PerM3ToPerCm3);
+}
+
+// Steps of 0.1 K from 10 to 1000 K: 9,901 rows, the last at 1000 K, and
+// every temperature as typed (repeated addition gave 9,900 rows ending at
+// 999.9000000001588, and 10.299999999999999 for the fourth).
+TEST(SweepCommand, TemperaturesOfAFineStepAsTyped) {
+  CalculationInputs r;
+  r.SampleName = "Si";
+  r.Donors = {{"Sb", "1e16", "39"}};
+  r.Acceptors = {{"B", "1e10", "45"}};
+  r.Range = {10, 1000, 0.1};
+  r.Sample = MaterialConstants(Material::Si);
+  const fs::path file = fs::temp_directory_path() / ("olvasti-tenths-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+  const Outcome o = RunCommand({file.string()});
+  fs::remove(file);
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 9902u);
+  EXPECT_EQ(Cells(lines[4])[0], "10.3");
+  EXPECT_EQ(Cells(lines[9901])[0], "1000");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string T = Cells(lines[i])[0];
+    const std::size_t point = T.find('.');
+    ASSERT_TRUE(point == std::string::npos || point + 2 == T.size()) << i << ": " << T;
+  }
+  EXPECT_EQ(lines[9901], CsvRow(WorkedPoint(1000)));
 }
 
 // The usage names the header the output has: the one of the window's export.
@@ -362,12 +396,6 @@ struct StatisticsCase {
 void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
 
 class SweepCommandStatistics : public ::testing::TestWithParam<StatisticsCase> {};
-
-std::string CsvRow(const CarrierPoint& point) {
-  const ShownPoint s = ShownUnits(point);
-  return FormatShortest(s.T) + "," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," +
-         FormatShortest(s.EF) + "," + FormatShortest(s.Eg) + ",n-type";
-}
 
 TEST_P(SweepCommandStatistics, RowsAndWarning) {
   const StatisticsCase& c = GetParam();

@@ -754,7 +754,7 @@ class RunCommandsTest : public QObject {
     for (SeriesChart* chart : driver_.Charts()) QCOMPARE(chart->PointCount(), 29);
     // The progress of 290 K, the last point shown.
     QCOMPARE(driver_.percentLabel()->text(),
-             Q(ProgressLabel(ProgressAt(driver_.Runs().CurrentRange(), 290))));
+             Q(ProgressLabel(ProgressAt(TemperatureGrid(driver_.Runs().CurrentRange()), 28))));
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 
