@@ -10,6 +10,7 @@
 #include "core/physics/ConductionType.h"
 #include "core/physics/Solver.h"
 #include "core/materials/MaterialTables.h"
+#include "core/sweep/SampleCheck.h"
 #include "core/sweep/Sweep.h"
 
 namespace olvasti {
@@ -58,6 +59,17 @@ void BM_FermiDiracSweepLoop(benchmark::State& state) {
   state.SetItemsProcessed(points);
 }
 BENCHMARK(BM_FermiDiracSweepLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The band gap check of a start request over the longest window run: 10 to
+// 1000 K in steps of 1e-4 K, 9,900,001 points, every one of them passed.
+// It runs on the UI thread before the run starts.
+void BM_NegativeGapCheck(benchmark::State& state) {
+  const SampleParams si = MaterialConstants(Material::Si);
+  const SweepRange range{10, 1000, 1e-4};
+  for (auto _ : state) benchmark::DoNotOptimize(FirstNegativeGap(range, si));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(TemperatureGrid(range).Count()));
+}
+BENCHMARK(BM_NegativeGapCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvasti

@@ -384,6 +384,10 @@ int Run(const Options& options) {
       PrintError(SampleMessage(c));
       return kExitFailure;
     }
+    if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample)) {
+      PrintError(NegativeGapMessage(*T));
+      return kExitFailure;
+    }
   } catch (const NotANumberError& e) {
     PrintError(e.UserMessage());
     return kExitFailure;

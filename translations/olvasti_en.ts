@@ -695,5 +695,9 @@ Note
         <source>イオン化率</source>
         <translation>Ionised fraction</translation>
     </message>
+    <message>
+        <source>T = %1 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。</source>
+        <translation>At T = %1 K the band gap Eg(T) falls below 0: check Eg(0), α and β under Details.</translation>
+    </message>
 </context>
 </TS>

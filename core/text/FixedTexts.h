@@ -72,6 +72,10 @@ inline constexpr std::string_view kNotFinitePointMessage = OLVASTI_TR_NOOP(
     "T = %1 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
     "試料詳細の値を確かめてください");
 
+// A band gap below 0 at a temperature of the run (FirstNegativeGap); %1 is the T.
+inline constexpr std::string_view kNegativeGapMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "T = %1 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。");
+
 // A field that is not a number is named on the error box's second line.
 inline constexpr std::array<std::string_view, 3> kRangeFieldNames{
     OLVASTI_TR_NOOP("Olvasti", "開始値"), OLVASTI_TR_NOOP("Olvasti", "終了値"),

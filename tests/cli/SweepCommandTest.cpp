@@ -317,6 +317,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
                     "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
+        // Si with alpha 40: Eg(T) falls below 0 between 600 and 610 K, where
+        // n ran to 1e26 cm^-3 with success.
+        FailureCase{"NegativeGap", {Data("negative-gap.n_p")}, 1,
+                    "T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。\n"},
+        // beta = -300 K: Eg(300 K) divides by zero, -infinity; above 300 K far below 0.
+        FailureCase{"GapMinusInfinity", {Data("beta-minus-t.n_p")}, 1,
+                    "T = 300 K で禁制帯幅 Eg(T) が 0 より小さくなるので、"},
         FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
                     "'B ' は浮動小数点数ではありません\n"},
         // The level reopens as 1.79769313486232E308, beyond the double range.
@@ -481,11 +488,11 @@ TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   fs::remove(file);
 }
 
-// beta = -300 K: the rows up to 290 K are written, then the run stops at
-// 300 K, where Eg(T) divides by zero, and says so.
+// alpha = 0, beta = -300 K: the rows up to 290 K are written, then the run
+// stops at 300 K, where Eg(T) is 0/0, and says so.
 TEST(SweepCommand, PointThatIsNotFiniteEndsTheRun) {
   for (const bool table : {false, true}) {
-    std::vector<std::string> args{Data("beta-minus-t.n_p")};
+    std::vector<std::string> args{Data("gap-not-a-number.n_p")};
     if (table) args.insert(args.begin(), "--table");
     const Outcome o = RunCommand(args);
     EXPECT_EQ(o.exitCode, 1);
@@ -694,9 +701,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "Could not open the file.\n"},
         FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
                     "The statistics line 'Fermi-Dirac' cannot be read. The statistics are FermiDirac or Boltzmann\n"},
-        FailureCase{"NotFinite", {Data("beta-minus-t.n_p")}, 1,
+        FailureCase{"NotFinite", {Data("gap-not-a-number.n_p")}, 1,
                     "At T = 300 K the results (n, p, EF, Eg) were not finite. The calculation stopped there. "
                     "Check the values under Details\n"},
+        FailureCase{"NegativeGap", {Data("negative-gap.n_p")}, 1,
+                    "At T = 610 K the band gap Eg(T) falls below 0: check Eg(0), α and β under Details.\n"},
         FailureCase{"NoThreads", {"-j", "0", Data("worked-example.n_p")}, 2, "-j takes a whole number from 1 to 256\n"},
         // The language counts wherever it stands.
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2,
