@@ -258,7 +258,7 @@ class BatchHost {
   }
 
   // The points of a Boltzmann run outside the approximation.
-  const ValiditySpan& Validity() const { return validity_; }
+  const ValiditySpans& Validity() const { return validity_; }
 
  private:
   void AppendRow(const SweepPoint& point) {
@@ -284,7 +284,7 @@ class BatchHost {
   CsvFormat csv_;
   ActivationPoints* activation_;  // null unless --activation
   bool checkValidity_;
-  ValiditySpan validity_;
+  ValiditySpans validity_;
   BatchOutput& out_;
   BatchCharts* charts_;  // null without --png and --svg
   bool showProgress_;

@@ -445,9 +445,26 @@ TEST(SweepCommand, WarningAfterTheTable) {
   const Outcome o = RunCommand({"--table", Data("degenerate.n_p")});
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_EQ(Lines(o.out).size(), 101u);
-  ValiditySpan span;
-  for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-  EXPECT_EQ(o.err, BoltzmannWarning(span).Format() + "\n");
+  ValiditySpans spans;
+  for (int i = 1; i <= 100; ++i) spans.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
+  EXPECT_EQ(o.err, BoltzmannWarning(spans).Format() + "\n");
+}
+
+// Ge with arsenic 3e17 leaves the Boltzmann ground twice: the warning names
+// both spans, not one span over the valid points between them.
+TEST(SweepCommand, WarningNamesEachSpan) {
+  const Outcome ja = RunCommand({Data("germanium-arsenic.n_p")});
+  EXPECT_EQ(ja.exitCode, 0);
+  EXPECT_EQ(Lines(ja.out).size(), 101u);
+  EXPECT_EQ(ja.err,
+            "T = 30〜180 K, 790〜1000 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
+            "フェルミ・ディラック統計で計算してください\n");
+#ifdef OLVASTI_SWEEP_CHARTS
+  const Outcome en = RunCommand({"--lang", "en", Data("germanium-arsenic.n_p")});
+  EXPECT_EQ(en.err,
+            "At T = 30–180 K, 790–1000 K, EF lies within 3kT of a band edge, where the Boltzmann approximation "
+            "fails. Compute with Fermi-Dirac statistics\n");
+#endif
 }
 
 // The fractions of the statistics the run used.
