@@ -38,8 +38,8 @@ struct ProgressWords {
 std::string ProgressLabel(const SweepProgress& progress, const ProgressWords& words = {});
 
 // How near a whole number of steps the raised end must lie to be the last
-// point of a run, in steps: 990 K in steps of 0.01 K is 98999.99999999999
-// steps by the doubles' arithmetic, and the end is meant.
+// point of a run, in steps: 1 to 1000 K in steps of 0.27 K is
+// 3699.9999999999995 steps by the doubles' arithmetic, and the end is meant.
 inline constexpr double kEndOnGridSteps = 1e-9;
 
 // The steps from Start to the end raised to whole kelvin: the index of the

@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"tenths", {10, 1000, 0.1}, 9901, 1000},
                       EndCase{"hundredths", {10, 1000, 0.01}, 99001, 1000},
                       EndCase{"stepOfNoShortBinary", {1, 1000, 0.37}, 2701, 1000},
+                      // 999 / 0.27 is 3699.9999999999995 in doubles.
+                      EndCase{"quotientJustShort", {1, 1000, 0.27}, 3701, 1000},
                       EndCase{"endRaised", {10, 99.5, 10}, 10, 100},
                       EndCase{"endWithinToleranceIsTheEnd", {10, 20, 10 / (1000 - kStepsShort)}, 1001, 20},
                       EndCase{"endBeyondToleranceIsNot", {10, 20, 10 / (1000 - kStepsOff)}, 1000,
