@@ -9,6 +9,8 @@
 #include "core/physics/ConductionType.h"
 #include "core/physics/Solver.h"
 #include "core/materials/MaterialTables.h"
+#include "core/sweep/SampleCheck.h"
+#include "core/sweep/Sweep.h"
 
 namespace olvasti {
 namespace {
@@ -20,13 +22,16 @@ const std::vector<Impurity> kAcceptors = {{1e15, 45}, {2e14, 67}, {3e14, 72}, {4
 const double kDonorTotal = DensityTotal(kDonors);
 const double kAcceptorTotal = DensityTotal(kAcceptors);
 
-// 1 to 1000 K in steps of 0.01 K by repeated addition: 99,901 points.
+// The temperatures of the command's run: 1 to 1000 K in steps of 0.01 K,
+// 99,901 points.
+const SweepRange kRange{1, 1000, 0.01};
+
 void BM_BareSweepLoop(benchmark::State& state) {
   const SampleParams si = MaterialConstants(Material::Si);
   std::int64_t points = 0;
   for (auto _ : state) {
-    for (double T = 1; T <= 1000; T += 0.01) {
-      const CarrierPoint p = SolveFermiLevel(T, si, kDonors, kAcceptors);
+    for (SweepCursor cursor(kRange); cursor.HasPoint(); cursor.Advance()) {
+      const CarrierPoint p = SolveFermiLevel(cursor.Temperature(), si, kDonors, kAcceptors);
       benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTotal, kAcceptorTotal));
       benchmark::DoNotOptimize(p);
       ++points;
@@ -42,8 +47,9 @@ void BM_FermiDiracSweepLoop(benchmark::State& state) {
   const SampleParams si = MaterialConstants(Material::Si);
   std::int64_t points = 0;
   for (auto _ : state) {
-    for (double T = 1; T <= 1000; T += 0.01) {
-      const CarrierPoint p = SolveFermiLevel(T, si, kDonors, kAcceptors, Statistics::FermiDirac);
+    for (SweepCursor cursor(kRange); cursor.HasPoint(); cursor.Advance()) {
+      const CarrierPoint p =
+          SolveFermiLevel(cursor.Temperature(), si, kDonors, kAcceptors, Statistics::FermiDirac);
       benchmark::DoNotOptimize(JudgeConductionType(p.n, p.p, kDonorTotal, kAcceptorTotal));
       benchmark::DoNotOptimize(p);
       ++points;
@@ -52,6 +58,17 @@ void BM_FermiDiracSweepLoop(benchmark::State& state) {
   state.SetItemsProcessed(points);
 }
 BENCHMARK(BM_FermiDiracSweepLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The band gap check of a start request over the longest window run: 10 to
+// 1000 K in steps of 1e-4 K, 9,900,001 points, every one of them passed.
+// It runs on the UI thread before the run starts.
+void BM_NegativeGapCheck(benchmark::State& state) {
+  const SampleParams si = MaterialConstants(Material::Si);
+  const SweepRange range{10, 1000, 1e-4};
+  for (auto _ : state) benchmark::DoNotOptimize(FirstNegativeGap(range, si));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(TemperatureGrid(range).Count()));
+}
+BENCHMARK(BM_NegativeGapCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace olvasti

@@ -144,14 +144,16 @@ std::optional<TemperatureSpan> ActivationSpan(std::string_view text) {
 // as the window shows them (cm^-3), so that both fit the same numbers.
 struct ActivationPoints {
   TemperatureSpan Span;
-  // The run's step when the run ends with the span; none when the charts
-  // need the whole run.
-  std::optional<double> EndStep;
+  // The run's temperatures when the run ends with the span; none when the
+  // charts need the whole run.
+  std::optional<TemperatureGrid> Grid;
   std::vector<double> T, n, p;
 
-  // The run has nothing more for the span after its point at T: the next
-  // temperature (T + step, as the run's cursor adds it) lies beyond T2.
-  bool EndsAfter(double T) const { return EndStep && !(T + *EndStep <= Span.T2); }
+  // The run has nothing more for the span after its point `index`: it is
+  // the last, or the next temperature lies beyond T2.
+  bool EndsAfter(std::uint64_t index) const {
+    return Grid && (Grid->IsLast(index) || !(Grid->At(index + 1) <= Span.T2));
+  }
 
   void Add(const CarrierPoint& point) {
     if (!(point.T >= Span.T1 && point.T <= Span.T2)) return;
@@ -258,7 +260,7 @@ class BatchHost {
     }
     if (charts_) charts_->Add(ShownUnits(point.Point));
     if (checkValidity_) validity_.Add(point.Point);
-    return !out_.Failed() && !(activation_ && activation_->EndsAfter(point.Point.T));
+    return !out_.Failed() && !(activation_ && activation_->EndsAfter(point.Index));
   }
 
   void ShowProgress(const SweepProgress& progress) {
@@ -276,7 +278,7 @@ class BatchHost {
   }
 
   // The points of a Boltzmann run outside the approximation.
-  const ValiditySpan& Validity() const { return validity_; }
+  const ValiditySpans& Validity() const { return validity_; }
 
  private:
   void AppendRow(const SweepPoint& point) {
@@ -302,7 +304,7 @@ class BatchHost {
   CsvFormat csv_;
   ActivationPoints* activation_;  // null unless --activation
   bool checkValidity_;
-  ValiditySpan validity_;
+  ValiditySpans validity_;
   BatchOutput& out_;
   BatchCharts* charts_;  // null without --png and --svg
   bool showProgress_;
@@ -397,6 +399,10 @@ int Run(const Options& options) {
       PrintError(SampleMessage(c));
       return kExitFailure;
     }
+    if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample)) {
+      PrintError(NegativeGapMessage(*T));
+      return kExitFailure;
+    }
     // A negative density or level would run as a sample no one has.
     if (const std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors)) {
       PrintError(*negative);
@@ -450,7 +456,7 @@ int Run(const Options& options) {
   SweepCursor cursor(inputs.Range);
   bool anyPoint = true;
   if (activation && !charts) {
-    activation->EndStep = inputs.Range.Step;
+    activation->Grid.emplace(inputs.Range);
     cursor = SweepCursor::AtOrAbove(inputs.Range, activation->Span.T1);
     anyPoint = cursor.HasPoint() && cursor.Temperature() <= activation->Span.T2;
   }

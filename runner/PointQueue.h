@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -25,7 +26,7 @@ struct QueuedPoint {
 
 // Where the worker goes on from.
 struct RunRestart {
-  std::optional<double> After;  // the temperature of the last point shown; none: the range's start
+  std::optional<std::uint64_t> After;  // the index of the last point shown; none: the range's start
   SampleParams Sample;          // the sample in force there
   int MaterialIndex = -1;       // the index to compute with from there on
 };

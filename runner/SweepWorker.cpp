@@ -78,6 +78,7 @@ class SweepWorker::Host {
 
 SweepWorker::SweepWorker(SweepRequest request, SweepView& view, int threads)
     : request_(std::move(request)),
+      grid_(request_.Inputs.Range),
       view_(view),
       threads_(ThreadCount(threads)),
       queue_(kQueueCapacity),
@@ -203,7 +204,7 @@ bool SweepWorker::DeliverPoints(int budgetMs) {
     }
     ShowDueProgress();
     // Shown from here on: a resume inside the display goes on after it.
-    lastShown_ = RunRestart{queued.Point.Point.T, queued.Sample, queued.MaterialIndex};
+    lastShown_ = RunRestart{queued.Point.Index, queued.Sample, queued.MaterialIndex};
     view_.ShowPoint(queued.Point);
     if (ended_) return false;  // the display stopped the run and waited for its end
     expectedIndex_ = view_.SelectedMaterial();
@@ -228,7 +229,7 @@ bool SweepWorker::DeliverPoints(int budgetMs) {
 void SweepWorker::ShowDueProgress() {
   if (!progressDue_ || !lastShown_) return;
   progressDue_ = false;
-  view_.ShowProgress(ProgressAt(request_.Inputs.Range, *lastShown_->After));
+  view_.ShowProgress(ProgressAt(grid_, *lastShown_->After));
 }
 
 // Drops every point not shown; the worker goes on after the last point shown
@@ -259,7 +260,7 @@ void SweepWorker::FinishAfterStop() {
   if (!ended_) {
     DeliverPoints(-1);
     if (!ended_) {
-      outcome_ = {SweepStop::Aborted, lastShown_ ? *lastShown_->After : request_.Inputs.Range.Start};
+      outcome_ = {SweepStop::Aborted, lastShown_ ? grid_.At(*lastShown_->After) : request_.Inputs.Range.Start};
       EndSteps();
     }
   }

@@ -84,6 +84,7 @@ class SweepWorker : public HandOverThread {
   void EndSteps();
 
   const SweepRequest request_;
+  const TemperatureGrid grid_;  // of the run: the progress and temperature of a point by its index
   SweepView& view_;
   const int threads_;
   PointQueue queue_;

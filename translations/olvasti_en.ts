@@ -195,14 +195,6 @@
         <translation>Boltzmann approximation</translation>
     </message>
     <message>
-        <source>T = %1〜%2 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください</source>
-        <translation>At T = %1–%2 K, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. Compute with Fermi-Dirac statistics</translation>
-    </message>
-    <message>
-        <source>T = %1 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください</source>
-        <translation>At T = %1 K, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. Compute with Fermi-Dirac statistics</translation>
-    </message>
-    <message>
         <source>真性半導体</source>
         <translation>Intrinsic</translation>
     </message>
@@ -710,6 +702,18 @@ Note
     <message>
         <source>%1 行目 &apos;%2&apos; の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。</source>
         <translation>Line %1 &apos;%2&apos; cannot be read: it has a CR within the line (a CR may only stand in the CR LF that ends a line).</translation>
+    </message>
+    <message>
+        <source>T = %1 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。</source>
+        <translation>At T = %1 K the band gap Eg(T) falls below 0: check Eg(0), α and β under Details.</translation>
+    </message>
+    <message>
+        <source>T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください</source>
+        <translation>At T = %1, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. Compute with Fermi-Dirac statistics</translation>
+    </message>
+    <message>
+        <source>%1〜%2 K</source>
+        <translation>%1–%2 K</translation>
     </message>
 </context>
 </TS>

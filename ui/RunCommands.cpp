@@ -59,6 +59,8 @@ QString RunCommands::Refusal() const {
   if (const SampleCheck sample = CheckSample(selection_.CurrentSample());
       sample.Verdict != SampleVerdict::Ok)
     return Tr(SampleMessage(sample));
+  if (const std::optional<double> T = FirstNegativeGap(currentRange_, selection_.CurrentSample()))
+    return Tr(NegativeGapMessage(*T));
   return {};
 }
 

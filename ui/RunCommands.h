@@ -31,8 +31,9 @@ class RunCommands : public QObject {
               const StatisticsChoice& statistics, ResultView& results, QWidget* dialogOwner);
 
   // 実行: reads the range and the sample details, refuses a run that cannot
-  // start (the range, its point count, the sample constants, a negative
-  // density or level in the lists), asks before a
+  // start (the range, its point count, the sample constants, a band gap
+  // below 0 within the range, a negative density or level in the lists),
+  // asks before a
   // long one, and starts it in place of any run in progress, with the
   // statistics chosen now. A refused or cancelled request leaves a run in
   // progress alone. A field that is not a number throws FieldInputError,

@@ -1,5 +1,8 @@
 #include "ui/StatisticsNotice.h"
 
+#include <utility>
+#include <vector>
+
 #include "widgets/Translation.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/ShadedSpanOverlay.h"
@@ -19,25 +22,28 @@ void StatisticsNotice::BeginRun(Statistics statistics) {
 
 void StatisticsNotice::Add(const CarrierPoint& point) {
   // Fermi-Dirac holds everywhere; after a clear there is no run to judge.
-  if (run_ == Statistics::Boltzmann) span_.Add(point);
+  if (run_ == Statistics::Boltzmann) spans_.Add(point);
 }
 
 void StatisticsNotice::EndRun() {
-  if (!span_.Any()) return;
+  if (!spans_.Any()) return;
   QLabel* label = w_.boltzmannWarningLabel;
-  label->setText(Tr(BoltzmannWarning(span_)));
+  label->setText(Tr(BoltzmannWarning(spans_)));
   label->resize(label->width(), label->heightForWidth(label->width()));
   label->show();
   // On the charts' axis, 1000/T.
-  w_.fermiValiditySpan->ShowSpan(1000 / span_.LowestT(), 1000 / span_.HighestT());
+  std::vector<ShadedSpanOverlay::Span> shaded;
+  shaded.reserve(spans_.Spans().size());
+  for (const FailingSpan& span : spans_.Spans()) shaded.push_back({1000 / span.FirstT, 1000 / span.LastT});
+  w_.fermiValiditySpan->ShowSpans(std::move(shaded));
 }
 
 void StatisticsNotice::Clear() {
   run_.reset();
-  span_ = ValiditySpan();
+  spans_ = ValiditySpans();
   w_.boltzmannWarningLabel->hide();
   w_.boltzmannWarningLabel->clear();
-  w_.fermiValiditySpan->HideSpan();
+  w_.fermiValiditySpan->HideSpans();
   ShowChartStatistics(w_.charts, std::nullopt);
   ShowIonisationChartStatistics(w_.ionisationChart, std::nullopt);
 }

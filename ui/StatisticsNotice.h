@@ -1,9 +1,10 @@
 #pragma once
 // What the window says about the statistics of the results on screen: the
-// chart titles (the ionised fractions' too) name them, and after a Boltzmann run with points whose EF
-// lies within 3 kT of a band edge, a warning names the span of temperatures
-// and suggests Fermi-Dirac statistics, while the Fermi-level chart shades
-// that span. The next run or the clear command takes the warning away.
+// chart titles (the ionised fractions' too) name them, and after a Boltzmann
+// run with points whose EF lies within 3 kT of a band edge, a warning names
+// the spans of such points and suggests Fermi-Dirac statistics, while the
+// Fermi-level chart shades each span. The next run or the clear command
+// takes the warning away.
 
 #include <QLabel>
 
@@ -48,7 +49,7 @@ class StatisticsNotice {
   StatisticsNoticeWidgets w_;
   // The statistics of the run on screen; none after a clear.
   std::optional<Statistics> run_;
-  ValiditySpan span_;
+  ValiditySpans spans_;
 };
 
 }  // namespace olvasti

@@ -33,8 +33,10 @@ QString Tr(std::string_view text) {
 QString Tr(const Message& message) {
   std::vector<std::string> args;
   args.reserve(message.Args.size());
-  for (const Message::Arg& arg : message.Args)
-    args.push_back(arg.Words ? Tr(arg.Text).toStdString() : arg.Text);
+  for (const Message::Arg& arg : message.Args) {
+    if (!arg.List.empty()) args.push_back(JoinedList(arg, [](const Message& m) { return Tr(m).toStdString(); }));
+    else args.push_back(arg.Words ? Tr(arg.Text).toStdString() : arg.Text);
+  }
   return QString::fromStdString(FillPlaceholders(Tr(message.Template).toStdString(), args));
 }
 

@@ -11,18 +11,35 @@ bool OutsideBoltzmannValidity(const CarrierPoint& point) {
   return point.EF > point.Eg - margin || point.EF < phys::Ev + margin;
 }
 
-void ValiditySpan::Add(const CarrierPoint& point) {
-  if (!OutsideBoltzmannValidity(point)) return;
-  if (!any_ || point.T < lowest_) lowest_ = point.T;
-  if (!any_ || point.T > highest_) highest_ = point.T;
-  any_ = true;
+void ValiditySpans::Add(const CarrierPoint& point) {
+  if (!OutsideBoltzmannValidity(point)) {
+    inSpan_ = false;
+    return;
+  }
+  if (inSpan_) spans_.back().LastT = point.T;
+  else spans_.push_back({point.T, point.T});
+  inSpan_ = true;
 }
 
-Message BoltzmannWarning(const ValiditySpan& span) {
-  if (!span.Any()) return {};
-  // Six digits, as the charts' hover text names a point's temperature.
-  if (span.HighestT() == span.LowestT()) return {kBoltzmannWarningPoint, {Verbatim(FormatG6(span.LowestT()))}};
-  return {kBoltzmannWarningSpan, {Verbatim(FormatG6(span.LowestT())), Verbatim(FormatG6(span.HighestT()))}};
+namespace {
+// Six digits, as the charts' hover text names a point's temperature.
+Message SpanText(const FailingSpan& span) {
+  if (span.FirstT == span.LastT) return {kFailingPointText, {Verbatim(FormatG6(span.FirstT))}};
+  return {kFailingSpanText, {Verbatim(FormatG6(span.FirstT)), Verbatim(FormatG6(span.LastT))}};
+}
+}  // namespace
+
+Message BoltzmannWarning(const ValiditySpans& spans) {
+  if (!spans.Any()) return {};
+  std::vector<Message> named;
+  for (const FailingSpan& span : spans.Spans()) {
+    if (named.size() == kNamedFailingSpans) {
+      named.push_back({kMoreSpansText, {}});
+      break;
+    }
+    named.push_back(SpanText(span));
+  }
+  return {kBoltzmannWarning, {Listed(std::move(named), kSpanSeparator)}};
 }
 
 }  // namespace olvasti

@@ -3,8 +3,8 @@
 // stands in for the Fermi-Dirac occupation only while EF keeps a few kT away
 // from both band edges.
 
-#include <limits>
-#include <string>
+#include <cstddef>
+#include <vector>
 
 #include "core/physics/Model.h"
 #include "core/text/Message.h"
@@ -18,25 +18,34 @@ inline constexpr double kBoltzmannEdgeMargin = 3;  // in kT
 // (T <= 0 or not a number).
 bool OutsideBoltzmannValidity(const CarrierPoint& point);
 
-// The temperatures of a run's points outside the Boltzmann ground, fed point
-// by point, so that a run can say between which temperatures it fails.
-class ValiditySpan {
- public:
-  void Add(const CarrierPoint& point);
-  bool Any() const { return any_; }
-  // Lowest and highest T of the points outside; not a number while Any() is false.
-  double LowestT() const { return any_ ? lowest_ : std::numeric_limits<double>::quiet_NaN(); }
-  double HighestT() const { return any_ ? highest_ : std::numeric_limits<double>::quiet_NaN(); }
-
- private:
-  bool any_ = false;
-  double lowest_ = 0;
-  double highest_ = 0;
+// A stretch of consecutive points of a run outside the Boltzmann ground, by
+// the temperatures of its first and last point.
+struct FailingSpan {
+  double FirstT = 0;
+  double LastT = 0;
+  friend bool operator==(const FailingSpan&, const FailingSpan&) = default;
 };
 
-// The user's warning for a Boltzmann run whose points in `span` fail, with
-// the span's temperatures: "T = 120〜1000 K で EF が…" (one temperature when
-// the span is a single point). Empty when no point failed.
-Message BoltzmannWarning(const ValiditySpan& span);
+// The spans of a run's consecutive points outside the Boltzmann ground, fed
+// point by point in the run's order: a point that holds ends the span
+// before it. Memory grows with the spans, not with the points.
+class ValiditySpans {
+ public:
+  void Add(const CarrierPoint& point);
+  bool Any() const { return !spans_.empty(); }
+  const std::vector<FailingSpan>& Spans() const { return spans_; }
+
+ private:
+  std::vector<FailingSpan> spans_;
+  bool inSpan_ = false;  // the last point added failed
+};
+
+// The spans the warning names; "…" stands for any after them.
+inline constexpr std::size_t kNamedFailingSpans = 5;
+
+// The user's warning for a Boltzmann run with points outside its ground,
+// naming the spans: "T = 30〜180 K, 790〜1000 K で EF が…" (one temperature
+// for a span of one point). Empty when no point failed.
+Message BoltzmannWarning(const ValiditySpans& spans);
 
 }  // namespace olvasti

@@ -52,6 +52,7 @@ void SolvedPoints::FillFreeChunks() {
     int count = 0;
     for (; count < kChunkPoints && cursor_.HasPoint(); ++count) {
       SolvedPoint& p = chunk.points[static_cast<std::size_t>(count)];
+      p.Index = cursor_.Index();
       p.T = cursor_.Temperature();
       p.Progress = cursor_.Progress();
       cursor_.Advance();

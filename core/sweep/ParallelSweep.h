@@ -22,6 +22,7 @@ inline int HardwareThreads() {
 
 // One point solved ahead, with the progress the cursor gives after it.
 struct SolvedPoint {
+  std::uint64_t Index = 0;
   double T = 0;
   CarrierPoint Point;
   SweepProgress Progress;
@@ -79,6 +80,7 @@ SweepResult RunSweepOnThreads(SweepCursor cursor, SampleParams sample, const Swe
   while (points.Next(solved)) {
     SweepPoint point;
     point.Point = solved.Point;
+    point.Index = solved.Index;
     if (!IsFinitePoint(point.Point)) return {SweepStop::NotFinite, solved.T};
     if (!host.HandOver(point)) return {SweepStop::Aborted, solved.T};
     host.ShowProgress(solved.Progress);

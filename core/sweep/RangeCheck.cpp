@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/sweep/Sweep.h"
 #include "core/text/NumberText.h"
 
 namespace olvasti {
@@ -52,7 +53,7 @@ RangeVerdict CheckRange(const SweepRange& r) {
 double EstimatedPointCount(const SweepRange& r) {
   if (!(r.Start <= r.End)) return 0;
   if (!(r.Step > 0)) return std::numeric_limits<double>::infinity();
-  return std::floor((std::ceil(r.End) - r.Start) / r.Step) + 1;
+  return StepsToRaisedEnd(r) + 1;
 }
 
 Message TooManyPointsMessage(double points) {

@@ -31,10 +31,11 @@ constexpr std::string_view RangeMessage(RangeVerdict v) {
   return {};
 }
 
-// The number of points a run of the range makes, from the arithmetic of the
-// range (repeated addition may give one point more or less): points from
-// Start up to the end raised to whole kelvin. 0 when Start is above End,
-// infinity for a step of 0 or below or not a number.
+// The number of points a run of the range makes: those of its
+// TemperatureGrid, from Start up to the end raised to whole kelvin. 0 when
+// Start is above End, infinity for a step of 0 or below or not a number; a
+// step too small to raise Start, which CheckRange refuses, is counted as the
+// range's arithmetic gives it.
 double EstimatedPointCount(const SweepRange& range);
 
 // The most points the window holds for one run. The window keeps each point

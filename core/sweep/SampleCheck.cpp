@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/sweep/Sweep.h"
 #include "core/text/FixedTexts.h"
+#include "core/text/NumberText.h"
 
 namespace olvasti {
 
@@ -33,5 +35,17 @@ Message SampleMessage(const SampleCheck& check) {
   }
   return {};
 }
+
+std::optional<double> FirstNegativeGap(const SweepRange& range, const SampleParams& sample) {
+  const TemperatureGrid grid(range);
+  for (std::uint64_t i = 0; i < grid.Count(); ++i) {
+    const double T = grid.At(i);
+    if (BandGap(sample, T) < 0) return T;
+  }
+  return std::nullopt;
+}
+
+// The temperature as the message of a point that is not finite names it.
+Message NegativeGapMessage(double T) { return {kNegativeGapMessage, {Verbatim(FormatGeneral15(T))}}; }
 
 }  // namespace olvasti

@@ -1,9 +1,10 @@
 #pragma once
 // Check of the sample constants of a start request, shared by the window and
 // the batch command: constants that make every density 0 (a file saved
-// before a sample was chosen holds six zeros) or not a number are refused
-// before the first point.
+// before a sample was chosen holds six zeros) or not a number, and a band
+// gap that falls below 0 within the run, are refused before the first point.
 
+#include <optional>
 #include <string>
 
 #include "core/physics/Model.h"
@@ -33,5 +34,16 @@ SampleCheck CheckSample(const SampleParams& sample);
 
 // The user's message, naming the field; empty for Ok.
 Message SampleMessage(const SampleCheck& check);
+
+// The first temperature of the run over `range` at which the band gap of
+// `sample` (BandGap) falls below 0; none when it stays at 0 or above at
+// every point. A gap below 0 puts Ec under Ev: the densities are then no
+// carrier densities at all (1e26 cm^-3 and more). One pass over the run's
+// temperatures, about 10 ns a point (bench: BM_NegativeGapCheck): 0.1 s
+// for the ten million points of 10 to 1000 K in steps of 1e-4 K.
+std::optional<double> FirstNegativeGap(const SweepRange& range, const SampleParams& sample);
+
+// The user's message naming that temperature.
+Message NegativeGapMessage(double T);
 
 }  // namespace olvasti

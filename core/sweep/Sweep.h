@@ -2,6 +2,7 @@
 // The temperature sequence of a run, its progress arithmetic, and the per-point
 // work and loop, shared by the window's worker and the batch command.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,40 +37,86 @@ struct ProgressWords {
 // Text of the percentage label for a progress state.
 std::string ProgressLabel(const SweepProgress& progress, const ProgressWords& words = {});
 
-// The progress after the point at T of a run over `range`: what the run's
-// cursor gives there, its ends raised to whole kelvin as after any point.
-SweepProgress ProgressAt(const SweepRange& range, double T);
+// How near a whole number of steps the raised end must lie to be the last
+// point of a run, in steps: 1 to 1000 K in steps of 0.27 K is
+// 3699.9999999999995 steps by the doubles' arithmetic, and the end is meant.
+inline constexpr double kEndOnGridSteps = 1e-9;
 
-// Steps through Start, Start+Step, ... by repeated addition while T <= End.
-// After each point the range's ends are raised to whole kelvin, so a point at
-// the raised end is still produced.
-class SweepCursor {
+// The steps from Start to the end raised to whole kelvin: the index of the
+// last point of a run whose Start <= End and whose step raises Start. Whole
+// steps, or the nearest whole number when the raised end lies within
+// kEndOnGridSteps of it.
+double StepsToRaisedEnd(const SweepRange& range);
+
+// The temperatures of a run: T_i = Start + i*Step, each from its index, so
+// that no rounding piles up from point to point (three additions of 0.1 to
+// 10 give 10.299999999999999). The sum is taken in decimal, as the numbers
+// were typed, and T_i is the double nearest to it: 10 + 37*0.1 is 13.7, where
+// the doubles' 0.1, a little above a tenth, would give 13.700000000000001.
+// The first point is there when Start <= End; the others run up to the end
+// raised to whole kelvin, and when that end lies on the grid
+// (StepsToRaisedEnd) the last point is the end itself. A step that does not
+// raise Start (0, negative, too small for Start, not a number) leaves the
+// first point alone.
+class TemperatureGrid {
  public:
-  explicit SweepCursor(const SweepRange& range) : range_(range), t_(range.Start) {}
-  // The cursor of a run going on after its point at T: at the temperature
-  // that follows T, as if every point up to T had been handed over.
-  static SweepCursor After(const SweepRange& range, double T);
-  // The cursor of a run at its first temperature at or above T, as if every
-  // point before it had been handed over: from there the temperatures and
-  // progress of the whole run, bit for bit, found without stepping through
-  // the points below T one by one.
-  static SweepCursor AtOrAbove(const SweepRange& range, double T);
+  explicit TemperatureGrid(const SweepRange& range);
 
-  bool HasPoint() const { return !stalled_ && t_ <= range_.End; }
-  double Temperature() const { return t_; }
   const SweepRange& Range() const { return range_; }
-
-  // Progress for the point just handed over; raises Start and End to their
-  // ceilings. A span shorter than one step counts as complete.
-  SweepProgress Progress();
-  // Moves to the next temperature. A step that does not raise T (0, negative,
-  // too small for T, NaN) ends the sweep.
-  void Advance();
+  std::uint64_t Count() const { return count_; }
+  // The temperature of point i; i < Count().
+  double At(std::uint64_t i) const;
+  bool IsLast(std::uint64_t i) const { return i + 1 == count_; }
 
  private:
   SweepRange range_;
-  double t_;
-  bool stalled_ = false;
+  double end_;  // raised to whole kelvin
+  std::uint64_t count_ = 0;
+  bool endOnGrid_ = false;
+  // T_i = (startUnits_ + i*stepUnits_) times or divided by unit_, a power of
+  // ten; exact integers, when Start and Step are short decimals.
+  bool decimal_ = false;
+  std::int64_t startUnits_ = 0;
+  std::int64_t stepUnits_ = 0;
+  double unit_ = 1;
+  bool divideByUnit_ = false;
+};
+
+// The progress after point `index` of a run over grid.Range(): what the
+// run's cursor gives there, its ends raised to whole kelvin as after any
+// point.
+SweepProgress ProgressAt(const TemperatureGrid& grid, std::uint64_t index);
+
+// Steps through the run's TemperatureGrid. After each point the range's
+// ends are raised to whole kelvin for the progress arithmetic.
+class SweepCursor {
+ public:
+  explicit SweepCursor(const SweepRange& range) : range_(range), grid_(range) {}
+  // The cursor of a run going on after its point `index`: at the point that
+  // follows, as if every point up to it had been handed over.
+  static SweepCursor After(const SweepRange& range, std::uint64_t index);
+  // The cursor of a run at its first temperature at or above T, as if every
+  // point before it had been handed over: from there the temperatures and
+  // progress of the whole run, found without stepping through the points
+  // below T.
+  static SweepCursor AtOrAbove(const SweepRange& range, double T);
+
+  bool HasPoint() const { return index_ < grid_.Count(); }
+  // The point's place in the run, from 0.
+  std::uint64_t Index() const { return index_; }
+  double Temperature() const { return grid_.At(index_); }
+  const SweepRange& Range() const { return range_; }
+
+  // Progress for the point just handed over; raises Start and End to their
+  // ceilings. A span shorter than one step counts as complete at its last
+  // point.
+  SweepProgress Progress();
+  void Advance() { ++index_; }
+
+ private:
+  SweepRange range_;
+  TemperatureGrid grid_;  // of the range as given: raising Start moves no point
+  std::uint64_t index_ = 0;
 };
 
 
@@ -85,6 +132,7 @@ struct SweepInputs {
 struct SweepPoint {
   CarrierPoint Point;
   ConductionType Type = ConductionType::Undecided;
+  std::uint64_t Index = 0;  // the point's place in the run's TemperatureGrid
 
   // The conduction type on the lists' density totals as they stand at the
   // moment of the call; the host calls it inside its hand-over, so the
@@ -144,6 +192,7 @@ SweepResult RunSweepFrom(SweepCursor cursor, SampleParams sample, const SweepInp
   while (cursor.HasPoint()) {
     SweepPoint point = ComputePoint(cursor.Temperature(), sample, in.Donors, in.Acceptors, host,
                                     in.CarrierStatistics);
+    point.Index = cursor.Index();
     if (!IsFinitePoint(point.Point)) return {SweepStop::NotFinite, cursor.Temperature()};
     if (!host.HandOver(point)) return {SweepStop::Aborted, cursor.Temperature()};
     host.ShowProgress(cursor.Progress());

@@ -76,6 +76,10 @@ inline constexpr std::string_view kNotFinitePointMessage = OLVASTI_TR_NOOP(
     "T = %1 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
     "試料詳細の値を確かめてください");
 
+// A band gap below 0 at a temperature of the run (FirstNegativeGap); %1 is the T.
+inline constexpr std::string_view kNegativeGapMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "T = %1 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。");
+
 // A field that is not a number is named on the error box's second line.
 inline constexpr std::array<std::string_view, 3> kRangeFieldNames{
     OLVASTI_TR_NOOP("Olvasti", "開始値"), OLVASTI_TR_NOOP("Olvasti", "終了値"),
@@ -109,17 +113,20 @@ constexpr std::string_view StatisticsName(Statistics s) {
                                      : OLVASTI_TR_NOOP("Olvasti", "ボルツマン近似");
 }
 // After a Boltzmann run with points outside the approximation
-// (BoltzmannWarning), with the lowest and highest T, or the one T of a
-// single point: "T = 120〜1000 K で EF がバンド端から 3kT 以内にあり、…"
+// (BoltzmannWarning); %1 is the list of their spans: "T = 30〜180 K, 790〜1000 K
+// で EF がバンド端から 3kT 以内にあり、…".
 static_assert(kBoltzmannEdgeMargin == 3, "the warning names the margin");
-inline constexpr std::string_view kBoltzmannWarningSpan = OLVASTI_TR_NOOP(
+inline constexpr std::string_view kBoltzmannWarning = OLVASTI_TR_NOOP(
     "Olvasti",
-    "T = %1〜%2 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
+    "T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
     "フェルミ・ディラック統計で計算してください");
-inline constexpr std::string_view kBoltzmannWarningPoint = OLVASTI_TR_NOOP(
-    "Olvasti",
-    "T = %1 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-    "フェルミ・ディラック統計で計算してください");
+// A span of the list, from its first to its last temperature.
+inline constexpr std::string_view kFailingSpanText = OLVASTI_TR_NOOP("Olvasti", "%1〜%2 K");
+// A span of one point, its separator and what stands for the spans not
+// named read the same in every language.
+inline constexpr std::string_view kFailingPointText = "%1 K";
+inline constexpr std::string_view kSpanSeparator = ", ";
+inline constexpr std::string_view kMoreSpansText = "…";
 
 // ---- the judgement fields
 struct JudgementFieldTexts {

@@ -22,7 +22,8 @@ std::string FillPlaceholders(std::string_view text, const std::vector<std::strin
 std::string Message::Format() const {
   std::vector<std::string> texts;
   texts.reserve(Args.size());
-  for (const Arg& arg : Args) texts.push_back(arg.Text);
+  for (const Arg& arg : Args)
+    texts.push_back(arg.List.empty() ? arg.Text : JoinedList(arg, [](const Message& m) { return m.Format(); }));
   return FillPlaceholders(Template, texts);
 }
 

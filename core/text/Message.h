@@ -22,6 +22,9 @@ struct Message {
     // Words of the program, marked like the template and translated with it;
     // otherwise shown as it is (a number's text, a name the user typed).
     bool Words = false;
+    // A list: these messages, each in the language of the whole, with Text
+    // between them; used when not empty.
+    std::vector<Message> List;
   };
   std::string_view Template;
   std::vector<Arg> Args;
@@ -31,9 +34,25 @@ struct Message {
 };
 
 // A part shown as it is.
-inline Message::Arg Verbatim(std::string text) { return {std::move(text), false}; }
+inline Message::Arg Verbatim(std::string text) { return {std::move(text), false, {}}; }
 // A marked text of the program.
-inline Message::Arg Words(std::string_view text) { return {std::string(text), true}; }
+inline Message::Arg Words(std::string_view text) { return {std::string(text), true, {}}; }
+// Messages one after another, `separator` between them: "30〜180 K, 300 K".
+inline Message::Arg Listed(std::vector<Message> items, std::string_view separator) {
+  return {std::string(separator), false, std::move(items)};
+}
+
+// The list's texts, each made by `text` from its message, joined by its
+// separator; the argument's own text for any other part.
+template <class Text>
+std::string JoinedList(const Message::Arg& arg, Text text) {
+  std::string out;
+  for (std::size_t i = 0; i < arg.List.size(); ++i) {
+    if (i > 0) out += arg.Text;
+    out += text(arg.List[i]);
+  }
+  return out;
+}
 
 // `text` with %1 to %9 replaced by args[0] to args[8], in one pass, so that a
 // "%1" inside an argument stays as it is. A % before anything else, or with

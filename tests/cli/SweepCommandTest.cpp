@@ -112,6 +112,13 @@ std::vector<std::string> Cells(const std::string& line) {
   return cells;
 }
 
+// The CSV row of an n-type point.
+std::string CsvRow(const CarrierPoint& point) {
+  const ShownPoint s = ShownUnits(point);
+  return FormatShortest(s.T) + "," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," +
+         FormatShortest(s.EF) + "," + FormatShortest(s.Eg) + ",n-type";
+}
+
 TEST(SweepCommand, CsvOfTheWorkedExample) {
   const Outcome o = RunCommand({Data("worked-example.n_p")});
   EXPECT_EQ(o.exitCode, 0);
@@ -129,6 +136,33 @@ TEST(SweepCommand, CsvOfTheWorkedExample) {
   std::getline(row, cell, ',');
   std::getline(row, cell, ',');
   EXPECT_EQ(StrToFloat(cell), WorkedPoint(300).n * phys::PerM3ToPerCm3);
+}
+
+// Steps of 0.1 K from 10 to 1000 K: 9,901 rows, the last at 1000 K, and
+// every temperature as typed (repeated addition gave 9,900 rows ending at
+// 999.9000000001588, and 10.299999999999999 for the fourth).
+TEST(SweepCommand, TemperaturesOfAFineStepAsTyped) {
+  CalculationInputs r;
+  r.SampleName = "Si";
+  r.Donors = {{"Sb", "1e16", "39"}};
+  r.Acceptors = {{"B", "1e10", "45"}};
+  r.Range = {10, 1000, 0.1};
+  r.Sample = MaterialConstants(Material::Si);
+  const fs::path file = fs::temp_directory_path() / ("olvasti-tenths-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+  const Outcome o = RunCommand({file.string()});
+  fs::remove(file);
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 9902u);
+  EXPECT_EQ(Cells(lines[4])[0], "10.3");
+  EXPECT_EQ(Cells(lines[9901])[0], "1000");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string T = Cells(lines[i])[0];
+    const std::size_t point = T.find('.');
+    ASSERT_TRUE(point == std::string::npos || point + 2 == T.size()) << i << ": " << T;
+  }
+  EXPECT_EQ(lines[9901], CsvRow(WorkedPoint(1000)));
 }
 
 // The usage names the header the output has: the one of the window's export.
@@ -285,6 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
                     "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください\n"},
         FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
+        // Si with alpha 40: Eg(T) falls below 0 between 600 and 610 K, where
+        // n ran to 1e26 cm^-3 with success.
+        FailureCase{"NegativeGap", {Data("negative-gap.n_p")}, 1,
+                    "T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。\n"},
+        // beta = -300 K: Eg(300 K) divides by zero, -infinity; above 300 K far below 0.
+        FailureCase{"GapMinusInfinity", {Data("beta-minus-t.n_p")}, 1,
+                    "T = 300 K で禁制帯幅 Eg(T) が 0 より小さくなるので、"},
         FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
                     "'B ' は浮動小数点数ではありません\n"},
         // The level reopens as 1.79769313486232E308, beyond the double range.
@@ -370,12 +411,6 @@ void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
 
 class SweepCommandStatistics : public ::testing::TestWithParam<StatisticsCase> {};
 
-std::string CsvRow(const CarrierPoint& point) {
-  const ShownPoint s = ShownUnits(point);
-  return FormatShortest(s.T) + "," + FormatShortest(s.n) + "," + FormatShortest(s.p) + "," +
-         FormatShortest(s.EF) + "," + FormatShortest(s.Eg) + ",n-type";
-}
-
 TEST_P(SweepCommandStatistics, RowsAndWarning) {
   const StatisticsCase& c = GetParam();
   const Outcome o = RunCommand(c.args);
@@ -417,9 +452,26 @@ TEST(SweepCommand, WarningAfterTheTable) {
   const Outcome o = RunCommand({"--table", Data("degenerate.n_p")});
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_EQ(Lines(o.out).size(), 101u);
-  ValiditySpan span;
-  for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-  EXPECT_EQ(o.err, BoltzmannWarning(span).Format() + "\n");
+  ValiditySpans spans;
+  for (int i = 1; i <= 100; ++i) spans.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
+  EXPECT_EQ(o.err, BoltzmannWarning(spans).Format() + "\n");
+}
+
+// Ge with arsenic 3e17 leaves the Boltzmann ground twice: the warning names
+// both spans, not one span over the valid points between them.
+TEST(SweepCommand, WarningNamesEachSpan) {
+  const Outcome ja = RunCommand({Data("germanium-arsenic.n_p")});
+  EXPECT_EQ(ja.exitCode, 0);
+  EXPECT_EQ(Lines(ja.out).size(), 101u);
+  EXPECT_EQ(ja.err,
+            "T = 30〜180 K, 790〜1000 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
+            "フェルミ・ディラック統計で計算してください\n");
+#ifdef OLVASTI_SWEEP_CHARTS
+  const Outcome en = RunCommand({"--lang", "en", Data("germanium-arsenic.n_p")});
+  EXPECT_EQ(en.err,
+            "At T = 30–180 K, 790–1000 K, EF lies within 3kT of a band edge, where the Boltzmann approximation "
+            "fails. Compute with Fermi-Dirac statistics\n");
+#endif
 }
 
 // The fractions of the statistics the run used.
@@ -516,11 +568,11 @@ INSTANTIATE_TEST_SUITE_P(
         JudgementCase{"NoImpurities", {}, {}, "intrinsic", "真性半導体\t電子？正孔？"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// beta = -300 K: the rows up to 290 K are written, then the run stops at
-// 300 K, where Eg(T) divides by zero, and says so.
+// alpha = 0, beta = -300 K: the rows up to 290 K are written, then the run
+// stops at 300 K, where Eg(T) is 0/0, and says so.
 TEST(SweepCommand, PointThatIsNotFiniteEndsTheRun) {
   for (const bool table : {false, true}) {
-    std::vector<std::string> args{Data("beta-minus-t.n_p")};
+    std::vector<std::string> args{Data("gap-not-a-number.n_p")};
     if (table) args.insert(args.begin(), "--table");
     const Outcome o = RunCommand(args);
     EXPECT_EQ(o.exitCode, 1);
@@ -819,9 +871,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "Could not open the file.\n"},
         FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
                     "The statistics line 'Fermi-Dirac' cannot be read. The statistics are FermiDirac or Boltzmann\n"},
-        FailureCase{"NotFinite", {Data("beta-minus-t.n_p")}, 1,
+        FailureCase{"NotFinite", {Data("gap-not-a-number.n_p")}, 1,
                     "At T = 300 K the results (n, p, EF, Eg) were not finite. The calculation stopped there. "
                     "Check the values under Details\n"},
+        FailureCase{"NegativeGap", {Data("negative-gap.n_p")}, 1,
+                    "At T = 610 K the band gap Eg(T) falls below 0: check Eg(0), α and β under Details.\n"},
         FailureCase{"NoThreads", {"-j", "0", Data("worked-example.n_p")}, 2, "-j takes a whole number from 1 to 256\n"},
         // The language counts wherever it stands.
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2,

@@ -55,6 +55,15 @@ TEST(Message, FormatFillsWordsAndVerbatimPartsAlike) {
   EXPECT_EQ(Message{}.Format(), "");
 }
 
+// A list part: its messages filled in, the separator between them.
+TEST(Message, ListedPartsJoinTheirMessages) {
+  const Message m{"T = %1 で", {Listed({Message{"%1〜%2 K", {Verbatim("30"), Verbatim("180")}},
+                                        Message{"%1 K", {Verbatim("300")}}, Message{"…", {}}},
+                                       ", ")}};
+  EXPECT_EQ(m.Format(), "T = 30〜180 K, 300 K, … で");
+  EXPECT_EQ((Message{"%1.", {Listed({Message{"a", {}}}, ", ")}}).Format(), "a.");
+}
+
 // The messages the core composes read as they always did.
 TEST(Message, ComposedMessagesInJapanese) {
   EXPECT_EQ(NotANumberError("abc").UserMessage().Format(), "'abc' は浮動小数点数ではありません");

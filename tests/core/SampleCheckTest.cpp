@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,52 @@ INSTANTIATE_TEST_SUITE_P(
         // A finite beta is the sweep's business: beta = -T fails at that T only.
         SampleCase{"BetaNegative", Si(&SampleParams::Beta, -300), {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the band gap over the run
+
+struct GapCase {
+  const char* name;
+  SampleParams sample;
+  SweepRange range;
+  std::optional<double> firstNegative;
+};
+
+void PrintTo(const GapCase& c, std::ostream* os) { *os << c.name; }
+
+class NegativeGap : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(NegativeGap, FirstTemperatureOfTheRunBelowZero) {
+  const GapCase& c = GetParam();
+  EXPECT_EQ(FirstNegativeGap(c.range, c.sample), c.firstNegative);
+}
+
+// Eg(T) = Eg(0) - alpha T^2/(T + beta) (Varshni); with alpha 40e-4 eV/K and
+// Si's Eg(0) and beta it crosses 0 at T = 601.68 K.
+INSTANTIATE_TEST_SUITE_P(
+    SampleCheck, NegativeGap,
+    ::testing::Values(
+        GapCase{"Si", MaterialConstants(Material::Si), {10, 1000, 10}, std::nullopt},
+        GapCase{"Ge", MaterialConstants(Material::Ge), {1, 1000, 0.5}, std::nullopt},
+        GapCase{"AlphaForty", Si(&SampleParams::Alpha, 40), {10, 1000, 10}, 610},
+        GapCase{"AlphaFortyInTenths", Si(&SampleParams::Alpha, 40), {10, 1000, 0.1}, 601.7},
+        // The run ends at 600 K, before the gap closes; raised to 610 K, after.
+        GapCase{"AlphaFortyEndingBefore", Si(&SampleParams::Alpha, 40), {10, 605, 10}, std::nullopt},
+        GapCase{"AlphaFortyEndRaised", Si(&SampleParams::Alpha, 40), {10, 609.5, 10}, 610},
+        GapCase{"Eg0Negative", Si(&SampleParams::Eg0, -0.1), {10, 1000, 10}, 10},
+        // Eg(300 K) divides by zero: minus infinity; below 300 K the gap widens.
+        GapCase{"BetaMinusT", Si(&SampleParams::Beta, -300), {10, 1000, 10}, 300},
+        // A gap of exactly 0 is a gap.
+        GapCase{"GapZero", {0, 0, 0, 0.33, 0.55, 6}, {10, 1000, 10}, std::nullopt},
+        // 0/0 at 300 K is no number, not below 0: the run stops there instead.
+        GapCase{"GapNotANumber", {1.17, 0, -300, 0.33, 0.55, 6}, {10, 1000, 10}, std::nullopt},
+        GapCase{"NoPoint", Si(&SampleParams::Eg0, -0.1), {20, 10, 1}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NegativeGap, MessageNamesTheTemperature) {
+  EXPECT_EQ(NegativeGapMessage(610).Format(),
+            "T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。");
+  EXPECT_TRUE(NegativeGapMessage(601.7).Format().starts_with("T = 601.7 K で"));
+}
 
 }  // namespace
 }  // namespace olvasti

@@ -246,6 +246,7 @@ void ExpectSameRun(const RecordingHost& got, const SweepResult& gotResult, const
   for (std::size_t i = 0; i < got.points.size(); ++i) {
     ASSERT_TRUE(SameBits(got.points[i].Point, want.points[i].Point)) << "point " << i;
     ASSERT_EQ(got.points[i].Type, want.points[i].Type) << "point " << i;
+    ASSERT_EQ(got.points[i].Index, want.points[i].Index) << "point " << i;
   }
   for (std::size_t i = 0; i < got.progress.size(); ++i)
     ASSERT_TRUE(SameProgress(got.progress[i], want.progress[i])) << "progress " << i;
@@ -307,21 +308,24 @@ TEST(RunSweepOnThreads, AsksForTheMaterialRowOnce) {
                                                   in.Acceptors)));
 }
 
-// A run that goes on after one of its points gives the rest of the run, and
-// ProgressAt gives at each point what the cursor gave there.
+// A run that goes on after one of its points, by its index, gives the rest
+// of the run, and ProgressAt gives at each point what the cursor gave there.
 TEST(RunSweepFrom, GoesOnAfterAPointAsTheWholeRunWould) {
-  for (const SweepRange& range : {SweepRange{10, 1000, 10}, SweepRange{10.5, 20, 1}, SweepRange{1, 100, 0.1}}) {
+  for (const SweepRange& range : {SweepRange{10, 1000, 10}, SweepRange{10.5, 20, 1}, SweepRange{1, 100, 0.1},
+                                  SweepRange{10.2, 10.9, 0.1}}) {
     SweepInputs in = WorkedInputs();
     in.Range = range;
     RecordingHost whole;
     RunSweep(in, whole);
     ASSERT_GT(whole.points.size(), 3u);
-    for (std::size_t k = 0; k < whole.points.size(); ++k)
-      ASSERT_TRUE(SameProgress(ProgressAt(range, whole.points[k].Point.T), whole.progress[k])) << k;
+    for (std::size_t k = 0; k < whole.points.size(); ++k) {
+      ASSERT_EQ(whole.points[k].Index, k);
+      ASSERT_TRUE(SameProgress(ProgressAt(TemperatureGrid(range), whole.points[k].Index), whole.progress[k])) << k;
+    }
     for (std::size_t k : {std::size_t{0}, std::size_t{1}, whole.points.size() / 2, whole.points.size() - 1}) {
       SCOPED_TRACE("after point " + std::to_string(k) + " of " + std::to_string(whole.points.size()));
       RecordingHost rest;
-      RunSweepFrom(SweepCursor::After(range, whole.points[k].Point.T), in.Sample, in, rest);
+      RunSweepFrom(SweepCursor::After(range, whole.points[k].Index), in.Sample, in, rest);
       ASSERT_EQ(rest.points.size(), whole.points.size() - k - 1);
       for (std::size_t i = 0; i < rest.points.size(); ++i) {
         ASSERT_TRUE(SameBits(rest.points[i].Point, whole.points[k + 1 + i].Point)) << i;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "core/sweep/Sweep.h"
 #include "core/sweep/RangeCheck.h"
+#include "core/text/NumberText.h"
+#include "SweepCases.h"
 
 namespace olvasti {
 namespace {
@@ -36,11 +39,11 @@ SweepTrace Sweep(const SweepRange& range, std::size_t limit = 200000) {
   return trace;
 }
 
-// Start, Start+Step, (Start+Step)+Step, ...: the worker's repeated addition.
-std::vector<double> Accumulated(double start, double step, std::size_t count) {
+// Start, Start+Step, Start+2*Step, ...: whole steps, exact in doubles for
+// the steps these cases use.
+std::vector<double> Multiples(double start, double step, std::size_t count) {
   std::vector<double> out;
-  double t = start;
-  for (std::size_t i = 0; i < count; ++i, t += step) out.push_back(t);
+  for (std::size_t i = 0; i < count; ++i) out.push_back(start + static_cast<double>(i) * step);
   return out;
 }
 
@@ -50,7 +53,7 @@ std::string Label(const char* number) { return number + std::string(" %　"); }
 TEST(SweepCursor, DefaultRange) {
   const SweepTrace t = Sweep({10, 1000, 10});
   ASSERT_EQ(t.temperatures.size(), 100u);
-  EXPECT_EQ(t.temperatures, Accumulated(10, 10, 100));
+  EXPECT_EQ(t.temperatures, Multiples(10, 10, 100));
   EXPECT_EQ(t.temperatures.back(), 1000);
   EXPECT_EQ(t.progress.front().StepCount, 99);
   EXPECT_EQ(t.progress.front().BarMax, 990);
@@ -71,13 +74,13 @@ TEST(SweepCursor, EndRaisedToWholeKelvinAfterFirstPoint) {
   EXPECT_EQ(cursor.Range().End, 100);
 
   const SweepTrace t = Sweep({10, 99.5, 10});
-  EXPECT_EQ(t.temperatures, Accumulated(10, 10, 10));  // 10 .. 100
+  EXPECT_EQ(t.temperatures, Multiples(10, 10, 10));  // 10 .. 100
   EXPECT_EQ(t.labels.back(), "完 了");
 }
 
 TEST(SweepCursor, EndRaisedBeyondLastPoint) {
   const SweepTrace t = Sweep({10, 95.5, 10});
-  EXPECT_EQ(t.temperatures, Accumulated(10, 10, 9));  // 10 .. 90
+  EXPECT_EQ(t.temperatures, Multiples(10, 10, 9));  // 10 .. 90
   EXPECT_EQ(t.finalRange.End, 96);
   EXPECT_EQ(t.progress.back().StepCount, 8);
   EXPECT_DOUBLE_EQ(t.progress.back().Percent, 100);
@@ -86,7 +89,7 @@ TEST(SweepCursor, EndRaisedBeyondLastPoint) {
 
 TEST(SweepCursor, FractionalStartNeverCompletes) {
   const SweepTrace t = Sweep({10.5, 20, 1});
-  EXPECT_EQ(t.temperatures, Accumulated(10.5, 1, 10));  // 10.5 .. 19.5
+  EXPECT_EQ(t.temperatures, Multiples(10.5, 1, 10));  // 10.5 .. 19.5
   EXPECT_EQ(t.finalRange.Start, 11);
   EXPECT_EQ(t.progress.front().StepCount, 9);
   EXPECT_EQ(t.labels.front(), Label("-5.6"));
@@ -124,18 +127,88 @@ TEST(SweepCursor, CollapsedSpanCompletesOnlyAtTheLastPoint) {
   EXPECT_EQ(t.labels.back(), "完 了");
 }
 
-// Temperatures come from repeated addition; with a step of 0.1 that differs
-// from Start + i*Step, and the sequence must be the accumulated one.
-TEST(SweepCursor, TemperaturesByRepeatedAddition) {
-  const SweepTrace t = Sweep({10, 20, 0.1});
-  const std::vector<double> expected = Accumulated(10, 0.1, t.temperatures.size());
-  EXPECT_EQ(t.temperatures, expected);
-  bool differsFromMultiples = false;
-  for (std::size_t i = 0; i < expected.size(); ++i)
-    differsFromMultiples |= expected[i] != 10 + static_cast<double>(i) * 0.1;
-  EXPECT_TRUE(differsFromMultiples) << "the case does not tell the two ways apart";
-  EXPECT_LE(t.temperatures.back(), 20);
-  EXPECT_GT(t.temperatures.back() + 0.1, 20);
+// The end raised to whole kelvin is the last point when it lies on the
+// grid: repeated addition of a step that is no double (0.1, 0.01) ended a
+// little short of it and lost the point, or reached it with noise.
+struct EndCase {
+  const char* name;
+  SweepRange range;
+  std::size_t points;
+  double last;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class RunEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(RunEnd, LastPointAndCount) {
+  const EndCase& c = GetParam();
+  const SweepTrace t = Sweep(c.range);
+  ASSERT_EQ(t.temperatures.size(), c.points);
+  EXPECT_EQ(t.temperatures.back(), c.last);
+  EXPECT_EQ(t.labels.back(), "完 了");
+  EXPECT_TRUE(std::is_sorted(t.temperatures.begin(), t.temperatures.end()));
+}
+
+// 10 + 1000 steps of 10/(1000 - d) K lies d steps beyond 20 K: on the grid
+// within 1e-9 of a step, else not.
+constexpr double kStepsShort = 5e-10;
+constexpr double kStepsOff = 5e-8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweep, RunEnd,
+    ::testing::Values(EndCase{"tenths", {10, 1000, 0.1}, 9901, 1000},
+                      EndCase{"hundredths", {10, 1000, 0.01}, 99001, 1000},
+                      EndCase{"stepOfNoShortBinary", {1, 1000, 0.37}, 2701, 1000},
+                      // 999 / 0.27 is 3699.9999999999995 in doubles.
+                      EndCase{"quotientJustShort", {1, 1000, 0.27}, 3701, 1000},
+                      EndCase{"endRaised", {10, 99.5, 10}, 10, 100},
+                      EndCase{"endWithinToleranceIsTheEnd", {10, 20, 10 / (1000 - kStepsShort)}, 1001, 20},
+                      EndCase{"endBeyondToleranceIsNot", {10, 20, 10 / (1000 - kStepsOff)}, 1000,
+                              10 + 999 * (10 / (1000 - kStepsOff))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each temperature is Start + i*Step as typed, in decimal: the double that
+// reads as its decimal text, never a neighbour with noise in the last digit.
+struct DecimalCase {
+  SweepRange range;
+  int decimals;  // of the step
+};
+
+class DecimalTemperatures : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalTemperatures, ReadAsTyped) {
+  const DecimalCase& c = GetParam();
+  const SweepTrace t = Sweep(c.range);
+  for (std::size_t i = 0; i < t.temperatures.size(); ++i) {
+    const std::string text = FormatShortest(t.temperatures[i]);
+    const std::size_t point = text.find('.');
+    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    ASSERT_LE(decimals, static_cast<std::size_t>(c.decimals)) << i << ": " << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, DecimalTemperatures,
+                         ::testing::Values(DecimalCase{{10, 1000, 0.1}, 1}, DecimalCase{{10, 1000, 0.01}, 2},
+                                           DecimalCase{{1, 1000, 0.37}, 2}, DecimalCase{{10.5, 20, 0.3}, 1},
+                                           DecimalCase{{0.001, 1, 0.003}, 3}));
+
+TEST(SweepCursor, TemperaturesOfTheRunAsTyped) {
+  const SweepTrace t = Sweep({10, 1000, 0.1});
+  EXPECT_EQ(FormatShortest(t.temperatures[3]), "10.3");  // three additions: 10.299999999999999
+  EXPECT_EQ(FormatShortest(t.temperatures[37]), "13.7");
+  EXPECT_EQ(FormatShortest(t.temperatures[9899]), "999.9");
+  EXPECT_EQ(t.temperatures[3], StrToFloat("10.3"));
+}
+
+// A step whose decimal form does not fit exact integers: T is the double
+// nearest to Start + i*Step, with one rounding.
+TEST(SweepCursor, LongDecimalsRoundOnce) {
+  const double step = 0.123456789012345678;
+  const SweepTrace t = Sweep({999.5, 1000, step});
+  ASSERT_EQ(t.temperatures.size(), 5u);
+  for (std::size_t i = 0; i < t.temperatures.size(); ++i)
+    EXPECT_EQ(t.temperatures[i], std::fma(static_cast<double>(i), step, 999.5)) << i;
 }
 
 // A temperature that no longer rises would never pass the end: the sweep
@@ -296,11 +369,12 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"limitBeforeStepTooSmall", {10, 1200, 1e-300}, true, V::AboveLimit, kAboveLimit}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The step check against the cursor itself: a range with the smallest
-// accepted step passes its end; with the largest refused one it stalls.
+// The step check at its edge: the smallest accepted step raises the end,
+// the largest refused one leaves it as it is; a run with the accepted step
+// reaches its end, its temperatures never falling.
 class StepAtTheEnd : public ::testing::TestWithParam<double> {};
 
-TEST_P(StepAtTheEnd, AcceptedStepPassesTheEndRefusedStepStalls) {
+TEST_P(StepAtTheEnd, AcceptedStepRaisesTheEndRefusedStepDoesNot) {
   const double end = GetParam();
   const double halfSpacing = (std::nextafter(end, 2 * end) - end) / 2;
   struct Trial {
@@ -312,15 +386,14 @@ TEST_P(StepAtTheEnd, AcceptedStepPassesTheEndRefusedStepStalls) {
     const SweepRange range{end - 20 * trial.step, end, trial.step};
     ASSERT_LT(range.Start, range.End);
     EXPECT_EQ(CheckRange(range), trial.verdict) << trial.step;
-    SweepCursor cursor(range);
-    for (int i = 0; i < 1000 && cursor.HasPoint(); ++i) {
-      cursor.Progress();
-      cursor.Advance();
-    }
-    ASSERT_FALSE(cursor.HasPoint());
-    const bool passedTheEnd = cursor.Temperature() > cursor.Range().End;
-    EXPECT_EQ(passedTheEnd, trial.verdict == RangeVerdict::Ok) << trial.step;
+    EXPECT_EQ(end + trial.step > end, trial.verdict == RangeVerdict::Ok) << trial.step;
   }
+  const double step = std::nextafter(halfSpacing, 1.0);
+  const std::vector<double> T = RunTemperatures({end - 20 * step, end, step});
+  EXPECT_GE(T.size(), 20u);
+  EXPECT_LE(T.size(), 22u);
+  EXPECT_EQ(T.back(), end);
+  EXPECT_TRUE(std::is_sorted(T.begin(), T.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(RangeCheck, StepAtTheEnd, ::testing::Values(1.0, 20.0, 1000.0));
@@ -340,15 +413,15 @@ class PointCount : public ::testing::TestWithParam<CountCase> {};
 TEST_P(PointCount, EstimateMatchesTheCursor) {
   const CountCase& c = GetParam();
   EXPECT_EQ(EstimatedPointCount(c.range), c.points);
-  const double made = static_cast<double>(Sweep(c.range).temperatures.size());
-  EXPECT_LE(std::fabs(made - c.points), 1) << made;
+  EXPECT_EQ(static_cast<double>(Sweep(c.range).temperatures.size()), c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(RangeCheck, PointCount,
                          ::testing::Values(CountCase{{10, 1000, 10}, 100}, CountCase{{10, 99.5, 10}, 10},
                                            CountCase{{10, 95.5, 10}, 9}, CountCase{{10, 15, 10}, 1},
                                            CountCase{{10.5, 20, 1}, 10}, CountCase{{10, 20, 0.1}, 101},
-                                           CountCase{{20, 10, 1}, 0}));
+                                           CountCase{{10, 1000, 0.1}, 9901}, CountCase{{10, 1000, 0.01}, 99001},
+                                           CountCase{{10.2, 10.9, 0.1}, 9}, CountCase{{20, 10, 1}, 0}));
 
 TEST(PointCount, LimitOfTheWindow) {
   EXPECT_EQ(EstimatedPointCount({10, 1000, 1e-4}), 9'900'001);

@@ -121,6 +121,9 @@ class ExportCommandsTest : public QObject {
                     {1, 200, 0.25},
                     MaterialConstants(Material::Si)});
     QTest::newRow("no impurities") << NpBytes({"Ge", {}, {}, {100, 300, 10}, MaterialConstants(Material::Ge)});
+    // Temperatures that are no short binary fractions, up to the end.
+    QTest::newRow("tenths") << NpBytes({"Si", {{"Sb", "1e16", "39"}}, {{"B", "1e10", "45"}}, {10, 100, 0.1},
+                                        MaterialConstants(Material::Si)});
   }
 
   void csvIsTheBatchCommandsWithIonisation() {

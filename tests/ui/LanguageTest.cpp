@@ -154,7 +154,8 @@ class LanguageTest : public QObject {
     dialogs.FileNames.push_back(std::nullopt);
     Guarded([this] { d_.Files().OpenInputs(); });
     d_.Files().OpenFile(TestData("unknown-statistics.n_p"));
-    d_.Files().OpenFile(TestData("beta-minus-t.n_p"));
+    d_.Files().OpenFile(TestData("negative-gap.n_p"));
+    d_.Files().OpenFile(TestData("gap-not-a-number.n_p"));
     WaitForRunEnd();
     Guarded([this] { d_.Exports().ExportCsv(); });
     d_.resultTabs()->setCurrentIndex(5);
@@ -537,6 +538,7 @@ QStringList LanguageTest::ExpectedJapaneseMessages() {
       QStringLiteral("警告: 保存しませんでした。"),
       QStringLiteral("警告: ファイルが開けませんでした。"),
       QStringLiteral("Olvastiのプログラム: 統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です."),
+      QStringLiteral("Olvastiのプログラム: T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。"),
       QStringLiteral("Olvastiのプログラム: T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。試料詳細の値を確かめてください"),
       QStringLiteral("Olvastiのプログラム: グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください"),
   };

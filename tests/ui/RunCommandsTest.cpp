@@ -9,6 +9,7 @@
 #include "Tolerance.h"
 #include "WindowDriver.h"
 #include "core/physics/Solver.h"
+#include "core/sweep/SampleCheck.h"
 #include "core/text/NumberText.h"
 #include "core/text/ResultFormat.h"
 #include "widgets/QtText.h"
@@ -381,6 +382,13 @@ class RunCommandsTest : public QObject {
                                     << "正孔の有効質量比 mh*/m0 を0より大きくしてください";
     QTest::newRow("Mc 0") << false << 5 << "0" << "伝導帯の谷の数 Mc を0より大きくしてください";
     QTest::newRow("Mc 0 with Si chosen: Si's row is in force") << true << 5 << "0" << "";
+    // Eg(T) = Eg(0) - 4.73e-4 T^2/(T + 636) eV: below 0 from the first point,
+    // or only at the last; exactly 0 is a gap.
+    QTest::newRow("Eg(0) 0.04: no gap at 300 K")
+        << false << 0 << "0.04" << "T = 300 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。";
+    QTest::newRow("Eg(0) 0.048: no gap at the last point")
+        << false << 0 << "0.048" << "T = 310 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。";
+    QTest::newRow("Eg(0) -1 with Si chosen: Si's row is in force") << true << 0 << "-1" << "";
   }
   void senselessSampleConstants() {
     QFETCH(bool, material);
@@ -410,6 +418,15 @@ class RunCommandsTest : public QObject {
   void openedFileWithoutASample() {
     driver_.OpenFile(TestData("no-sample-chosen.n_p"));
     QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(kSampleNotChosenMessage)});
+    QVERIFY(driver_.Worker() == nullptr);
+    QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
+  }
+
+  // Si with alpha 40 opened: refused before the first point, naming the
+  // first temperature of the run without a gap.
+  void openedFileWithNegativeGap() {
+    driver_.OpenFile(TestData("negative-gap.n_p"));
+    QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(NegativeGapMessage(610).Format())});
     QVERIFY(driver_.Worker() == nullptr);
     QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
   }
@@ -805,7 +822,7 @@ class RunCommandsTest : public QObject {
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 
-  // beta = -300 K: Eg(T) divides by zero at 300 K. The points up to 290 K
+  // alpha = 0, beta = -300 K: Eg(T) is 0/0 at 300 K. The points up to 290 K
   // stay; the message comes once the run has ended and the buttons are idle.
   void pointNotFiniteStopsTheRunWithAMessage() {
     QStringList stateAtMessage;
@@ -815,7 +832,7 @@ class RunCommandsTest : public QObject {
                                       << QString::number(driver_.Worker() == nullptr)
                                       << QString::number(driver_.Dialogs().Messages.size());
                      });
-    driver_.OpenFile(TestData("beta-minus-t.n_p"));
+    driver_.OpenFile(TestData("gap-not-a-number.n_p"));
     WAIT_FOR_RUN_END(driver_);
     QCOMPARE(stateAtMessage, (QStringList{"Idle", "1", "1"}));
     QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{PlainMessage(NotFinitePointMessage(300).Format())});
@@ -826,7 +843,7 @@ class RunCommandsTest : public QObject {
     for (SeriesChart* chart : driver_.Charts()) QCOMPARE(chart->PointCount(), 29);
     // The progress of 290 K, the last point shown.
     QCOMPARE(driver_.percentLabel()->text(),
-             Q(ProgressLabel(ProgressAt(driver_.Runs().CurrentRange(), 290))));
+             Q(ProgressLabel(ProgressAt(TemperatureGrid(driver_.Runs().CurrentRange()), 28))));
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 

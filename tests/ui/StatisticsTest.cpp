@@ -11,6 +11,7 @@
 #include "core/physics/BoltzmannValidity.h"
 #include "core/physics/Solver.h"
 #include "widgets/ShadedSpanOverlay.h"
+#include "widgets/Translation.h"
 
 using namespace olvasti;
 using namespace olvasti::test;
@@ -174,13 +175,12 @@ class StatisticsTest : public QObject {
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), kDegenerateWarning);
     // The core's own text for the same span.
-    ValiditySpan span;
-    for (int i = 1; i <= 100; ++i) span.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-    QCOMPARE(label->text(), QString::fromStdString(BoltzmannWarning(span).Format()));
+    ValiditySpans spans;
+    for (int i = 1; i <= 100; ++i) spans.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
+    QCOMPARE(label->text(), QString::fromStdString(BoltzmannWarning(spans).Format()));
     // Shaded over 1000/T of 980 K to 100 K on the Fermi-level chart.
     QVERIFY(Span().Shown());
-    QCOMPARE(Span().From(), 1000.0 / 980);
-    QCOMPARE(Span().To(), 1000.0 / 100);
+    QCOMPARE(Span().Spans(), (std::vector<ShadedSpanOverlay::Span>{{1000.0 / 980, 1000.0 / 100}}));
     QCOMPARE(Span().parentPlot(), d_.fermiLevelChart());
     ExpectKeptPointsOf(Statistics::Boltzmann);
   }
@@ -209,21 +209,51 @@ class StatisticsTest : public QObject {
       if (w->isVisible())
         QVERIFY2(!w->geometry().intersects(label->geometry()), qPrintable(w->objectName()));
     }
-    // Room for the longest span text: six digits at both ends.
-    const QString longest = QString::fromStdString(BoltzmannWarning([] {
-      ValiditySpan s;
-      CarrierPoint p;
-      p.T = 123.457;
-      p.Eg = 1e-30;  // any EF is then beyond Ec
-      s.Add(p);
-      p.T = 999.999;
-      s.Add(p);
+    // Room for the longest text, in either language: five spans with six
+    // digits at both ends, and more after them.
+    const Message longest = BoltzmannWarning([] {
+      ValiditySpans s;
+      CarrierPoint fails;
+      fails.Eg = 1e-30;  // any EF is then beyond Ec
+      CarrierPoint holds;
+      holds.T = 300;
+      holds.Eg = 1.8e-19;
+      holds.EF = 0.9e-19L;  // midgap, 22 kT from either edge
+      for (int i = 0; i < 6; ++i) {
+        fails.T = 123.457;
+        s.Add(fails);
+        fails.T = 999.999;
+        s.Add(fails);
+        s.Add(holds);
+      }
       return s;
-    }()).Format());
-    QVERIFY(longest.contains(QStringLiteral("123.457〜999.999")));
-    label->setText(longest);
+    }());
+    const QString japanese = QString::fromStdString(longest.Format());
+    QCOMPARE(japanese.count(QStringLiteral("123.457〜999.999 K")), 5);
+    QVERIFY(japanese.contains(QStringLiteral("K, … で")));
     const int room = d_.statusBar()->geometry().top() - label->y();
-    QVERIFY(label->heightForWidth(label->width()) <= room);
+    for (const Language language : {Language::Japanese, Language::English}) {
+      UseLanguage(language);
+      label->setText(Tr(longest));
+      QVERIFY2(label->heightForWidth(label->width()) <= room, qPrintable(label->text()));
+    }
+    QVERIFY(label->text().startsWith(QStringLiteral("At T = 123.457–999.999 K, 123.457–999.999 K, ")));
+    UseLanguage(Language::Japanese);
+  }
+
+  // Ge with arsenic 3e17 leaves the Boltzmann ground at 30 to 180 K and at
+  // 790 to 1000 K: both spans named and shaded, the valid points between
+  // them neither.
+  void warningNamesAndShadesEachSpan() {
+    d_.OpenFile(TestData("germanium-arsenic.n_p"));  // Open runs it
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 100);
+    QVERIFY(WarningShown());
+    QCOMPARE(d_.boltzmannWarningLabel()->text(),
+             QStringLiteral("T = 30〜180 K, 790〜1000 K で EF がバンド端から 3kT 以内にあり、"
+                            "ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください"));
+    QCOMPARE(Span().Spans(), (std::vector<ShadedSpanOverlay::Span>{{1000.0 / 180, 1000.0 / 30},
+                                                                   {1000.0 / 1000, 1000.0 / 790}}));
   }
 
   void noWarningWhereBoltzmannHolds_data() {
@@ -308,7 +338,7 @@ class StatisticsTest : public QObject {
     const double last = 10.0 * shown;
     QCOMPARE(d_.boltzmannWarningLabel()->text(),
              QString(kDegenerateWarning).replace(QStringLiteral("980"), QString::number(last)));
-    QCOMPARE(Span().From(), 1000.0 / last);
+    QCOMPARE(Span().Spans(), (std::vector<ShadedSpanOverlay::Span>{{1000.0 / last, 1000.0 / 100}}));
   }
 };
 

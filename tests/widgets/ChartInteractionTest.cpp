@@ -236,7 +236,7 @@ class ChartInteractionTest : public QObject {
 
   // ---- shaded span
 
-  void shadedSpanCoversItsXTheFullHeightUnderTheSeries() {
+  void shadedSpansCoverTheirXTheFullHeightUnderTheSeries() {
     auto chart = ShownChart(50);  // x from 1000/590 to 10, y = T
     chart->SetLine(Qt::red, 2);
     const QColor shade(0, 200, 0);
@@ -252,11 +252,10 @@ class ChartInteractionTest : public QObject {
     QVERIFY(!span->Shown());
     QVERIFY(pixel(4, 0.5) != shade);
 
-    span->ShowSpan(5, 3);  // either order
+    span->ShowSpans({{5, 3}});  // either order
     chart->FlushRedraw();
     QVERIFY(span->Shown());
-    QCOMPARE(span->From(), 3.0);
-    QCOMPARE(span->To(), 5.0);
+    QCOMPARE(span->Spans(), (std::vector<ShadedSpanOverlay::Span>{{3, 5}}));
     for (double ratio : {0.02, 0.5, 0.98}) QCOMPARE(pixel(4, ratio), shade);
     QVERIFY(pixel(2, 0.5) != shade);
     QVERIFY(pixel(8, 0.5) != shade);
@@ -268,9 +267,17 @@ class ChartInteractionTest : public QObject {
     QCOMPARE(chart->xAxis->range(), xRange);
     QCOMPARE(chart->yAxis->range(), yRange);
 
+    // Two bands leave the x between them clear.
+    span->ShowSpans({{7, 6}, {4, 3}});
+    chart->FlushRedraw();
+    QCOMPARE(pixel(3.5, 0.5), shade);
+    QCOMPARE(pixel(6.5, 0.5), shade);
+    QVERIFY(pixel(5, 0.5) != shade);
+    QVERIFY(pixel(8, 0.5) != shade);
+
     // A span of one x is a line of the pen.
-    span->setPen(QPen(shade, 1));
-    span->ShowSpan(8, 8);
+    span->SetEdge(QPen(shade, 1));
+    span->ShowSpans({{8, 8}});
     chart->FlushRedraw();
     const QColor line = pixel(8, 0.5);  // antialiased: within a few levels
     QVERIFY2(std::abs(line.red() - shade.red()) + std::abs(line.green() - shade.green()) +
@@ -278,11 +285,29 @@ class ChartInteractionTest : public QObject {
              qPrintable(line.name()));
 
     // Hidden again, and by the chart's Clear.
-    span->HideSpan();
+    span->HideSpans();
     QVERIFY(!span->Shown());
-    span->ShowSpan(3, 5);
+    span->ShowSpans({{3, 5}});
     chart->Clear();
     QVERIFY(!span->Shown());
+  }
+
+  // Bands that meet or overlap are filled once: a see-through shade is no
+  // darker where two of them meet.
+  void meetingSpansAreFilledOnce() {
+    auto chart = ShownChart(50);
+    auto* span = new ShadedSpanOverlay(chart.get(), QColor(0, 200, 0, 100), Qt::NoPen);
+    std::vector<ShadedSpanOverlay::Span> spans;
+    for (int i = 0; i < 1000; ++i) spans.push_back({3 + 0.002 * i, 3 + 0.002 * (i + 2)});
+    spans.push_back({4.5, 6});
+    span->ShowSpans(spans);
+    chart->FlushRedraw();
+    const QImage image = chart->toPixmap(385, 345).toImage();
+    const int y = chart->axisRect()->rect().center().y();
+    auto at = [&](double x) { return image.pixelColor(int(std::lround(chart->xAxis->coordToPixel(x))), y); };
+    const QColor once = at(5.5);
+    QVERIFY(once != at(2.5));
+    for (double x : {3.1, 3.5, 4.2, 4.7}) QCOMPARE(at(x), once);
   }
 
   // ---- copy from a grid
