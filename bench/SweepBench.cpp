@@ -66,9 +66,8 @@ void BM_NegativeGapCheck(benchmark::State& state) {
   const SampleParams si = MaterialConstants(Material::Si);
   const SweepRange range{10, 1000, 1e-4};
   for (auto _ : state) benchmark::DoNotOptimize(FirstNegativeGap(range, si));
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(TemperatureGrid(range).Count()));
 }
-BENCHMARK(BM_NegativeGapCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NegativeGapCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace olvasti

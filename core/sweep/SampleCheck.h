@@ -38,9 +38,9 @@ Message SampleMessage(const SampleCheck& check);
 // The first temperature of the run over `range` at which the band gap of
 // `sample` (BandGap) falls below 0; none when it stays at 0 or above at
 // every point. A gap below 0 puts Ec under Ev: the densities are then no
-// carrier densities at all (1e26 cm^-3 and more). One pass over the run's
-// temperatures, about 10 ns a point (bench: BM_NegativeGapCheck): 0.1 s
-// for the ten million points of 10 to 1000 K in steps of 1e-4 K.
+// carrier densities at all (1e26 cm^-3 and more). A few bisections of the
+// run's points, not a pass over them (bench: BM_NegativeGapCheck), so that a
+// run of a billion points is checked at once.
 std::optional<double> FirstNegativeGap(const SweepRange& range, const SampleParams& sample);
 
 // The user's message naming that temperature.

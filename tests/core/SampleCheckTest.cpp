@@ -6,6 +6,7 @@
 
 #include "core/materials/MaterialTables.h"
 #include "core/sweep/SampleCheck.h"
+#include "core/sweep/Sweep.h"
 
 namespace olvasti {
 namespace {
@@ -114,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"GapNotANumber", {1.17, 0, -300, 0.33, 0.55, 6}, {10, 1000, 10}, std::nullopt},
         GapCase{"NoPoint", Si(&SampleParams::Eg0, -0.1), {20, 10, 1}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The bisection finds what a pass over every point finds, also where the
+// gap is not monotone over the run: beta < 0 puts a pole at -beta and a turn
+// at -2 beta inside the range, alpha < 0 widens the gap with T.
+TEST(NegativeGap, AsAPassOverEveryPoint) {
+  const SweepRange range{1, 1000, 0.5};
+  const TemperatureGrid grid(range);
+  for (const double eg0 : {-0.5, 0.0, 0.3, 1.17, 5.0}) {
+    for (const double alpha : {-40.0, -4.73, 0.0, 4.73, 40.0}) {
+      for (const double beta : {-700.0, -400.0, -250.25, -100.0, -0.5, 0.0, 50.0, 636.0}) {
+        const SampleParams sample{eg0, alpha, beta, 0.33, 0.55, 6};
+        std::optional<double> pass;
+        for (std::uint64_t i = 0; i < grid.Count() && !pass; ++i)
+          if (BandGap(sample, grid.At(i)) < 0) pass = grid.At(i);
+        EXPECT_EQ(FirstNegativeGap(range, sample), pass)
+            << "Eg0 " << eg0 << ", alpha " << alpha << ", beta " << beta;
+      }
+    }
+  }
+}
 
 TEST(NegativeGap, MessageNamesTheTemperature) {
   EXPECT_EQ(NegativeGapMessage(610).Format(),
