@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window program's start-up: what the command line asks for, then the
 // window, opened on a file when one is named.

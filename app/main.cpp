@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up (app/StartUp.h), then the event loop.
 #include <QApplication>
 #include <QCoreApplication>

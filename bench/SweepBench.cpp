@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare engine loop of a long sweep: the arithmetic that olvasti-sweep
 // does per point (solve and judge) without reading, formatting or writing.
 // bench/cli-bench.sh compares the command against it.

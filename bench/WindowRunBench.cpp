@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run through the window, offscreen: opens a .n_p file as the menu
 // does (Open runs it) and prints the wall time to the end of the run, the
 // longest gap between the ticks of a 5 ms timer on the UI thread during the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # case-file.sh CASE FILE [STEP]: writes a benchmark case as a .n_p file, Si,
 # 1 to 1000 K in steps of STEP K (default 0.01: 99,901 points).
 #   1+1  one donor and one acceptor: Sb 1e16 39 meV, B 1e10 45 meV

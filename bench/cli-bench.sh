@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cli-bench.sh [BUILD_DIR]: times olvasti-sweep on a sweep of 1 to 1000 K in
 # steps of 0.01 K with five donors and five acceptors (stdout to /dev/null),
 # against the bare engine loop of the same case (BM_BareSweepLoop), and prints

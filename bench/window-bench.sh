@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # window-bench.sh [POINTS] [CASE] [BUILD_DIR]: a run of about POINTS points
 # (default 100000: 1 to 1000 K in steps of 1000/POINTS K) of CASE (1+1, 5+5
 # or 100+100, default 5+5; see case-file.sh) through the window, offscreen, with the n(T)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four charts of a sweep, drawn without a window for --png and --svg:
 // the window's chart set-up, titles naming the statistics, the band picture

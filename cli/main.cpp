@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // olvasti-sweep: computes, from a .n_p file, the sweep that opening the file
 // in the window would run, and writes every point to stdout; with --png or
 // --svg also the four charts of the sweep, drawn offscreen as the window

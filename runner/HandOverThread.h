@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worker thread for one run: created idle, started once, optionally deleted
 // when its body has returned, with pause, resume and stop requests, and a

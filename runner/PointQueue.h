@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What passes between a run's worker and the window while the run goes on:
 // the points computed and not yet shown, in order and bounded in number, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Owns the run in progress: starts its worker, passes abort, pause and resume
 // on to it, and stops and joins it when a command needs the window to itself.

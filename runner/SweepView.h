@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run needs of the window it shows its points in. The worker calls
 // these on the UI thread, one point after the other in order, never inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worker of one run. It computes the shared sweep loop from a copy of
 // its inputs on threads of its own, ahead of the view, and queues the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the coefficient tables of core/physics/FermiDirac.cpp (needs python3-mpmath,
 which the build does not: the tables are committed).
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/olvasti_<version>_amd64.deb: the build of
 # build/, then CPack's DEB generator (configured in cmake/Package.cmake).
 #   apt-get install ./build/olvasti_*.deb   installs it with what it needs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the .n_p reader and the text-to-number conversion for about a
 # minute (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer). Any
 # crash, leak, timeout or sanitizer report fails.

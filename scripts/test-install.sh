@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install and the Debian package: `cmake --install` into a scratch
 # prefix, the checks of what it installs (desktop entry, AppStream metainfo,
 # MIME type, icons, manual pages, the installed programs, the licence), then

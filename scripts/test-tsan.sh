@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The run tests and the random stress of the run commands under
 # ThreadSanitizer: any race report, deadlock report or hang fails. Only the
 # targets that run are built.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the Qt Widgets tests, whether they drive one widget or the
 // whole window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runs the tests share, without Qt: the worked case, the degenerate case
 // and the temperatures of a whole run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layer rule: core < runner < widgets < ui < app, each a top-level folder.
 
 A file may include only its own layer and the layers below it; core includes

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The English translation is complete and fits its sources.
 
     check-translations.py LUPDATE SOURCE_LIST TS_FILE [LUPDATE_OPTION...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt Test executables of the runner, the widgets and the window. Each runs
 # on the offscreen platform so that no display is needed.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The activation energy of n or p over a span of 1000/T picked on its
 // chart: the least-squares line of ln(density) against 1/kT through the

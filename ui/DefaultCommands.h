@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options menu: "デフォルト値" puts the built-in values back into the
 // inputs; "デフォルト" sets up the default case (silicon, one antimony donor,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export menu: the last run's points as CSV, the chart of the tab shown
 // as an image.

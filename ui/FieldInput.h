@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers read from what the user typed, for a start request. A text that is
 // not a number ends the request: the error box shows the conversion's

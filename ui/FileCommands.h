@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file menu: Save writes the inputs to a .n_p file, Open reads one back
 // into the window and runs it (also a file named on the command line), Exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help menu: the version dialog and the usage dialog, each made on
 // first use and kept for the window's life.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four entry fields of the impurity entry box, which the selection
 // writes levels into, the add commands read, and the defaults, Open and

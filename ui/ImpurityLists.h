@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The donor and acceptor lists: adding the entry fields as a row, deleting
 // the last row, emptying them, and reading them for a run, for the judgement

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ionised fraction of every species of the run on screen, made when
 // asked from the kept points (ResultRows) and the run's lists: what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "言語 / Language" menu: "日本語" and "English", two exclusive
 // checkable items, the language in force checked. A choice is saved for the

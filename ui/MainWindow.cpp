@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls at their fixed places, the menu, the tab
 // order, and the parts that the controls' signals reach.
 #include "ui/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. It lays out every control and the menu, and assembles the
 // parts that do the work; each part holds the controls it needs:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The points shown since the results were last emptied, as numbers: one
 // record a point, in the order shown (rising T). The one store of a run's

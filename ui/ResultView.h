@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of a run as the window shows them: the four charts, the band
 // picture over the Fermi level, the chart of ionised fractions, the

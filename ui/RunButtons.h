@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five run buttons (実行, クリア, 中止, 一時停止, 再開) and the patterns
 // of enabled buttons that the run commands switch between.

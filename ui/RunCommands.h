@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run buttons' commands: start a run from the inputs, clear, abort,
 // pause and resume; and the run state the other commands consult.

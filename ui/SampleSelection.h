@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sample, species and doping-mode choices: the working sample constants,
 // the detail fields that show them, the species lists and their level

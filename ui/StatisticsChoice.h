@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options menu's choice of carrier statistics: "ボルツマン近似" (the
 // default) or "フェルミ・ディラック統計", two exclusive checkable items. A run

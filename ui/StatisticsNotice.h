@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window says about the statistics of the results on screen: the
 // chart titles (the ionised fractions' too) name them, and after a Boltzmann

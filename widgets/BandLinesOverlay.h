@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The band picture over a Fermi-level chart: the conduction-band edge Ec(T)
 // and the valence-band edge Ev = 0 as solid lines, each donor level Ec - ΔED

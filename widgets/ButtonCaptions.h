@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Button captions that fit their buttons. The controls keep the places and
 // sizes they were laid out with; a caption wider than its button (a font

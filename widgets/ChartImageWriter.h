@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart written to an image file: PNG, SVG or PDF, chosen by the name's
 // extension.

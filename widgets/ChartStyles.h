@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look of the four result charts, shared by the window and the batch
 // command's chart images: size, titles (and the statistics they name), footer,

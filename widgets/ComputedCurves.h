@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A family of curves over a chart that share their points' x and whose
 // values are computed as they are drawn, from a source the chart does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes and file dialogs behind a replaceable service, so that tests
 // can answer them. The application's title is the caption of the plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's two typefaces: IPAPGothic for the proportional Gothic of the
 // controls, IPAPMincho for the proportional Mincho of the chart captions and

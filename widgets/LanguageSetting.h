@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language chosen in the window's language menu, kept between starts in
 // the user's settings (QSettings: ~/.config/olvasti/olvasti.conf).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our texts are UTF-8 std::string_view constants; Qt wants QString.
 

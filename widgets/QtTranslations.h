@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the standard buttons OK, キャンセル, はい, いいえ; the file
 // dialogs' captions) in the language of the window, from the translations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart with one fast line series: Append and Clear, a logarithmic or linear
 // left axis with a label format pattern (a logarithmic one labels a handful of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Point storage of a chart line: QCustomPlot's container, kept in ascending x.
 

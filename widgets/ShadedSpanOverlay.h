@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shaded bands over a chart's plot area, each between two x values and the
 // full height of the area, drawn under the series: e.g. where a run leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A span of x picked on a chart with the mouse, and what is read off it:
 // a straight line with a caption beside it, or a note instead. A drag with

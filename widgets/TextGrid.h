@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid of text cells over a Qt item model. Cells(col, row) addresses every
 // cell, also outside the current row and column counts: such cells are kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts in the language chosen at start. They are written in
 // Japanese and marked with OLVASTI_TR_NOOP (core/text/Message.h); English

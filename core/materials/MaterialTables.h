@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Built-in reference data: the only home of material constants, impurity
 // levels and default densities.

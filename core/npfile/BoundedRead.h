@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file whole, but never more than a bound: a .n_p file is a few
 // kilobytes, and anything far larger (or endless, like /dev/zero or a pipe

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inputs of one calculation: what Save writes into a .n_p file, what Open
 // restores into the window, and what the batch command runs. The lists are

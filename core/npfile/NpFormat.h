@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .n_p result file: the inputs of one calculation as Shift-JIS text with
 // CR LF line ends, in five sections opened by fixed marker lines, and a sixth

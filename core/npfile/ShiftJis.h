@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text conversions between the program's UTF-8 and the Shift-JIS (code page
 // 932) bytes of .n_p files, through glibc iconv.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Activation energy of a carrier density: the least-squares line of
 // ln(density) against 1/kT over a temperature range of a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/physics/BoltzmannValidity.h"
 
 #include "core/text/FixedTexts.h"

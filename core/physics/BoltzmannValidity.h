@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a Boltzmann run leaves the approximation's ground: the Boltzmann tail
 // stands in for the Fermi-Dirac occupation only while EF keeps a few kT away

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The complete Fermi-Dirac integral of order 1/2, which counts the carriers of
 // a parabolic band when the Boltzmann tail is not good enough.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carrier statistics of a semiconductor. Energies are measured from the
 // valence-band edge, in joules; densities in m^-3; temperatures in K.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Charge neutrality n + sum NA- = p + sum ND+, solved for EF: under Boltzmann
 // statistics by bisection across the band gap, under Fermi-Dirac statistics by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbers of the donor and acceptor lists that no sample has: a negative
 // density (a donor of -1e16 cm^-3 would act as an acceptor) or a negative

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loop of a run with its points solved on several threads, handed over
 // in order on the calling thread exactly as the one-thread loop hands them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a start request's temperature range, shared by the window and the
 // batch command. Order matters: only the first failing check speaks.

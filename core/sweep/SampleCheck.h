@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Check of the sample constants of a start request, shared by the window and
 // the batch command: constants that make every density 0 (a file saved

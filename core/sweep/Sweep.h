@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The temperature sequence of a run, its progress arithmetic, and the per-point
 // work and loop, shared by the window's worker and the batch command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of an activation energy read off a run: the caption beside the
 // fitted line, the message when a span gives none, and the batch command's

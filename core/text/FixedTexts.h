@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every fixed message, caption and status text that more than one place of
 // the program shows, in UTF-8, marked for translation (core/text/Message.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The languages the program speaks, and their names on the command line
 // (--lang ja|en). Japanese is the language its texts are written in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts are written in Japanese, in UTF-8, and translated on
 // the Qt side (widgets/Translation.h). The core has no Qt: it marks a text

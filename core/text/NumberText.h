@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between numbers and their texts. Locale-independent: the
 // decimal separator is always a point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result table's titles (marked for translation; n(T) and p(T) are the
 // same in every language) and cell texts, shared by the window's display

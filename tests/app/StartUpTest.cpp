@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's start-up: a file named on the command line opens as
 // the menu's Open opens it, a file that cannot be taken leaves the start-up
 // window as it is; the options, read and, end to end, written by the real

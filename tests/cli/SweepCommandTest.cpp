@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built olvasti-sweep on the files in tests/data and checks its
 // output and exit codes.
 

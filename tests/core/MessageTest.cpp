@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages from a template and its parts, in the language they are written
 // in: the batch command without Qt shows them so, and the window fills the
 // translated template the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // High-precision references for the solver tests (MPFR): F1/2 by quadrature
 // or by its series, and charge neutrality under either statistics solved by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's record of a point and the CSV form both programs write: the
 // record gives back the solver's point bit for bit, so that the fractions
 // made from it are those of the batch command; the CSV's fraction columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver where the balance is a difference of nearly equal numbers:
 // exact compensation, where every ionised density is 1e16 (1 - tiny), and
 // deep freeze-out, where every density is far below 1 cm^-3. Both statistics,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the .n_p reader on arbitrary bytes, and what Open and
 // Save then make of a file it accepts.
 

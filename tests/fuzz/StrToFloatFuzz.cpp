@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: text to number, and the number texts made of what it
 // accepts.
 

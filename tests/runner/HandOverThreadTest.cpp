@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over thread: hand-overs to the UI thread, also while the UI thread
 // joins; pause, resume and stop requests; the end signals Failed and
 // Finished, once; deletion when finished and by the owner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep worker and the run controller without a window: a recording view
 // stands in for it, so the order of what a run shows, the sample read at
 // each point, pause and abort are checked on the runner alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands "デフォルト" (the default case, run at once) and
 // "デフォルト値" (built-in values of the current selections), also during a run.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export menu and the band picture: the CSV of the last run read back
 // value by value, chart images in the three formats, the refusals and failed
 // writes, and the band edges and impurity levels over the Fermi level.

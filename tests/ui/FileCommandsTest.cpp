@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Open of the main window: the file's bytes, the restored inputs,
 // the run that Open starts, and every way the two commands can fail.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The donor and acceptor lists: adds, deletes, the title rows, the empty-field
 // message, negative numbers refused, the row counters, growth beyond the
 // shown rows and the limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in English and in Japanese: every text it shows in the states
 // a user reaches (each tab, each doping mode, the sample details, runs of
 // each outcome and statistics, the Boltzmann warning, the version and usage

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens, its menu, the version and usage dialogs, exit,
 // file drop and the error guard.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a student reads off a run in the window: the ionised fraction of
 // each species on its own chart, filled as the run goes, and activation
 // energies from spans picked on n(T) and p(T), the same as the core's fit

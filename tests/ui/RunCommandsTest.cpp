@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs through the window: the worker's points and progress, the start
 // request's checks and messages, abort, pause, resume, clear, the result
 // table and charts, and closing the window during a run.

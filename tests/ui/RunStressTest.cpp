@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of the run commands and the defaults commands on short
 // sweeps, with the event loop turning between them. After every step the
 // buttons must show the pattern of the run's real state; at the end of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sample, species and doping-mode selection: the sample record, the level
 // and density fields, the detail fields, the labels, the enabling of the
 // species lists and the layout of the impurity entry.

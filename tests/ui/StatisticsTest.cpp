@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrier statistics in the window: the options menu's choice, the run that
 // takes it, the chart titles that name the statistics of the results shown,
 // and the warning and shaded span after a Boltzmann run that leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one driver of the window tests: a shown main window with scripted
 // dialogs, made afresh for every test; its controls by role; the steps a

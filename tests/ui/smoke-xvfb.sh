@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test of the real program: starts it under Xvfb, finds its window by
 # its caption, and closes it the way a window manager's close box does
 # (WM_DELETE_WINDOW). The program must then end by itself with status 0.

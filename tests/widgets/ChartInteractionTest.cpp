@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading results off the widgets: zoom and pan of a series chart and the
 // range it keeps while points arrive, the hover text, the band lines and the
 // shaded span over the Fermi-level chart, and copying a selection of a text

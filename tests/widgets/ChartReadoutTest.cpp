@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a chart reads off a run beside its series: curves computed from a
 // source as they are drawn (few points a pixel column, whatever the run's
 // length), with their legend and hover text; and a span picked with the

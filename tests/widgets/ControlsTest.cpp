@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small controls: what the user does raises their events, what the
 // program sets does not.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog service: the error box's text and file filters, the scripted
 // dialogs the tests answer with, the real message boxes and file dialogs,
 // and the guard that shows an escaped error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series chart: points kept in ascending x, redraws merged and deferred
 // while hidden, the left axis's label formats, points a logarithmic axis
 // cannot show, and the chart's looks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text grid: cells kept outside the counts, column widths, emptying a row
 // and a column, editing in place and its check, the changes it tells, and
 // long runs of appended rows.
