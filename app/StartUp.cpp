@@ -40,10 +40,10 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "  --lang ja|en  表示の言語: ja は日本語、en は英語。省略するとメニューの\n"
     "                「言語 / Language」で選んだ言語、選んでいなければ日本語\n");
 // %1 is the option as typed.
-constexpr std::string_view kUnknownOption = OLVASTI_TR_NOOP("Olvasti", "olvasti: 不明なオプションです: %1");
+constexpr std::string_view kUnknownOption = OLVASTI_TR_NOOP("Olvasti", "olvasti: %1 は不明なオプションです。");
 // "--help=x": none of our options but --lang takes a value.
-constexpr std::string_view kOptionValue = OLVASTI_TR_NOOP("Olvasti", "olvasti: オプションに値は付けられません");
-constexpr std::string_view kOneFileOnly = OLVASTI_TR_NOOP("Olvasti", "olvasti: 開けるファイルは1つだけです");
+constexpr std::string_view kOptionValue = OLVASTI_TR_NOOP("Olvasti", "olvasti: オプションに値は付けられません。");
+constexpr std::string_view kOneFileOnly = OLVASTI_TR_NOOP("Olvasti", "olvasti: 開けるファイルは1つだけです。");
 constexpr std::string_view kProgramPrefix = "olvasti: ";
 
 // `status`, or a failure when the text did not reach `to`.

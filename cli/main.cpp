@@ -82,19 +82,19 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "  --version   バージョンとライセンスを表示します\n");
 // More threads than any machine this runs on has cores gain nothing.
 constexpr int kMaxJobs = 256;
-// %1 is kMaxJobs: "-j には 1 から 256 までの整数を指定してください"
+// %1 is kMaxJobs: "-j には 1 から 256 までの整数を指定してください。"
 constexpr std::string_view kJobsRefused =
-    OLVASTI_TR_NOOP("Olvasti", "-j には 1 から %1 までの整数を指定してください");
+    OLVASTI_TR_NOOP("Olvasti", "-j には 1 から %1 までの整数を指定してください。");
 constexpr std::string_view kActivationOption = "--activation";
 constexpr std::string_view kActivationRefused = OLVASTI_TR_NOOP(
-    "Olvasti", "--activation には T1:T2 の形で温度の範囲 [K] を指定してください (0 <= T1 <= T2)");
+    "Olvasti", "--activation には T1:T2 の形で温度の範囲 [K] を指定してください（0 <= T1 <= T2）。");
 constexpr std::string_view kWriteFailed = OLVASTI_TR_NOOP("Olvasti", "結果を書き込めませんでした。");
 // %1 is the option: --png, --svg, or "--lang en".
 constexpr std::string_view kNeedsQt =
-    OLVASTI_TR_NOOP("Olvasti", "%1 はこのビルドでは使えません (Qt なしでビルドされています)");
+    OLVASTI_TR_NOOP("Olvasti", "%1 はこのビルドでは使えません（Qt なしでビルドされています）。");
 // %1 is the file that failed.
 [[maybe_unused]] constexpr std::string_view kImageWriteFailed =
-    OLVASTI_TR_NOOP("Olvasti", "グラフの画像を書き込めませんでした: %1");
+    OLVASTI_TR_NOOP("Olvasti", "グラフの画像 %1 を書き込めませんでした。");
 
 // Our words in the language in force: --lang en puts English in force in a
 // build with Qt; without Qt there is no translator, and Japanese only.
@@ -365,13 +365,13 @@ struct Options {
 // `CarrierStatistics` overrides the file's choice; `Jobs` threads solve the points.
 int Run(const Options& options) {
   const auto file = ReadBoundedFile(options.Path, kNpFileLimit);
-  if (const auto* error = std::get_if<FileReadError>(&file)) {
-    PrintError(FileReadMessage(*error));
+  if (const auto* error = std::get_if<FileReadFailure>(&file)) {
+    PrintError(FileReadMessage(options.Path, *error));
     return kExitFailure;
   }
   const auto read = ReadNpFile(std::get<std::string>(file));
   if (const auto* error = std::get_if<NpReadError>(&read)) {
-    PrintError(error->UserMessage());
+    PrintError(error->UserMessage(options.Path));
     return kExitFailure;
   }
   const CalculationInputs texts = OpenedInputs(std::get<NpFile>(read));

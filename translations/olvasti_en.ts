@@ -27,19 +27,19 @@
 </translation>
     </message>
     <message>
-        <source>olvasti: 不明なオプションです: %1</source>
+        <source>olvasti: %1 は不明なオプションです。</source>
         <translation>olvasti: unknown option: %1</translation>
     </message>
     <message>
-        <source>olvasti: オプションに値は付けられません</source>
+        <source>olvasti: オプションに値は付けられません。</source>
         <translation>olvasti: this option takes no value</translation>
     </message>
     <message>
-        <source>olvasti: 開けるファイルは1つだけです</source>
+        <source>olvasti: 開けるファイルは1つだけです。</source>
         <translation>olvasti: only one file can be opened</translation>
     </message>
     <message>
-        <source>-j には 1 から %1 までの整数を指定してください</source>
+        <source>-j には 1 から %1 までの整数を指定してください。</source>
         <translation>-j takes a whole number from 1 to %1</translation>
     </message>
     <message>
@@ -47,23 +47,23 @@
         <translation>Could not write the results.</translation>
     </message>
     <message>
-        <source>%1 はこのビルドでは使えません (Qt なしでビルドされています)</source>
+        <source>%1 はこのビルドでは使えません（Qt なしでビルドされています）。</source>
         <translation>%1 is not available in this build (built without Qt)</translation>
     </message>
     <message>
-        <source>グラフの画像を書き込めませんでした: %1</source>
-        <translation>Could not write the chart image: %1</translation>
+        <source>グラフの画像 %1 を書き込めませんでした。</source>
+        <translation>Could not write the chart image %1</translation>
     </message>
     <message>
         <source>Olvastiのプログラム</source>
         <translation>Olvasti</translation>
     </message>
     <message>
-        <source>予期しないエラーが発生しました</source>
+        <source>予期しないエラーが発生しました。</source>
         <translation>An unexpected error occurred</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <source>&apos;%1&apos; は浮動小数点数ではありません。</source>
         <translation>&apos;%1&apos; is not a floating-point number</translation>
     </message>
     <message>
@@ -83,7 +83,7 @@
         <translation> %</translation>
     </message>
     <message>
-        <source>処理に時間がかかりますがよろしいですか</source>
+        <source>処理に時間がかかりますがよろしいですか。</source>
         <translation>The calculation will take a long time. Go ahead?</translation>
     </message>
     <message>
@@ -91,31 +91,31 @@
         <translation>Notice</translation>
     </message>
     <message>
-        <source>終了値を開始値より大きくしてください</source>
+        <source>終了値を開始値より大きくしてください。</source>
         <translation>Make the end greater than the start</translation>
     </message>
     <message>
-        <source>開始値または終了値を1000より大きくしないでください</source>
+        <source>開始値または終了値を1000より大きくしないでください。</source>
         <translation>Keep the start and the end at 1000 or below</translation>
     </message>
     <message>
-        <source>増加幅を0より大きくしてください</source>
+        <source>増加幅を0より大きくしてください。</source>
         <translation>Make the step greater than 0</translation>
     </message>
     <message>
-        <source>開始値を0より大きくしてください</source>
+        <source>開始値を0より大きくしてください。</source>
         <translation>Make the start greater than 0</translation>
     </message>
     <message>
-        <source>増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください</source>
+        <source>増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください。</source>
         <translation>The step is too small to raise the temperature. Make the step larger</translation>
     </message>
     <message>
-        <source>計算する温度の点が多すぎます（%1 点）。一度に計算できるのは %2 点までです。増加幅を大きくしてください</source>
+        <source>計算する温度の点が多すぎます（%1 点）。一度に計算できるのは %2 点までです。増加幅を大きくしてください。</source>
         <translation>Too many temperature points to compute (%1 points). At most %2 points can be computed at once. Make the step larger</translation>
     </message>
     <message>
-        <source>試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください</source>
+        <source>試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください。</source>
         <translation>No sample is chosen. Choose a sample, or enter values under Details</translation>
     </message>
     <message>
@@ -143,15 +143,15 @@
         <translation>Number of conduction band valleys Mc</translation>
     </message>
     <message>
-        <source>%1 を0より大きくしてください</source>
+        <source>%1 を0より大きくしてください。</source>
         <translation>Make %1 greater than 0</translation>
     </message>
     <message>
-        <source>%1 には有限の値を入れてください</source>
+        <source>%1 には有限の値を入れてください。</source>
         <translation>Enter a finite value for %1</translation>
     </message>
     <message>
-        <source>T = %1 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。試料詳細の値を確かめてください</source>
+        <source>T = %1 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。試料詳細の値を確かめてください。</source>
         <translation>At T = %1 K the results (n, p, EF, Eg) were not finite. The calculation stopped there. Check the values under Details</translation>
     </message>
     <message>
@@ -179,11 +179,11 @@
         <translation>level</translation>
     </message>
     <message>
-        <source>ドナーは100個までにしてください</source>
+        <source>ドナーは100個までにしてください。</source>
         <translation>Keep the donors to 100 or fewer</translation>
     </message>
     <message>
-        <source>アクセプタは100個までにしてください</source>
+        <source>アクセプタは100個までにしてください。</source>
         <translation>Keep the acceptors to 100 or fewer</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>Level ΔEA</translation>
     </message>
     <message>
-        <source>値が入力されていません</source>
+        <source>値が入力されていません。</source>
         <translation>No value entered</translation>
     </message>
     <message>
@@ -259,27 +259,27 @@
         <translation>Could not open the file.</translation>
     </message>
     <message>
-        <source>ファイルが大きすぎます。開けるのは 1 MiB までのファイルです。</source>
-        <translation>The file is too large. Files of up to 1 MiB can be opened.</translation>
+        <source>%1 は大きすぎます。開けるのは 1 MiB までのファイルです。</source>
+        <translation>%1 is too large. Files of up to 1 MiB can be opened.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; はShift-JISで書けない文字を含んでいます</source>
+        <source>&apos;%1&apos; はShift-JISで書けない文字を含んでいます。</source>
         <translation>&apos;%1&apos; has characters that Shift-JIS cannot hold</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; は改行などの制御文字を含んでいます</source>
+        <source>&apos;%1&apos; は改行などの制御文字を含んでいます。</source>
         <translation>&apos;%1&apos; has a line break or another control character</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; は長すぎます</source>
+        <source>&apos;%1&apos; は長すぎます。</source>
         <translation>&apos;%1&apos; is too long</translation>
     </message>
     <message>
-        <source>統計の欄の &apos;%1&apos; が読めません。統計は FermiDirac か Boltzmann です</source>
-        <translation>The statistics line &apos;%1&apos; cannot be read. The statistics are FermiDirac or Boltzmann</translation>
+        <source>%1 の %2 行目には%3が必要ですが、&apos;%4&apos; がありました。</source>
+        <translation>Line %2 of %1 should hold %3, but it reads &apos;%4&apos;.</translation>
     </message>
     <message>
-        <source>終了してよろしいですか</source>
+        <source>終了してよろしいですか。</source>
         <translation>Do you want to exit?</translation>
     </message>
     <message>
@@ -295,7 +295,7 @@
         <translation>PNG image(*.png)|*.png|SVG image(*.svg)|*.svg|PDF document(*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <source>出力する結果がありません</source>
+        <source>出力する結果がありません。</source>
         <translation>There are no results to export</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Could not save the image.</translation>
     </message>
     <message>
-        <source>画像の形式はファイル名の拡張子で選んでください: .png, .svg, .pdf</source>
+        <source>画像の形式はファイル名の拡張子（.png、.svg、.pdf）で選んでください。</source>
         <translation>Choose the image format by the file name&apos;s extension: .png, .svg, .pdf</translation>
     </message>
     <message>
@@ -315,7 +315,7 @@
         <translation>Olvasti will be in English from its next start.</translation>
     </message>
     <message>
-        <source>--lang には ja か en を指定してください (&apos;%1&apos; は使えません)</source>
+        <source>--lang には ja か en を指定してください（&apos;%1&apos; は使えません）。</source>
         <translation>--lang takes ja or en (&apos;%1&apos; is neither)</translation>
     </message>
     <message>
@@ -527,40 +527,6 @@
         <translation>Acceptor 1</translation>
     </message>
     <message>
-        <source>&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;使い方
-１：RadioGroupのドナーのみ、アクセプタのみ、ドナー,アクセプ
-&#x3000;&#x3000;タのいずれかを選ぶ。
-２：試料を選び、次にドナーまたはアクセプタを選んで、ドナー密
-&#x3000;&#x3000;度アクセプタ密度を入力する。追加ボタンを押してドナー、ア
-&#x3000;&#x3000;クセプタをStringGridに入れる。
-３：実行ボタンを押す。保存する時は保存ボタンを押し、保存。
-４；開くボタンで再度グラフなどが表示されます。
-
-更新履歴2.0
-&#x3000;試料、ドナー、アクセプタを追加しました。
-&#x3000;中止、一時停止、再開ボタンを追加しました。グラフの描写が
-&#x3000;遅いと思ったら、一時停止ボタンでグラフを止めれます。再開
-&#x3000;ボタンでグラフを再開。中止ボタンでグラフを中止します。&#x3000;
-更新履歴2.1
-&#x3000;ドナー、アクセプタを５つまでOK
-注意
-&#x3000;開くボタンを使う時はRadioGroupのドナー,アクセプタを選ん
-&#x3000;でください。</source>
-        <translation>                    How to use
-1: In the box at the top left, choose &quot;Donors only&quot;, &quot;Acceptors only&quot; or &quot;Donors, acceptors&quot;.
-2: Choose a sample, then a donor or an acceptor, and enter the donor density and the acceptor density. Press Add to put the donor or the acceptor into its list.
-3: Press Run. To save, choose Save in the File menu and save.
-4: Open in the File menu shows the charts and the rest again.
-
-Changes in 2.0
-  Samples, donors and acceptors were added.
-  The Abort, Pause and Go on buttons were added. If the charts draw too slowly, Pause stops them; Go on resumes them; Abort ends them.
-Changes in 2.1
-  Up to five donors and acceptors.
-Note
-  Before you use Open, choose &quot;Donors, acceptors&quot; in the box at the top left.</translation>
-    </message>
-    <message>
         <source>温度&#x3000;1000/T  [1000/K]</source>
         <translation>Temperature  1000/T  [1000/K]</translation>
     </message>
@@ -644,11 +610,11 @@ Note
 </translation>
     </message>
     <message>
-        <source>--activation には T1:T2 の形で温度の範囲 [K] を指定してください (0 &lt;= T1 &lt;= T2)</source>
+        <source>--activation には T1:T2 の形で温度の範囲 [K] を指定してください（0 &lt;= T1 &lt;= T2）。</source>
         <translation>Give --activation a temperature span [K] as T1:T2 (0 &lt;= T1 &lt;= T2)</translation>
     </message>
     <message>
-        <source>グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください</source>
+        <source>グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください。</source>
         <translation>Open a chart tab (Electrons, Holes, Fermi level, Band gap, Ionised) before saving</translation>
     </message>
     <message>
@@ -664,15 +630,15 @@ Note
         <translation>Ea = %1 meV (%2–%3 K, %4 points)</translation>
     </message>
     <message>
-        <source>%1: T = %2〜%3 K の範囲に使える点（濃度が正の点）がなく、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください</source>
+        <source>%1: T = %2〜%3 K の範囲に使える点（濃度が正の点）がなく、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください。</source>
         <translation>%1: T = %2 to %3 K holds no usable point (one with a density above zero), so there is no activation energy. Pick a span with two points or more</translation>
     </message>
     <message>
-        <source>%1: T = %2〜%3 K の範囲に使える点（濃度が正の点）が 1 点しかなく、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください</source>
+        <source>%1: T = %2〜%3 K の範囲に使える点（濃度が正の点）が 1 点しかなく、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください。</source>
         <translation>%1: T = %2 to %3 K holds only 1 usable point (one with a density above zero), so there is no activation energy. Pick a span with two points or more</translation>
     </message>
     <message>
-        <source>%1: T = %2〜%3 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません</source>
+        <source>%1: T = %2〜%3 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません。</source>
         <translation>%1: every point of T = %2 to %3 K has the same temperature, so there is no activation energy</translation>
     </message>
     <message>
@@ -696,24 +662,252 @@ Note
         <translation>%1 list, row %2: the %3 is negative; make it 0 or more.</translation>
     </message>
     <message>
-        <source>%1 行目の &apos;%2&apos; が読めません（試料詳細のあとに置けるのは統計の欄と空行だけです）。</source>
-        <translation>Line %1 &apos;%2&apos; cannot be read (only the statistics section and blank lines may follow the sample details).</translation>
+        <source>%1 の %2 行目は長すぎます（1 行は %3 バイトまでです）。</source>
+        <translation>Line %2 of %1 is too long (a line holds at most %3 bytes).</translation>
     </message>
     <message>
-        <source>%1 行目 &apos;%2&apos; の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。</source>
-        <translation>Line %1 &apos;%2&apos; cannot be read: it has a CR within the line (a CR may only stand in the CR LF that ends a line).</translation>
+        <source>%1 の %2 行目 &apos;%3&apos; の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。</source>
+        <translation>Line %2 of %1 &apos;%3&apos; cannot be read: it has a CR within the line (a CR may only stand in the CR LF that ends a line).</translation>
     </message>
     <message>
         <source>T = %1 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。</source>
         <translation>At T = %1 K the band gap Eg(T) falls below 0: check Eg(0), α and β under Details.</translation>
     </message>
     <message>
-        <source>T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください</source>
+        <source>T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください。</source>
         <translation>At T = %1, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. Compute with Fermi-Dirac statistics</translation>
     </message>
     <message>
         <source>%1〜%2 K</source>
         <translation>%1–%2 K</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>読む権限がありません</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>パスの途中にフォルダでないものがあります</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>読み取りでエラーが起きました</source>
+        <translation>a read error occurred</translation>
+    </message>
+    <message>
+        <source>パイプかソケットで、ファイルではありません</source>
+        <translation>it is a pipe or a socket, not a file</translation>
+    </message>
+    <message>
+        <source>試料の見出し（%1）</source>
+        <translation>the sample heading (%1)</translation>
+    </message>
+    <message>
+        <source>試料の名前</source>
+        <translation>the sample name</translation>
+    </message>
+    <message>
+        <source>ドナーの見出し（%1）</source>
+        <translation>the donor heading (%1)</translation>
+    </message>
+    <message>
+        <source>ドナー %1 の名前かアクセプタの見出し</source>
+        <translation>the name of donor %1 or the acceptor heading</translation>
+    </message>
+    <message>
+        <source>アクセプタの見出し（%1）</source>
+        <translation>the acceptor heading (%1)</translation>
+    </message>
+    <message>
+        <source>ドナー %1 の密度</source>
+        <translation>the density of donor %1</translation>
+    </message>
+    <message>
+        <source>ドナー %1 の準位</source>
+        <translation>the level of donor %1</translation>
+    </message>
+    <message>
+        <source>アクセプタ %1 の名前か温度設定の見出し</source>
+        <translation>the name of acceptor %1 or the temperature heading</translation>
+    </message>
+    <message>
+        <source>温度設定の見出し（%1）</source>
+        <translation>the temperature heading (%1)</translation>
+    </message>
+    <message>
+        <source>アクセプタ %1 の密度</source>
+        <translation>the density of acceptor %1</translation>
+    </message>
+    <message>
+        <source>アクセプタ %1 の準位</source>
+        <translation>the level of acceptor %1</translation>
+    </message>
+    <message>
+        <source>温度の開始値</source>
+        <translation>the start temperature</translation>
+    </message>
+    <message>
+        <source>温度の終了値</source>
+        <translation>the end temperature</translation>
+    </message>
+    <message>
+        <source>温度の増加幅</source>
+        <translation>the temperature step</translation>
+    </message>
+    <message>
+        <source>試料詳細の見出し（%1）</source>
+        <translation>the sample details heading (%1)</translation>
+    </message>
+    <message>
+        <source>試料詳細の Eg(0)</source>
+        <translation>the sample detail Eg(0)</translation>
+    </message>
+    <message>
+        <source>試料詳細の α</source>
+        <translation>the sample detail α</translation>
+    </message>
+    <message>
+        <source>試料詳細の β</source>
+        <translation>the sample detail β</translation>
+    </message>
+    <message>
+        <source>試料詳細の me*/m0</source>
+        <translation>the sample detail me*/m0</translation>
+    </message>
+    <message>
+        <source>試料詳細の mh*/m0</source>
+        <translation>the sample detail mh*/m0</translation>
+    </message>
+    <message>
+        <source>試料詳細の Mc</source>
+        <translation>the sample detail Mc</translation>
+    </message>
+    <message>
+        <source>統計の名前（FermiDirac か Boltzmann）</source>
+        <translation>the statistics (FermiDirac or Boltzmann)</translation>
+    </message>
+    <message>
+        <source>空行か統計の見出し（%1）</source>
+        <translation>a blank line or the statistics heading (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。</source>
+        <translation>&apos;%1&apos; is out of range (numbers go from -1.8E+308 to 1.8E+308).</translation>
+    </message>
+    <message>
+        <source>%1 を開けませんでした（%2）。</source>
+        <translation>Could not open %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目の%3 &apos;%4&apos; は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。</source>
+        <translation>Line %2 of %1: %3 &apos;%4&apos; is out of range (numbers go from -1.8E+308 to 1.8E+308).</translation>
+    </message>
+    <message>
+        <source>%1 は %2 行しかなく、%3 行目にあるはずの%4がありません。</source>
+        <translation>%1 has only %2 lines: line %3 should hold %4.</translation>
+    </message>
+    <message>
+        <source>%1 を確かめてください。</source>
+        <translation>Field: %1.</translation>
+    </message>
+    <message>
+        <source>このプログラムでできること</source>
+        <translation>What this program does</translation>
+    </message>
+    <message>
+        <source>Si または Ge の試料にドナーとアクセプタを加えたときの電子密度 n(T)、正孔密度 p(T)、フェルミ準位 EF(T)、禁制帯幅 Eg(T) を、指定した温度の範囲で計算します。各温度で n 形・p 形・真性半導体のどれかを判定し、多数キャリヤを示します。</source>
+        <translation>For a sample of Si or Ge with donors and acceptors, the program computes the electron density n(T), the hole density p(T), the Fermi level EF(T) and the band gap Eg(T) over the temperature range you set. At each temperature it judges whether the sample is n-type, p-type or intrinsic and names the majority carrier.</translation>
+    </message>
+    <message>
+        <source>計算の手順</source>
+        <translation>Steps of a calculation</translation>
+    </message>
+    <message>
+        <source>左上で「ドナーのみ」「アクセプタのみ」「ドナーとアクセプタ」のどれかを選びます。</source>
+        <translation>At the top left, choose &quot;Donors only&quot;, &quot;Acceptors only&quot; or &quot;Donors, acceptors&quot;.</translation>
+    </message>
+    <message>
+        <source>「試料選択とドナー、アクセプタの選択」で試料（Si か Ge）を選び、ドナーとアクセプタの種類を選びます。準位には選んだ種類の値が入ります。</source>
+        <translation>Under &quot;Sample, donor and acceptor&quot;, choose the sample (Si or Ge) and the species of donor and acceptor. The level fields take the level of the species chosen.</translation>
+    </message>
+    <message>
+        <source>「ドナー,アクセプタ」の欄に密度 [cm^-3] と準位 [meV] を入れ、「値入れ」タブの「追加」でリストに加えます。「削除」はリストの最後の行を取り除きます。ドナーとアクセプタはそれぞれ 100 行まで入れられます。</source>
+        <translation>Enter the density [cm^-3] and the level [meV] under &quot;Donors and acceptors&quot;, and press &quot;Add&quot; on the &quot;Inputs&quot; tab to add them to a list. &quot;Delete&quot; takes the last row of a list away. Each list holds up to 100 rows.</translation>
+    </message>
+    <message>
+        <source>「温度範囲」に開始値、終了値、増加幅を K で入れます。開始値は 0 より大きく、開始値と終了値は 1000 K までです。</source>
+        <translation>Enter the start, the end and the step of the &quot;Temperature range&quot; in K. The start must be above 0, and the start and the end at most 1000 K.</translation>
+    </message>
+    <message>
+        <source>「実行」で計算を始めます。計算中は「一時停止」「再開」「中止」が使えます。「クリア」は結果とリストを空にします。</source>
+        <translation>&quot;Run&quot; starts the calculation; while it runs, &quot;Pause&quot;, &quot;Go on&quot; and &quot;Abort&quot; control it. &quot;Clear&quot; empties the results and the lists.</translation>
+    </message>
+    <message>
+        <source>「試料詳細」にチェックを入れると、禁制帯幅の式 Eg(T) = Eg(0) − αT²/(T+β) の定数、有効質量比、伝導帯の谷の数を見て、書き換えることができます。</source>
+        <translation>Tick &quot;Details&quot; to see and change the constants of the band gap Eg(T) = Eg(0) − αT²/(T+β), the effective mass ratios and the number of conduction band valleys.</translation>
+    </message>
+    <message>
+        <source>結果の見方</source>
+        <translation>Reading the results</translation>
+    </message>
+    <message>
+        <source>「電子濃度」「正孔濃度」「フェルミ準位」「バンドギャップ」の各タブは、その量を 1000/T に対して描きます。「結果」タブは各温度の値の表と、p/n の判定と多数キャリヤです。</source>
+        <translation>The tabs for the electron density, the hole density, the Fermi level and the band gap draw each quantity against 1000/T. The &quot;Results&quot; tab lists the values at every temperature, with the conduction type and the majority carrier.</translation>
+    </message>
+    <message>
+        <source>「イオン化」タブは、リストの各ドナーと各アクセプタのイオン化率を 1000/T に対して描きます。</source>
+        <translation>The &quot;Ionised&quot; tab draws the ionised fraction of every donor and acceptor in the lists against 1000/T.</translation>
+    </message>
+    <message>
+        <source>グラフはマウスのホイールで拡大・縮小し、ドラッグで動かせます。ダブルクリックで元の範囲に戻ります。「フェルミ準位」タブでは、バンド端と不純物準位を重ねて描けます。</source>
+        <translation>The charts zoom with the mouse wheel and move when dragged; a double-click returns them to their whole range. The Fermi level tab can draw the band edges and the impurity levels over the curve.</translation>
+    </message>
+    <message>
+        <source>電子濃度と正孔濃度のグラフで、Shift キーを押しながらドラッグするか、右クリックの「活性化エネルギーを求める範囲を選ぶ」で範囲を選ぶと、その範囲の点から活性化エネルギー Ea を求めて示します。</source>
+        <translation>On the electron and hole density charts, drag with Shift held, or use the right-click item to choose a span for the activation energy: the chart shows the activation energy Ea fitted to the points of the span.</translation>
+    </message>
+    <message>
+        <source>表で選んだ部分は Ctrl+C でコピーできます。</source>
+        <translation>Ctrl+C copies the cells selected in a table.</translation>
+    </message>
+    <message>
+        <source>「オプション」→「統計」で、ボルツマン近似（既定）とフェルミ・ディラック統計のどちらで計算するかを選びます。不純物の多い縮退した試料にはフェルミ・ディラック統計が必要です。ボルツマン近似で EF がバンド端から 3kT 以内に入る温度があると、計算のあとに警告が出て、フェルミ準位のグラフのその範囲に色が付きます。</source>
+        <translation>&quot;Options&quot; → &quot;Statistics&quot; chooses between the Boltzmann approximation (the default) and Fermi-Dirac statistics. A degenerate sample, heavily doped, needs Fermi-Dirac statistics. When EF comes within 3kT of a band edge in a Boltzmann run, a warning follows the run and the Fermi level chart shades those temperatures.</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>「ファイル」→「保存」で入力を .n_p ファイルに書き、「開く」でそれを読み込んで計算し直します。</source>
+        <translation>&quot;File&quot; → &quot;Save&quot; writes the inputs to a .n_p file; &quot;Open&quot; reads one back and calculates again.</translation>
+    </message>
+    <message>
+        <source>「エクスポート」で、最後の計算の結果を CSV に、開いているタブのグラフを PNG、SVG、PDF の画像に保存します。</source>
+        <translation>&quot;Export&quot; saves the results of the last run as CSV, and the chart of the tab in view as a PNG, SVG or PDF image.</translation>
+    </message>
+    <message>
+        <source>「オプション」→「デフォルト値」は入力を既定の値に戻し、「デフォルト」は Si に Sb と B を加えた例を計算します。</source>
+        <translation>&quot;Options&quot; → &quot;Default values&quot; puts the built-in values back into the inputs; &quot;Default example&quot; calculates the example of Si with Sb and B.</translation>
+    </message>
+    <message>
+        <source>「言語 / Language」で表示の言語（日本語か English）を選びます。次に起動したときからその言語になります。</source>
+        <translation>&quot;言語 / Language&quot; chooses the language (Japanese or English); it takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>「ヘルプ」→「バージョン」はバージョンとライセンスを示します。</source>
+        <translation>&quot;Help&quot; → &quot;Version&quot; shows the version and the licence.</translation>
     </message>
 </context>
 </TS>

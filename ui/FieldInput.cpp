@@ -3,6 +3,8 @@
 
 #include <QTabWidget>
 
+#include <string_view>
+
 #include "widgets/DialogService.h"
 #include "widgets/Translation.h"
 
@@ -19,7 +21,14 @@ void ShowTabsOf(QWidget* widget) {
   }
 }
 
+// %1 is the field's name as shown.
+constexpr std::string_view kFieldNameLine = OLVASTI_TR_NOOP("Olvasti", "%1 を確かめてください。");
+
 }  // namespace
+
+QString FieldNameLine(const QString& name) {
+  return Tr(Message{kFieldNameLine, {Verbatim(name.toStdString())}});
+}
 
 // The first line ends in the period the error box gives a message, as it
 // reads when it stands alone.
@@ -38,7 +47,7 @@ double ReadNumberField(QLineEdit* edit, const QString& name) {
     return StrToFloat(edit->text().toStdString());
   } catch (const NotANumberError& e) {
     FocusField(edit);
-    throw FieldInputError(e, name);
+    throw FieldInputError(e, FieldNameLine(name));
   }
 }
 
@@ -53,7 +62,7 @@ double ReadNumberCell(TextGrid* grid, int col, int row, const QString& name) {
     return StrToFloat(grid->Cells(col, row).toStdString());
   } catch (const NotANumberError& e) {
     FocusCell(grid, col, row);
-    throw FieldInputError(e, name);
+    throw FieldInputError(e, FieldNameLine(name));
   }
 }
 

@@ -16,12 +16,16 @@
 namespace olvasti {
 
 // A field that is not a number; what() is the error box's text (UTF-8, in
-// the language in force): "'abc' は浮動小数点数ではありません." and, on the
-// second line, which field.
+// the language in force): "'abc' は浮動小数点数ではありません。" and, on the
+// second line, which field (FieldNameLine).
 class FieldInputError : public std::runtime_error {
  public:
   FieldInputError(const NotANumberError& error, const QString& secondLine);
 };
+
+// The error box's second line for a field that is not a number: which
+// field, as a sentence, "開始値 を確かめてください。".
+QString FieldNameLine(const QString& name);
 
 // The number in an edit field; a text that is not one gives the field the
 // focus with its text selected, and throws FieldInputError with `name`.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FileCommands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -112,19 +113,21 @@ void FileCommands::OpenFile(const QString& path) {
   // changes: a damaged or foreign file leaves the user's inputs alone. A
   // file far larger than any .n_p (or endless, like /dev/zero) is refused
   // after the bound, not read into memory.
+  // Messages name the file as it was given.
+  const std::string shownName = QDir::toNativeSeparators(name).toStdString();
   if (WaitsForAWriter(name)) {
-    Warn(window_, Tr(kNotOpenedMessage));
+    Warn(window_, Tr(FileReadMessage(shownName, {FileReadError::NotAFile})));
     return;
   }
-  const std::variant<std::string, FileReadError> bytes =
+  const std::variant<std::string, FileReadFailure> bytes =
       ReadBoundedFile(QFile::encodeName(name).toStdString());
-  if (const auto* failed = std::get_if<FileReadError>(&bytes)) {
-    Warn(window_, Tr(FileReadMessage(*failed)));
+  if (const auto* failed = std::get_if<FileReadFailure>(&bytes)) {
+    Warn(window_, Tr(FileReadMessage(shownName, *failed)));
     return;
   }
   std::variant<NpFile, NpReadError> read = ReadNpFile(std::get<std::string>(bytes));
   if (const auto* failed = std::get_if<NpReadError>(&read)) {
-    Dialogs().ShowError(Tr(failed->UserMessage()));
+    Dialogs().ShowError(Tr(failed->UserMessage(shownName)));
     return;
   }
   const NpFile& file = std::get<NpFile>(read);

@@ -75,7 +75,7 @@ void SampleSelection::ReadSampleDetails() {
       w_.sampleDetailsCheck->setChecked(true);
       w_.sampleDetailsBox->show();
       FocusField(edit);
-      throw FieldInputError(e, Tr(kSampleFieldNames[i]));
+      throw FieldInputError(e, FieldNameLine(Tr(kSampleFieldNames[i])));
     }
   }
 }

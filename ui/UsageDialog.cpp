@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UsageDialog.h"
 
-#include <string_view>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
+
+#include "core/materials/ImpurityLimits.h"
+#include "core/physics/BoltzmannValidity.h"
+#include "core/sweep/RangeCheck.h"
 #include "ui/AboutDialog.h"
 #include "widgets/ButtonCaptions.h"
 #include "widgets/Fonts.h"
@@ -11,64 +16,152 @@
 namespace olvasti {
 
 namespace {
-constexpr int kClientWidth = 328;
-constexpr int kClientHeight = 277;
-constexpr int kButtonStripHeight = 31;
 
-// The help text; the blanks at the ends of lines are U+3000. The English is
-// a text of its own, not line for line: the dialog wraps it at its width.
-constexpr std::string_view kHelpText = OLVASTI_TR_NOOP(
-    "Olvasti",
-    "　　　　　　　使い方\n"
-    "１：RadioGroupのドナーのみ、アクセプタのみ、ドナー,アクセプ\n"
-    "　　タのいずれかを選ぶ。\n"
-    "２：試料を選び、次にドナーまたはアクセプタを選んで、ドナー密\n"
-    "　　度アクセプタ密度を入力する。追加ボタンを押してドナー、ア\n"
-    "　　クセプタをStringGridに入れる。\n"
-    "３：実行ボタンを押す。保存する時は保存ボタンを押し、保存。\n"
-    "４；開くボタンで再度グラフなどが表示されます。\n"
-    "\n"
-    "更新履歴2.0\n"
-    "　試料、ドナー、アクセプタを追加しました。\n"
-    "　中止、一時停止、再開ボタンを追加しました。グラフの描写が\n"
-    "　遅いと思ったら、一時停止ボタンでグラフを止めれます。再開\n"
-    "　ボタンでグラフを再開。中止ボタンでグラフを中止します。　\n"
-    "更新履歴2.1\n"
-    "　ドナー、アクセプタを５つまでOK\n"
-    "注意\n"
-    "　開くボタンを使う時はRadioGroupのドナー,アクセプタを選ん\n"
-    "　でください。");
+// At the main window's default size (697 × 554) the dialog fits over it
+// with the window's edges in view.
+constexpr int kDefaultWidth = 520;
+constexpr int kDefaultHeight = 430;
+constexpr int kMinimumWidth = 280;
+constexpr int kMinimumHeight = 200;
+
+static_assert(kMaxImpurities == 100, "the usage text names the list limit");
+static_assert(kBoltzmannEdgeMargin == 3, "the usage text names the margin");
+static_assert(kMaxTemperature == 1000, "the usage text names the highest temperature");
+
+using K = UsageBlock::Kind;
+
+// Each text is a paragraph of its own: no line breaks inside, the view
+// wraps it. Menu items, tabs and buttons are named as the window names them.
+constexpr UsageBlock kUsage[] = {
+    {K::Heading, OLVASTI_TR_NOOP("Olvasti", "このプログラムでできること")},
+    {K::Paragraph,
+     OLVASTI_TR_NOOP("Olvasti",
+                     "Si または Ge の試料にドナーとアクセプタを加えたときの電子密度 n(T)、正孔密度 p(T)、"
+                     "フェルミ準位 EF(T)、禁制帯幅 Eg(T) を、指定した温度の範囲で計算します。"
+                     "各温度で n 形・p 形・真性半導体のどれかを判定し、多数キャリヤを示します。")},
+
+    {K::Heading, OLVASTI_TR_NOOP("Olvasti", "計算の手順")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "左上で「ドナーのみ」「アクセプタのみ」「ドナーとアクセプタ」のどれかを選びます。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「試料選択とドナー、アクセプタの選択」で試料（Si か Ge）を選び、ドナーとアクセプタの"
+                              "種類を選びます。準位には選んだ種類の値が入ります。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「ドナー,アクセプタ」の欄に密度 [cm^-3] と準位 [meV] を入れ、「値入れ」タブの"
+                              "「追加」でリストに加えます。「削除」はリストの最後の行を取り除きます。"
+                              "ドナーとアクセプタはそれぞれ 100 行まで入れられます。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「温度範囲」に開始値、終了値、増加幅を K で入れます。開始値は 0 より大きく、"
+                              "開始値と終了値は 1000 K までです。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「実行」で計算を始めます。計算中は「一時停止」「再開」「中止」が使えます。"
+                              "「クリア」は結果とリストを空にします。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「試料詳細」にチェックを入れると、禁制帯幅の式 Eg(T) = Eg(0) − αT²/(T+β) の定数、"
+                              "有効質量比、伝導帯の谷の数を見て、書き換えることができます。")},
+
+    {K::Heading, OLVASTI_TR_NOOP("Olvasti", "結果の見方")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「電子濃度」「正孔濃度」「フェルミ準位」「バンドギャップ」の各タブは、その量を "
+                              "1000/T に対して描きます。「結果」タブは各温度の値の表と、p/n の判定と多数キャリヤです。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「イオン化」タブは、リストの各ドナーと各アクセプタのイオン化率を 1000/T に対して描きます。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "グラフはマウスのホイールで拡大・縮小し、ドラッグで動かせます。ダブルクリックで"
+                              "元の範囲に戻ります。「フェルミ準位」タブでは、バンド端と不純物準位を重ねて描けます。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "電子濃度と正孔濃度のグラフで、Shift キーを押しながらドラッグするか、右クリックの"
+                              "「活性化エネルギーを求める範囲を選ぶ」で範囲を選ぶと、その範囲の点から活性化エネルギー "
+                              "Ea を求めて示します。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti", "表で選んだ部分は Ctrl+C でコピーできます。")},
+
+    {K::Heading, OLVASTI_TR_NOOP("Olvasti", "統計")},
+    {K::Paragraph,
+     OLVASTI_TR_NOOP("Olvasti",
+                     "「オプション」→「統計」で、ボルツマン近似（既定）とフェルミ・ディラック統計のどちらで"
+                     "計算するかを選びます。不純物の多い縮退した試料にはフェルミ・ディラック統計が必要です。"
+                     "ボルツマン近似で EF がバンド端から 3kT 以内に入る温度があると、計算のあとに警告が出て、"
+                     "フェルミ準位のグラフのその範囲に色が付きます。")},
+
+    {K::Heading, OLVASTI_TR_NOOP("Olvasti", "メニュー")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「ファイル」→「保存」で入力を .n_p ファイルに書き、「開く」でそれを読み込んで"
+                              "計算し直します。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「エクスポート」で、最後の計算の結果を CSV に、開いているタブのグラフを PNG、SVG、"
+                              "PDF の画像に保存します。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「オプション」→「デフォルト値」は入力を既定の値に戻し、「デフォルト」は Si に Sb と "
+                              "B を加えた例を計算します。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti",
+                              "「言語 / Language」で表示の言語（日本語か English）を選びます。次に起動したときから"
+                              "その言語になります。")},
+    {K::Item, OLVASTI_TR_NOOP("Olvasti", "「ヘルプ」→「バージョン」はバージョンとライセンスを示します。")},
+};
+
+// The blocks as HTML: a heading each, paragraphs, items in lists.
+QString UsageHtml() {
+  QString html;
+  bool inList = false;
+  for (const UsageBlock& block : kUsage) {
+    const bool item = block.What == K::Item;
+    if (item != inList) html += item ? QStringLiteral("<ul>") : QStringLiteral("</ul>");
+    inList = item;
+    const QString text = Tr(block.Text).toHtmlEscaped();
+    switch (block.What) {
+      case K::Heading: html += QStringLiteral("<h3>") + text + QStringLiteral("</h3>"); break;
+      case K::Paragraph: html += QStringLiteral("<p>") + text + QStringLiteral("</p>"); break;
+      case K::Item: html += QStringLiteral("<li>") + text + QStringLiteral("</li>"); break;
+    }
+  }
+  if (inList) html += QStringLiteral("</ul>");
+  return html;
+}
+
 }  // namespace
 
+std::span<const UsageBlock> UsageText() { return kUsage; }
+
 UsageDialog::UsageDialog(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(Tr(OLVASTI_TR_NOOP("Olvasti", "使い方")));
   setFont(GothicFont(12));
-  setFixedSize(kClientWidth, kClientHeight);
+  setSizeGripEnabled(true);
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
 
-  usageText_ = new QPlainTextEdit(this);
-
+  usageText_ = new QTextBrowser(this);
   usageText_->setObjectName(QStringLiteral("usageText"));
-  usageText_->setGeometry(0, 0, kClientWidth, kClientHeight - kButtonStripHeight);
-  usageText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // Read-only so that the text stays as shipped and Enter reaches the OK button.
-  usageText_->setReadOnly(true);
-  usageText_->setPlainText(Tr(kHelpText));
+  // Words stay whole; Japanese, without blanks, breaks between characters
+  // as its line-breaking rules allow.
+  usageText_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  usageText_->setLineWrapMode(QTextEdit::WidgetWidth);
+  usageText_->setOpenLinks(false);
+  usageText_->setHtml(UsageHtml());
+  // Enter reaches the OK button.
+  usageText_->setFocusPolicy(Qt::NoFocus);
 
   buttonStrip_ = new QFrame(this);
-
   buttonStrip_->setObjectName(QStringLiteral("buttonStrip"));
   buttonStrip_->setFrameStyle(QFrame::NoFrame);
-  buttonStrip_->setGeometry(0, kClientHeight - kButtonStripHeight, kClientWidth, kButtonStripHeight);
-
   okButton_ = new QPushButton(QStringLiteral("OK"), buttonStrip_);
-
   okButton_->setObjectName(QStringLiteral("okButton"));
-  okButton_->setGeometry(133, 2, 69, 23);
+  okButton_->setFixedSize(69, 23);
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  auto* strip = new QHBoxLayout(buttonStrip_);
+  strip->setContentsMargins(0, 2, 0, 4);
+  strip->addStretch();
+  strip->addWidget(okButton_);
+  strip->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(usageText_, 1);
+  layout->addWidget(buttonStrip_);
   okButton_->setFocus();
 
+  resize(kDefaultWidth, kDefaultHeight);
   FitButtonCaptions(this);
   CentreOnScreen(this);
 }

@@ -136,7 +136,10 @@ DialogService& Dialogs() {
 void SetDialogService(DialogService* service) { g_service = service; }
 
 QString ErrorBoxText(const QString& message) {
-  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+  // A sentence that has its ending keeps it alone: no "。." in Japanese.
+  static const QString kSentenceEnds = QStringLiteral(".。？！?!");
+  if (!message.isEmpty() && message.back().unicode() > u'.' && !kSentenceEnds.contains(message.back()))
+    return message + u'.';
   return message;
 }
 

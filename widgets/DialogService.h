@@ -45,7 +45,7 @@ DialogService& Dialogs();
 void SetDialogService(DialogService* service);
 
 // The error box's text: a "." is appended when the last character sorts
-// after the period.
+// after the period, unless it ends a sentence already (。, ？, !, ...).
 QString ErrorBoxText(const QString& message);
 
 // A file-type filter written "text|patterns|text|patterns" (patterns separated

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "core/text/FixedTexts.h"
 
@@ -33,17 +35,36 @@ class FileDescriptor {
 
 constexpr std::size_t kChunk = 64 * 1024;
 
+// The reasons a user meets most, in the program's language; strerror's
+// words for the rest.
+constexpr std::pair<int, std::string_view> kSystemReasons[] = {
+    {ENOENT, OLVASTI_TR_NOOP("Olvasti", "ファイルがありません")},
+    {EACCES, OLVASTI_TR_NOOP("Olvasti", "読む権限がありません")},
+    {EPERM, OLVASTI_TR_NOOP("Olvasti", "読む権限がありません")},
+    {EISDIR, OLVASTI_TR_NOOP("Olvasti", "フォルダです")},
+    {ENOTDIR, OLVASTI_TR_NOOP("Olvasti", "パスの途中にフォルダでないものがあります")},
+    {ENAMETOOLONG, OLVASTI_TR_NOOP("Olvasti", "名前が長すぎます")},
+    {EIO, OLVASTI_TR_NOOP("Olvasti", "読み取りでエラーが起きました")},
+};
+constexpr std::string_view kNotAFileReason = OLVASTI_TR_NOOP("Olvasti", "パイプかソケットで、ファイルではありません");
+
+Message::Arg SystemReason(int error) {
+  for (const auto& [code, text] : kSystemReasons)
+    if (code == error) return Words(text);
+  return Verbatim(std::strerror(error));
+}
+
 }  // namespace
 
-std::variant<std::string, FileReadError> ReadBoundedFile(const std::string& path, std::size_t limit) {
+std::variant<std::string, FileReadFailure> ReadBoundedFile(const std::string& path, std::size_t limit) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return FileReadError::CannotOpen;
+  if (fd.get() < 0) return FileReadFailure{FileReadError::CannotOpen, errno};
 
   // A regular file tells its size: a large one is refused without reading.
   struct stat info {};
   if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
       static_cast<std::uintmax_t>(info.st_size) > limit)
-    return FileReadError::TooLarge;
+    return FileReadFailure{FileReadError::TooLarge};
 
   // Devices and pipes tell nothing: read, but stop one byte past the limit.
   const std::size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
@@ -58,17 +79,20 @@ std::variant<std::string, FileReadError> ReadBoundedFile(const std::string& path
         bytes.resize(old);
         continue;
       }
-      return FileReadError::ReadFailed;
+      return FileReadFailure{FileReadError::ReadFailed, errno};
     }
     bytes.resize(old + static_cast<std::size_t>(got));
     if (got == 0) return bytes;
   }
-  return FileReadError::TooLarge;
+  return FileReadFailure{FileReadError::TooLarge};
 }
 
-std::string_view FileReadMessage(FileReadError error) {
-  if (error == FileReadError::TooLarge) return kFileTooLargeMessage;
-  return kNotOpenedMessage;
+Message FileReadMessage(std::string_view shownName, const FileReadFailure& failure) {
+  const std::string name(shownName);
+  if (failure.Kind == FileReadError::TooLarge) return {kFileTooLargeMessage, {Verbatim(name)}};
+  const Message::Arg reason =
+      failure.Kind == FileReadError::NotAFile ? Words(kNotAFileReason) : SystemReason(failure.SystemError);
+  return {kFileNotOpenedMessage, {Verbatim(name), reason}};
 }
 
 }  // namespace olvasti

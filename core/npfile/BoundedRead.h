@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/text/Message.h"
+
 namespace olvasti {
 
 // Even 100 donors and 100 acceptors with long names stay far below this.
@@ -18,17 +20,24 @@ enum class FileReadError {
   CannotOpen,  // missing, no permission, ...
   ReadFailed,  // opened, but reading failed (a directory, an I/O error)
   TooLarge,    // more than the limit, or endless
+  NotAFile,    // a FIFO or socket, refused before opening by the window
+};
+
+struct FileReadFailure {
+  FileReadError Kind = FileReadError::CannotOpen;
+  int SystemError = 0;  // errno of CannotOpen and ReadFailed
 };
 
 // The file's bytes, at most `limit` of them. Reads no more than limit + 1
 // bytes, so an endless input is refused as soon as it passes the limit.
 // `path` is a file-system name in the system's encoding (for a QString:
 // QFile::encodeName(name).toStdString()).
-std::variant<std::string, FileReadError> ReadBoundedFile(const std::string& path,
-                                                          std::size_t limit = kNpFileLimit);
+std::variant<std::string, FileReadFailure> ReadBoundedFile(const std::string& path,
+                                                            std::size_t limit = kNpFileLimit);
 
-// The user's message for a read error: kFileTooLargeMessage for TooLarge,
-// kNotOpenedMessage otherwise.
-std::string_view FileReadMessage(FileReadError error);
+// The user's message for a read failure, naming the file by `shownName`
+// (UTF-8): kFileTooLargeMessage for TooLarge, else kFileNotOpenedMessage
+// with the system's reason, "sample.n_p を開けませんでした（ファイルがありません）。"
+Message FileReadMessage(std::string_view shownName, const FileReadFailure& failure);
 
 }  // namespace olvasti

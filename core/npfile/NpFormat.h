@@ -85,19 +85,40 @@ struct NpFile {
 // AfterDetails: the lines after the six sample details.
 enum class NpSection { Donors, Acceptors, Range, SampleDetails, Statistics, AfterDetails };
 
-// A number line that does not convert ends the reading, and so do a
-// statistics section whose line names no statistics this program knows, a
-// line after the sample details that is neither blank nor that section, and
-// a line with a CR inside it: a file saved for Fermi-Dirac must never run as
-// Boltzmann unnoticed, nor a number be read from pieces of a line.
-// Everything read before it is kept, so that Open can leave the window as far
-// as it got.
+// What a line of the file must hold, as the reader's messages name it. A
+// name line of a list may also be the heading that ends the list; the
+// headings alone are named when a heading was misspelt.
+enum class NpLine {
+  SampleHeading, SampleName, DonorHeading,
+  DonorNameOrAcceptorHeading, AcceptorHeading, DonorDensity, DonorLevel,
+  AcceptorNameOrTemperatureHeading, TemperatureHeading, AcceptorDensity, AcceptorLevel,
+  Start, End, Step,
+  DetailsHeading, Eg0, Alpha, Beta, MeRatio, MhRatio, Mc,
+  StatisticsWord, BlankOrStatisticsHeading,
+};
+
+// Why the reading stopped: a line that does not hold what it must (a number
+// line that is no number, a statistics word this program does not know, a
+// line after the sample details other than a blank one or the statistics
+// section), a number beyond the double range, the end of the file, a line
+// over kNpLineLimit, a CR inside a line.
+enum class NpReadFault { WrongLine, OutOfRange, EndOfFile, TooLong, StrayCarriageReturn };
+
+// The reading ends at the first such line: a file saved for Fermi-Dirac
+// must never run as Boltzmann unnoticed, nor a number be read from pieces
+// of a line. Everything read before it is kept, so that Open can leave the
+// window as far as it got.
 struct NpReadError {
-  std::string Line;  // the line as read, blanks (and a CR inside) included, UTF-8
-  int LineNumber = 0;  // of Line, from 1
-  NpSection Section = NpSection::Donors;
-  // Line holds a CR that ends no line; Section is where the reading stopped.
-  bool StrayCarriageReturn = false;
+  NpReadFault Fault = NpReadFault::WrongLine;
+  // The line as read, blanks (and a CR inside) included, UTF-8, and its
+  // number from 1; for EndOfFile the first line missing (Line empty).
+  std::string Line;
+  int LineNumber = 0;
+  // What that line must hold; Record is the list record's number (from 1)
+  // for the lines of a list record.
+  NpLine Expected = NpLine::DonorNameOrAcceptorHeading;
+  int Record = 0;
+  NpSection Section = NpSection::Donors;  // where the reading stopped
   // Records, and range or sample values, converted before the failure.
   NpFile ReadSoFar;
   // In a list section: the name of the record that failed, and its density
@@ -107,11 +128,10 @@ struct NpReadError {
   // In the range or sample-details section: how many of its values were
   // converted (and stand in ReadSoFar) before the failure.
   int ValuesRead = 0;
-  // "'<line>' は浮動小数点数ではありません"; in the statistics section
-  // "統計の欄の '<line>' が読めません。…"; after the sample details
-  // "<n> 行目の '<line>' が読めません（…）。"; for a CR inside a line
-  // "<n> 行目 '…<CR>…' の行の途中に CR があり、…。"
-  Message UserMessage() const;
+  // The file named by `fileName` (UTF-8), the line and what it must hold:
+  // "sample.n_p の 8 行目にはドナー 1 の密度が必要ですが、'x' がありました。",
+  // "sample.n_p は 5 行しかなく、6 行目にあるはずのドナー 1 の準位がありません。"
+  Message UserMessage(std::string_view fileName) const;
 };
 
 // Reads a file's bytes. Never throws on damaged input and never loops: past

@@ -23,10 +23,13 @@ namespace olvasti {
 inline constexpr std::string_view kApplicationTitle = OLVASTI_TR_NOOP("Olvasti", "Olvastiのプログラム");
 // Shown for an error that carries no text of its own.
 inline constexpr std::string_view kUnexpectedErrorMessage =
-    OLVASTI_TR_NOOP("Olvasti", "予期しないエラーが発生しました");
-// A text that is not a number (NotANumberError).
+    OLVASTI_TR_NOOP("Olvasti", "予期しないエラーが発生しました。");
+// A text that is not a number, and one beyond the double range
+// (NotANumberError); %1 is the text.
 inline constexpr std::string_view kNotANumberMessage =
-    OLVASTI_TR_NOOP("Olvasti", "'%1' は浮動小数点数ではありません");
+    OLVASTI_TR_NOOP("Olvasti", "'%1' は浮動小数点数ではありません。");
+inline constexpr std::string_view kOutOfRangeMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "'%1' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。");
 // The licence in one line: the version dialog and --version of both programs
 // (LICENSE holds the text; QCustomPlot, which the program links, is GPL-3.0).
 inline constexpr std::string_view kLicenceLine =
@@ -40,25 +43,25 @@ inline constexpr std::string_view kPercentSuffix = OLVASTI_TR_NOOP("Olvasti", " 
 
 // ---- the start request
 inline constexpr std::string_view kLongRunQuestion =
-    OLVASTI_TR_NOOP("Olvasti", "処理に時間がかかりますがよろしいですか");
+    OLVASTI_TR_NOOP("Olvasti", "処理に時間がかかりますがよろしいですか。");
 inline constexpr std::string_view kLongRunCaption = OLVASTI_TR_NOOP("Olvasti", "お知らせ");
 inline constexpr std::string_view kEndNotAboveStartMessage =
-    OLVASTI_TR_NOOP("Olvasti", "終了値を開始値より大きくしてください");
+    OLVASTI_TR_NOOP("Olvasti", "終了値を開始値より大きくしてください。");
 inline constexpr std::string_view kAboveLimitMessage =
-    OLVASTI_TR_NOOP("Olvasti", "開始値または終了値を1000より大きくしないでください");
+    OLVASTI_TR_NOOP("Olvasti", "開始値または終了値を1000より大きくしないでください。");
 inline constexpr std::string_view kStepNotPositiveMessage =
-    OLVASTI_TR_NOOP("Olvasti", "増加幅を0より大きくしてください");
+    OLVASTI_TR_NOOP("Olvasti", "増加幅を0より大きくしてください。");
 inline constexpr std::string_view kStartNotPositiveMessage =
-    OLVASTI_TR_NOOP("Olvasti", "開始値を0より大きくしてください");
+    OLVASTI_TR_NOOP("Olvasti", "開始値を0より大きくしてください。");
 inline constexpr std::string_view kStepTooSmallMessage =
-    OLVASTI_TR_NOOP("Olvasti", "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください");
+    OLVASTI_TR_NOOP("Olvasti", "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください。");
 // The point count of the run, then the limit: "…（123,456,789 点）。…20,000,000 点までです。…"
 inline constexpr std::string_view kTooManyPointsMessage = OLVASTI_TR_NOOP(
-    "Olvasti", "計算する温度の点が多すぎます（%1 点）。一度に計算できるのは %2 点までです。増加幅を大きくしてください");
+    "Olvasti", "計算する温度の点が多すぎます（%1 点）。一度に計算できるのは %2 点までです。増加幅を大きくしてください。");
 
 // The sample constants (SampleCheck): a field's name followed by what to do.
 inline constexpr std::string_view kSampleNotChosenMessage = OLVASTI_TR_NOOP(
-    "Olvasti", "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください");
+    "Olvasti", "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください。");
 inline constexpr std::array<std::string_view, 6> kSampleFieldNames{
     OLVASTI_TR_NOOP("Olvasti", "禁制帯幅 Eg(0)"),
     OLVASTI_TR_NOOP("Olvasti", "係数 α"),
@@ -68,14 +71,14 @@ inline constexpr std::array<std::string_view, 6> kSampleFieldNames{
     OLVASTI_TR_NOOP("Olvasti", "伝導帯の谷の数 Mc")};
 // %1 is the field's name.
 inline constexpr std::string_view kFieldNotPositiveMessage =
-    OLVASTI_TR_NOOP("Olvasti", "%1 を0より大きくしてください");
+    OLVASTI_TR_NOOP("Olvasti", "%1 を0より大きくしてください。");
 inline constexpr std::string_view kFieldNotFiniteMessage =
-    OLVASTI_TR_NOOP("Olvasti", "%1 には有限の値を入れてください");
+    OLVASTI_TR_NOOP("Olvasti", "%1 には有限の値を入れてください。");
 // A point whose n, p, EF or Eg is not finite ends the run; %1 is its T.
 inline constexpr std::string_view kNotFinitePointMessage = OLVASTI_TR_NOOP(
     "Olvasti",
     "T = %1 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
-    "試料詳細の値を確かめてください");
+    "試料詳細の値を確かめてください。");
 
 // A band gap below 0 at a temperature of the run (FirstNegativeGap); %1 is the T.
 inline constexpr std::string_view kNegativeGapMessage = OLVASTI_TR_NOOP(
@@ -96,9 +99,9 @@ inline constexpr std::string_view kNegativeListValueMessage =
 
 static_assert(kMaxImpurities == 100, "the messages below name the limit");
 inline constexpr std::string_view kTooManyDonorsMessage =
-    OLVASTI_TR_NOOP("Olvasti", "ドナーは100個までにしてください");
+    OLVASTI_TR_NOOP("Olvasti", "ドナーは100個までにしてください。");
 inline constexpr std::string_view kTooManyAcceptorsMessage =
-    OLVASTI_TR_NOOP("Olvasti", "アクセプタは100個までにしてください");
+    OLVASTI_TR_NOOP("Olvasti", "アクセプタは100個までにしてください。");
 // The refusal of lists longer than a run takes; empty when both fit.
 constexpr std::string_view TooManyImpuritiesMessage(std::size_t donors, std::size_t acceptors) {
   if (donors > static_cast<std::size_t>(kMaxImpurities)) return kTooManyDonorsMessage;
@@ -120,7 +123,7 @@ static_assert(kBoltzmannEdgeMargin == 3, "the warning names the margin");
 inline constexpr std::string_view kBoltzmannWarning = OLVASTI_TR_NOOP(
     "Olvasti",
     "T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-    "フェルミ・ディラック統計で計算してください");
+    "フェルミ・ディラック統計で計算してください。");
 // A span of the list, from its first to its last temperature.
 inline constexpr std::string_view kFailingSpanText = OLVASTI_TR_NOOP("Olvasti", "%1〜%2 K");
 // A span of one point, its separator and what stands for the spans not
@@ -159,36 +162,48 @@ inline constexpr std::array<std::string_view, kImpurityListColumns> kAcceptorLis
     OLVASTI_TR_NOOP("Olvasti", "アクセプタ"), OLVASTI_TR_NOOP("Olvasti", "アクセプタ密度NA"),
     OLVASTI_TR_NOOP("Olvasti", "アクセプタ準位ΔEA")};
 // An add whose density or level field is empty is refused with this.
-inline constexpr std::string_view kEmptyFieldMessage = OLVASTI_TR_NOOP("Olvasti", "値が入力されていません");
+inline constexpr std::string_view kEmptyFieldMessage = OLVASTI_TR_NOOP("Olvasti", "値が入力されていません。");
 
 // ---- files
 inline constexpr std::string_view kWarningCaption = OLVASTI_TR_NOOP("Olvasti", "警告");
 inline constexpr std::string_view kNotSavedMessage = OLVASTI_TR_NOOP("Olvasti", "保存しませんでした。");
+// The open dialog cancelled.
 inline constexpr std::string_view kNotOpenedMessage =
     OLVASTI_TR_NOOP("Olvasti", "ファイルが開けませんでした。");
-// A file over kNpFileLimit (or an endless input) is not a .n_p file.
+// A file that cannot be read (FileReadMessage): %1 is its name, %2 the
+// system's reason.
+inline constexpr std::string_view kFileNotOpenedMessage =
+    OLVASTI_TR_NOOP("Olvasti", "%1 を開けませんでした（%2）。");
+// A file over kNpFileLimit (or an endless input) is not a .n_p file; %1 is its name.
 inline constexpr std::string_view kFileTooLargeMessage =
-    OLVASTI_TR_NOOP("Olvasti", "ファイルが大きすぎます。開けるのは 1 MiB までのファイルです。");
+    OLVASTI_TR_NOOP("Olvasti", "%1 は大きすぎます。開けるのは 1 MiB までのファイルです。");
 // A text Save cannot write (NpWriteError); %1 is the text.
 inline constexpr std::string_view kUnencodableMessage =
-    OLVASTI_TR_NOOP("Olvasti", "'%1' はShift-JISで書けない文字を含んでいます");
+    OLVASTI_TR_NOOP("Olvasti", "'%1' はShift-JISで書けない文字を含んでいます。");
 inline constexpr std::string_view kControlCharacterMessage =
-    OLVASTI_TR_NOOP("Olvasti", "'%1' は改行などの制御文字を含んでいます");
-inline constexpr std::string_view kTooLongMessage = OLVASTI_TR_NOOP("Olvasti", "'%1' は長すぎます");
-// A statistics line Open cannot read (NpReadError); %1 is the line.
-inline constexpr std::string_view kUnknownStatisticsMessage = OLVASTI_TR_NOOP(
-    "Olvasti", "統計の欄の '%1' が読めません。統計は FermiDirac か Boltzmann です");
-// A line after the sample details other than a blank line or the statistics
-// section (NpReadError); %1 is its number, %2 the line.
-inline constexpr std::string_view kAfterDetailsLineMessage = OLVASTI_TR_NOOP(
-    "Olvasti", "%1 行目の '%2' が読めません（試料詳細のあとに置けるのは統計の欄と空行だけです）。");
-// A line with a CR that ends no line (NpReadError); %1 is its number, %2 the
-// line with the CR shown as <CR>.
+    OLVASTI_TR_NOOP("Olvasti", "'%1' は改行などの制御文字を含んでいます。");
+inline constexpr std::string_view kTooLongMessage = OLVASTI_TR_NOOP("Olvasti", "'%1' は長すぎます。");
+// The reader's refusal of a file (NpReadError): %1 is the file's name, %2
+// the line's number; %3 what the line must hold, %4 the line as read.
+inline constexpr std::string_view kNpWrongLineMessage =
+    OLVASTI_TR_NOOP("Olvasti", "%1 の %2 行目には%3が必要ですが、'%4' がありました。");
+inline constexpr std::string_view kNpOutOfRangeLineMessage = OLVASTI_TR_NOOP(
+    "Olvasti",
+    "%1 の %2 行目の%3 '%4' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。");
+// A file that ends too soon: %2 is its number of lines, %3 the first line
+// missing, %4 what it must hold.
+inline constexpr std::string_view kNpEndOfFileMessage =
+    OLVASTI_TR_NOOP("Olvasti", "%1 は %2 行しかなく、%3 行目にあるはずの%4がありません。");
+// %3 is kNpLineLimit.
+inline constexpr std::string_view kNpLineTooLongMessage =
+    OLVASTI_TR_NOOP("Olvasti", "%1 の %2 行目は長すぎます（1 行は %3 バイトまでです）。");
+// A line with a CR that ends no line; %3 is the line with the CR shown as <CR>.
 inline constexpr std::string_view kStrayCarriageReturnMessage = OLVASTI_TR_NOOP(
-    "Olvasti", "%1 行目 '%2' の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。");
+    "Olvasti",
+    "%1 の %2 行目 '%3' の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。");
 
 // ---- leaving the program
-inline constexpr std::string_view kExitQuestion = OLVASTI_TR_NOOP("Olvasti", "終了してよろしいですか");
+inline constexpr std::string_view kExitQuestion = OLVASTI_TR_NOOP("Olvasti", "終了してよろしいですか。");
 inline constexpr std::string_view kExitCaption = OLVASTI_TR_NOOP("Olvasti", "終了");
 
 // ---- exports
@@ -196,16 +211,16 @@ inline constexpr std::string_view kExitCaption = OLVASTI_TR_NOOP("Olvasti", "終
 inline constexpr std::string_view kCsvFilter = OLVASTI_TR_NOOP("Olvasti", "CSV(*.csv)|*.csv");
 inline constexpr std::string_view kImageFilter =
     OLVASTI_TR_NOOP("Olvasti", "PNG(*.png)|*.png|SVG(*.svg)|*.svg|PDF(*.pdf)|*.pdf");
-inline constexpr std::string_view kNoResultsMessage = OLVASTI_TR_NOOP("Olvasti", "出力する結果がありません");
+inline constexpr std::string_view kNoResultsMessage = OLVASTI_TR_NOOP("Olvasti", "出力する結果がありません。");
 inline constexpr std::string_view kCsvWriteFailedMessage =
     OLVASTI_TR_NOOP("Olvasti", "CSVを保存できませんでした。");
 inline constexpr std::string_view kImageWriteFailedMessage =
     OLVASTI_TR_NOOP("Olvasti", "画像を保存できませんでした。");
 inline constexpr std::string_view kNotAChartTabMessage = OLVASTI_TR_NOOP(
     "Olvasti",
-    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください");
+    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください。");
 inline constexpr std::string_view kUnknownImageTypeMessage =
-    OLVASTI_TR_NOOP("Olvasti", "画像の形式はファイル名の拡張子で選んでください: .png, .svg, .pdf");
+    OLVASTI_TR_NOOP("Olvasti", "画像の形式はファイル名の拡張子（.png、.svg、.pdf）で選んでください。");
 
 // ---- the language
 // The menu that chooses it and its items read the same in every language,
@@ -219,7 +234,7 @@ inline constexpr std::string_view kLanguageAtNextStart =
     OLVASTI_TR_NOOP("Olvasti", "次に起動したときから日本語で表示します。");
 // A --lang value other than ja or en; %1 is the value.
 inline constexpr std::string_view kUnknownLanguageMessage =
-    OLVASTI_TR_NOOP("Olvasti", "--lang には ja か en を指定してください ('%1' は使えません)");
+    OLVASTI_TR_NOOP("Olvasti", "--lang には ja か en を指定してください（'%1' は使えません）。");
 
 // ---- the ionised fractions and the activation energies
 // A species on the chart of ionised fractions: "Sb (ドナー1)"; %1 is the
@@ -237,12 +252,12 @@ inline constexpr std::string_view kActivationCaption =
 inline constexpr std::string_view kActivationNoUsableMessage = OLVASTI_TR_NOOP(
     "Olvasti",
     "%1: T = %2〜%3 K の範囲に使える点（濃度が正の点）がなく、活性化エネルギーが求まりません。"
-    "2点以上を含む範囲を選んでください");
+    "2点以上を含む範囲を選んでください。");
 inline constexpr std::string_view kActivationOneUsableMessage = OLVASTI_TR_NOOP(
     "Olvasti",
     "%1: T = %2〜%3 K の範囲に使える点（濃度が正の点）が 1 点しかなく、活性化エネルギーが求まりません。"
-    "2点以上を含む範囲を選んでください");
+    "2点以上を含む範囲を選んでください。");
 inline constexpr std::string_view kActivationNoSpreadMessage = OLVASTI_TR_NOOP(
-    "Olvasti", "%1: T = %2〜%3 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません");
+    "Olvasti", "%1: T = %2〜%3 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません。");
 
 }  // namespace olvasti

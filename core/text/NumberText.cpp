@@ -9,11 +9,15 @@
 
 namespace olvasti {
 
-NotANumberError::NotANumberError(std::string_view text)
-    : std::runtime_error(Message{kNotANumberMessage, {Verbatim(std::string(text))}}.Format()),
-      text_(text) {}
+Message NumberFaultMessage(std::string_view text, NumberFault fault) {
+  return {fault == NumberFault::OutOfRange ? kOutOfRangeMessage : kNotANumberMessage,
+          {Verbatim(std::string(text))}};
+}
 
-Message NotANumberError::UserMessage() const { return {kNotANumberMessage, {Verbatim(text_)}}; }
+NotANumberError::NotANumberError(std::string_view text, NumberFault fault)
+    : std::runtime_error(NumberFaultMessage(text, fault).Format()), text_(text), fault_(fault) {}
+
+Message NotANumberError::UserMessage() const { return NumberFaultMessage(text_, fault_); }
 
 namespace {
 
@@ -118,14 +122,14 @@ std::string NonFinite(double value) {
 
 }  // namespace
 
-bool TryStrToFloat(std::string_view text, double& value) {
+NumberFault ReadNumber(std::string_view text, double& value) {
   std::size_t b = 0, e = text.size();
   while (b < e && text[b] == ' ') ++b;
   while (e > b && text[e - 1] == ' ') --e;
   std::string_view s = text.substr(b, e - b);
   long long magnitude = 0;
   bool allZero = false;
-  if (!CheckNumber(s, magnitude, allZero)) return false;
+  if (!CheckNumber(s, magnitude, allZero)) return NumberFault::NotANumber;
   const bool negative = s[0] == '-';
   if (s[0] == '+' || s[0] == '-') s.remove_prefix(1);
   double v = 0;
@@ -134,18 +138,21 @@ bool TryStrToFloat(std::string_view text, double& value) {
     if (allZero || magnitude < 0) {
       v = 0;  // below the double range
     } else {
-      return false;  // beyond it
+      return NumberFault::OutOfRange;  // beyond it
     }
-  } else if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) {
-    return false;
+  } else if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
+    return NumberFault::NotANumber;
+  } else if (!std::isfinite(v)) {
+    return NumberFault::OutOfRange;  // rounds up past the largest double
   }
   value = negative ? -v : v;
-  return true;
+  return NumberFault::None;
 }
 
 double StrToFloat(std::string_view text) {
   double v = 0;
-  if (!TryStrToFloat(text, v)) throw NotANumberError(text);
+  if (const NumberFault fault = ReadNumber(text, v); fault != NumberFault::None)
+    throw NotANumberError(text, fault);
   return v;
 }
 

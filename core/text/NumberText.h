@@ -11,25 +11,42 @@
 
 namespace olvasti {
 
-// A text that is not a number. what() is the user-facing message
-// "'<text>' は浮動小数点数ではありません", UserMessage() the same to translate.
+// Why a text gave no number: it is not one ("abc", ""), or it is one
+// beyond the double range ("1e400", "-2e308"), which is told apart so that
+// the user does not look for a typing error.
+enum class NumberFault { None, NotANumber, OutOfRange };
+
+// A text that gives no number, either fault (the name is kept from when
+// there was only one). what() is the user-facing message,
+// "'<text>' は浮動小数点数ではありません。" or "'<text>' は範囲外です（…）。";
+// UserMessage() the same to translate.
 class NotANumberError : public std::runtime_error {
  public:
-  explicit NotANumberError(std::string_view text);
+  explicit NotANumberError(std::string_view text, NumberFault fault = NumberFault::NotANumber);
   const std::string& Text() const { return text_; }
+  NumberFault Fault() const { return fault_; }
   Message UserMessage() const;
 
  private:
   std::string text_;
+  NumberFault fault_;
 };
+
+// The message of a text that gives no number for `fault`.
+Message NumberFaultMessage(std::string_view text, NumberFault fault);
 
 // Blanks (0x20) around the number are ignored. Accepts an optional sign,
 // digits with an optional point and fraction, and an optional exponent
-// (E or e, optional sign, digits). Anything else, and a value beyond the
-// double range, throws NotANumberError.
+// (E or e, optional sign, digits). Anything else is NotANumber; a value
+// beyond the double range is OutOfRange (one below it reads as 0). None
+// sets `value`.
+NumberFault ReadNumber(std::string_view text, double& value);
+// The number, or NotANumberError with the fault.
 double StrToFloat(std::string_view text);
 // Same rules; false instead of an exception.
-bool TryStrToFloat(std::string_view text, double& value);
+inline bool TryStrToFloat(std::string_view text, double& value) {
+  return ReadNumber(text, value) == NumberFault::None;
+}
 
 // General form with `precision` significant digits: plain notation while
 // -3 <= e <= precision (value = 0.d1..dk * 10^e), else d.dddE-x style.

@@ -114,12 +114,20 @@ class StartUpTest : public QObject {
   void refusedFileLeavesTheStartUpWindow_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << TestData("no-such-file.n_p") << Q(kNotOpenedMessage);
-    QTest::newRow("a directory") << qEnvironmentVariable("OLVASTI_TEST_DATA") << Q(kNotOpenedMessage);
+    // The file named as given, and why it is refused.
+    QTest::newRow("missing") << TestData("no-such-file.n_p")
+                             << TestData("no-such-file.n_p") + QStringLiteral(" を開けませんでした（ファイルがありません）。");
+    QTest::newRow("a directory") << qEnvironmentVariable("OLVASTI_TEST_DATA")
+                                 << qEnvironmentVariable("OLVASTI_TEST_DATA") +
+                                        QStringLiteral(" を開けませんでした（フォルダです）。");
     QTest::newRow("cut off in the donors")
-        << TestData("cut-in-donors.n_p") << QStringLiteral("'' は浮動小数点数ではありません.");
+        << TestData("cut-in-donors.n_p")
+        << TestData("cut-in-donors.n_p") + QStringLiteral(" は 5 行しかなく、6 行目にあるはずのドナー 1 の準位がありません。");
     QTest::newRow("misspelt acceptor marker")
-        << TestData("misspelt-marker.n_p") << QStringLiteral("'B ' は浮動小数点数ではありません.");
+        << TestData("misspelt-marker.n_p")
+        << TestData("misspelt-marker.n_p") +
+               QStringLiteral(" の 7 行目にはアクセプタの見出し（----------アクセプタ-----------）が必要ですが、"
+                              "'----------アクセブタ-----------' がありました。");
   }
   void refusedFileLeavesTheStartUpWindow() {
     QFETCH(QString, file);
@@ -162,14 +170,14 @@ class StartUpTest : public QObject {
     QTest::newRow("--version") << QStringList{"--version"} << int(Ask::Version) << QString() << QString();
     QTest::newRow("unknown long option")
         << QStringList{"--bogus", "a.n_p"} << int(Ask::UsageError) << QString()
-        << "olvasti: 不明なオプションです: --bogus";
+        << "olvasti: --bogus は不明なオプションです。";
     QTest::newRow("unknown short option")
-        << QStringList{"-x"} << int(Ask::UsageError) << QString() << "olvasti: 不明なオプションです: -x";
+        << QStringList{"-x"} << int(Ask::UsageError) << QString() << "olvasti: -x は不明なオプションです。";
     QTest::newRow("a value to --help")
         << QStringList{"--help=all"} << int(Ask::UsageError) << QString()
-        << "olvasti: オプションに値は付けられません";
+        << "olvasti: オプションに値は付けられません。";
     QTest::newRow("two files") << QStringList{"a.n_p", "b.n_p"} << int(Ask::UsageError) << QString()
-                               << "olvasti: 開けるファイルは1つだけです";
+                               << "olvasti: 開けるファイルは1つだけです。";
   }
   void commandLine() {
     QFETCH(QStringList, args);
@@ -220,9 +228,9 @@ class StartUpTest : public QObject {
                                  << int(Language::English) << QString();
     QTest::newRow("not a language")
         << QStringList{"--lang", "english"} << int(Ask::UsageError) << -1
-        << "olvasti: --lang には ja か en を指定してください ('english' は使えません)";
+        << "olvasti: --lang には ja か en を指定してください（'english' は使えません）。";
     QTest::newRow("no value") << QStringList{"--lang"} << int(Ask::UsageError) << -1
-                              << "olvasti: --lang には ja か en を指定してください ('' は使えません)";
+                              << "olvasti: --lang には ja か en を指定してください（'' は使えません）。";
   }
   void languageOption() {
     QFETCH(QStringList, args);
@@ -286,7 +294,7 @@ class StartUpTest : public QObject {
     QCOMPARE(unknown.Err, QStringLiteral("olvasti: unknown option: --bogus\n") + help.Out);
     const ProgramRun bad = RunProgram({QStringLiteral("--lang"), QStringLiteral("fr")});
     QCOMPARE(bad.Status, 2);
-    QVERIFY2(bad.Err.startsWith(QStringLiteral("olvasti: --lang には ja か en を指定してください ('fr' は使えません)\n使い方:")),
+    QVERIFY2(bad.Err.startsWith(QStringLiteral("olvasti: --lang には ja か en を指定してください（'fr' は使えません）。\n使い方:")),
              qPrintable(bad.Err));
     const ProgramRun withoutDisplay = RunProgram({QStringLiteral("-h"), QStringLiteral("--lang=en")}, false);
     QCOMPARE(withoutDisplay.Status, 0);
@@ -313,11 +321,11 @@ class StartUpTest : public QObject {
     const ProgramRun unknown = RunProgram({QStringLiteral("--bogus")});
     QCOMPARE(unknown.Status, 2);
     QCOMPARE(unknown.Out, QString());
-    QCOMPARE(unknown.Err, QStringLiteral("olvasti: 不明なオプションです: --bogus\n") + help.Out);
+    QCOMPARE(unknown.Err, QStringLiteral("olvasti: --bogus は不明なオプションです。\n") + help.Out);
 
     const ProgramRun twoFiles = RunProgram({QStringLiteral("a.n_p"), QStringLiteral("b.n_p")});
     QCOMPARE(twoFiles.Status, 2);
-    QVERIFY(twoFiles.Err.startsWith(QStringLiteral("olvasti: 開けるファイルは1つだけです\n")));
+    QVERIFY(twoFiles.Err.startsWith(QStringLiteral("olvasti: 開けるファイルは1つだけです。\n")));
   }
 
   // A refused command line needs no display either: the usage and exit
@@ -327,11 +335,11 @@ class StartUpTest : public QObject {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("error");
     QTest::newRow("unknown language") << QStringList{"--lang", "xx"}
-                                      << "olvasti: --lang には ja か en を指定してください ('xx' は使えません)";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << "olvasti: 不明なオプションです: --bogus";
-    QTest::newRow("two files") << QStringList{"a.n_p", "b.n_p"} << "olvasti: 開けるファイルは1つだけです";
+                                      << "olvasti: --lang には ja か en を指定してください（'xx' は使えません）。";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "olvasti: --bogus は不明なオプションです。";
+    QTest::newRow("two files") << QStringList{"a.n_p", "b.n_p"} << "olvasti: 開けるファイルは1つだけです。";
     QTest::newRow("after a Qt option")
-        << QStringList{"-style", "fusion", "-x"} << "olvasti: 不明なオプションです: -x";
+        << QStringList{"-style", "fusion", "-x"} << "olvasti: -x は不明なオプションです。";
     QTest::newRow("in English") << QStringList{"--bogus", "--lang", "en"} << "olvasti: unknown option: --bogus";
   }
   void refusalsWithoutADisplay() {

@@ -49,9 +49,9 @@ namespace fs = std::filesystem;
 
 const std::string kCommand = OLVASTI_SWEEP_PATH;
 const std::string kData = OLVASTI_DATA_DIR;
-const std::string_view kJobsRefused = "-j には 1 から 256 までの整数を指定してください\n";
+const std::string_view kJobsRefused = "-j には 1 から 256 までの整数を指定してください。\n";
 const std::string_view kActivationRefused =
-    "--activation には T1:T2 の形で温度の範囲 [K] を指定してください (0 <= T1 <= T2)\n";
+    "--activation には T1:T2 の形で温度の範囲 [K] を指定してください（0 <= T1 <= T2）。\n";
 
 std::string Data(const char* file) { return kData + "/" + file; }
 
@@ -184,7 +184,7 @@ TEST(SweepCommand, VersionFromTheProject) {
   EXPECT_EQ(o.err, "");
   EXPECT_NE(RunCommand({"--help"}).out.find("--version"), std::string::npos);
   // After "--" it is a file name like any other.
-  EXPECT_EQ(RunCommand({"--", "--version"}).err, "ファイルが開けませんでした。\n");
+  EXPECT_EQ(RunCommand({"--", "--version"}).err, "--version を開けませんでした（ファイルがありません）。\n");
 }
 
 TEST(SweepCommand, TableRowsAsTheWindowShowsThem) {
@@ -305,21 +305,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, SweepCommandFails,
     ::testing::Values(
         FailureCase{"EndNotAboveStart", {Data("end-not-above-start.n_p")}, 1,
-                    "終了値を開始値より大きくしてください\n"},
+                    "終了値を開始値より大きくしてください。\n"},
         FailureCase{"SavedBeforeAnyRun", {Data("saved-before-any-run.n_p")}, 1,
-                    "終了値を開始値より大きくしてください\n"},
+                    "終了値を開始値より大きくしてください。\n"},
         FailureCase{"AboveLimit", {Data("above-limit.n_p")}, 1,
-                    "開始値または終了値を1000より大きくしないでください\n"},
+                    "開始値または終了値を1000より大きくしないでください。\n"},
         FailureCase{"StepZero", {Data("step-zero.n_p")}, 1, std::string(RangeMessage(RangeVerdict::StepNotPositive)) + "\n"},
         FailureCase{"StartZero", {Data("start-zero.n_p")}, 1,
                     std::string(RangeMessage(RangeVerdict::StartNotPositive)) + "\n"},
         // 10 + 1e-300 == 10: refused before the first point, not one row and success.
         FailureCase{"StepTooSmall", {Data("step-too-small.n_p")}, 1,
-                    "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください\n"},
+                    "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください。\n"},
         // Saved before a sample was chosen: six zero constants gave n = p = 0 silently.
         FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
-                    "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください\n"},
-        FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' は浮動小数点数ではありません\n"},
+                    "試料が選ばれていません。試料を選ぶか、試料詳細に値を入れてください。\n"},
+        // Each file refused at its line, named with the file and what belongs there.
+        FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1,
+                    Data("cut-in-donors.n_p") + " は 5 行しかなく、6 行目にあるはずのドナー 1 の準位がありません。\n"},
         // Si with alpha 40: Eg(T) falls below 0 between 600 and 610 K, where
         // n ran to 1e26 cm^-3 with success.
         FailureCase{"NegativeGap", {Data("negative-gap.n_p")}, 1,
@@ -328,18 +330,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"GapMinusInfinity", {Data("beta-minus-t.n_p")}, 1,
                     "T = 300 K で禁制帯幅 Eg(T) が 0 より小さくなるので、"},
         FailureCase{"MisspeltMarker", {"--table", Data("misspelt-marker.n_p")}, 1,
-                    "'B ' は浮動小数点数ではありません\n"},
-        // The level reopens as 1.79769313486232E308, beyond the double range.
+                    Data("misspelt-marker.n_p") +
+                        " の 7 行目にはアクセプタの見出し（----------アクセプタ-----------）が必要ですが、"
+                        "'----------アクセブタ-----------' がありました。\n"},
+        // The level reopens as 1.79769313486232E308, beyond the double range:
+        // a number, but out of range.
         FailureCase{"LevelBeyondRange", {Data("level-beyond-range.n_p")}, 1,
-                    "'1.79769313486232E308' は浮動小数点数ではありません\n"},
+                    "'1.79769313486232E308' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。\n"},
         // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
         FailureCase{"NegativeDensity", {Data("negative-density.n_p")}, 1,
                     "ドナーの 1 行目の密度が負なので、0 以上にしてください。\n"},
         FailureCase{"NegativeLevel", {"--table", Data("negative-level.n_p")}, 1,
                     "ドナーの 1 行目の準位が負なので、0 以上にしてください。\n"},
-        FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "ファイルが開けませんでした。\n"},
-        FailureCase{"Directory", {kData}, 1, "ファイルが開けませんでした。\n"},
-        FailureCase{"EndlessInput", {"/dev/zero"}, 1, std::string(kFileTooLargeMessage) + "\n"},
+        // A file that cannot be read: its name and the system's reason.
+        FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1,
+                    Data("no-such-file.n_p") + " を開けませんでした（ファイルがありません）。\n"},
+        FailureCase{"Directory", {kData}, 1, kData + " を開けませんでした（フォルダです）。\n"},
+        FailureCase{"EndlessInput", {"/dev/zero"}, 1, "/dev/zero は大きすぎます。開けるのは 1 MiB までのファイルです。\n"},
         FailureCase{"NoFile", {}, 2, "使い方: olvasti-sweep"},
         FailureCase{"TwoFiles", {Data("worked-example.n_p"), Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
@@ -351,7 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "使い方: olvasti-sweep"},
         // Run as Boltzmann, a file saved for another statistics would mislead.
         FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
-                    "統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です\n"},
+                    Data("unknown-statistics.n_p") +
+                        " の 23 行目には統計の名前（FermiDirac か Boltzmann）が必要ですが、'Fermi-Dirac' がありました。\n"},
         FailureCase{"NoThreads", {"-j", "0", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
         FailureCase{"TooManyThreads", {"-j257", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
         FailureCase{"ThreadsNotANumber", {"-j", "two", Data("worked-example.n_p")}, 2, std::string(kJobsRefused)},
@@ -385,9 +393,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(kActivationRefused)},
 
         FailureCase{"UnknownLanguage", {"--lang", "fr", Data("worked-example.n_p")}, 2,
-                    "--lang には ja か en を指定してください ('fr' は使えません)\n"},
+                    "--lang には ja か en を指定してください（'fr' は使えません）。\n"},
         FailureCase{"LanguageMissing", {Data("worked-example.n_p"), "--lang"}, 2,
-                    "--lang には ja か en を指定してください ('' は使えません)\n"}));
+                    "--lang には ja か en を指定してください（'' は使えません）。\n"}));
 
 // --lang ja is the language without the option.
 TEST(SweepCommand, JapaneseAsWithoutTheOption) {
@@ -429,7 +437,7 @@ TEST_P(SweepCommandStatistics, RowsAndWarning) {
   // The warning once, after a Boltzmann run only; the run still succeeds.
   const std::string warning =
       "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-      "フェルミ・ディラック統計で計算してください\n";
+      "フェルミ・ディラック統計で計算してください。\n";
   EXPECT_EQ(o.err, c.expected == Statistics::Boltzmann ? warning : "");
 }
 
@@ -466,7 +474,7 @@ TEST(SweepCommand, WarningNamesEachSpan) {
   EXPECT_EQ(Lines(ja.out).size(), 101u);
   EXPECT_EQ(ja.err,
             "T = 30〜180 K, 790〜1000 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-            "フェルミ・ディラック統計で計算してください\n");
+            "フェルミ・ディラック統計で計算してください。\n");
 #ifdef OLVASTI_SWEEP_CHARTS
   const Outcome en = RunCommand({"--lang", "en", Data("germanium-arsenic.n_p")});
   EXPECT_EQ(en.err,
@@ -578,7 +586,7 @@ TEST(SweepCommand, PointThatIsNotFiniteEndsTheRun) {
     const Outcome o = RunCommand(args);
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_EQ(o.err, "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。"
-                     "ここで計算を止めました。試料詳細の値を確かめてください\n");
+                     "ここで計算を止めました。試料詳細の値を確かめてください。\n");
     const auto lines = Lines(o.out);
     ASSERT_EQ(lines.size(), 30u) << table;  // the header and 10 .. 290 K
     EXPECT_EQ(lines[29].substr(0, 4), table ? "290\t" : "290,");
@@ -647,7 +655,7 @@ TEST(SweepCommand, FileSizeLimit) {
   fs::remove(file);
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.out, "");
-  EXPECT_EQ(o.err, std::string(kFileTooLargeMessage) + "\n");
+  EXPECT_EQ(o.err, file.string() + " は大きすぎます。開けるのは 1 MiB までのファイルです。\n");
 }
 
 // A full disk must not pass for success.
@@ -818,7 +826,7 @@ TEST(SweepCommand, ImageTitlesNameTheStatistics) {
 TEST(SweepCommand, ImageWriteFailureIsAnError) {
   const Outcome o = RunCommand({"--png", "/no-such-dir/chart.png", Data("worked-example.n_p")});
   EXPECT_EQ(o.exitCode, 1);
-  EXPECT_EQ(o.err, "グラフの画像を書き込めませんでした: /no-such-dir/chart-n.png\n");
+  EXPECT_EQ(o.err, "グラフの画像 /no-such-dir/chart-n.png を書き込めませんでした。\n");
 }
 
 TEST(SweepCommand, ImageOptionWithoutFile) {
@@ -866,12 +874,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EndNotAboveStart", {Data("end-not-above-start.n_p")}, 1, "Make the end greater than the start\n"},
         FailureCase{"NoSampleChosen", {Data("no-sample-chosen.n_p")}, 1,
                     "No sample is chosen. Choose a sample, or enter values under Details\n"},
-        FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1, "'' is not a floating-point number\n"},
+        FailureCase{"CutInDonors", {Data("cut-in-donors.n_p")}, 1,
+                    Data("cut-in-donors.n_p") + " has only 5 lines: line 6 should hold the level of donor 1.\n"},
+        FailureCase{"MisspeltMarker", {Data("misspelt-marker.n_p")}, 1,
+                    "Line 7 of " + Data("misspelt-marker.n_p") +
+                        " should hold the acceptor heading (----------アクセプタ-----------), "
+                        "but it reads '----------アクセブタ-----------'.\n"},
+        FailureCase{"LevelBeyondRange", {Data("level-beyond-range.n_p")}, 1,
+                    "'1.79769313486232E308' is out of range (numbers go from -1.8E+308 to 1.8E+308).\n"},
         FailureCase{"NegativeLevel", {Data("negative-level.n_p")}, 1,
                     "Donor list, row 1: the level is negative; make it 0 or more.\n"},
-        FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1, "Could not open the file.\n"},
+        FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1,
+                    "Could not open " + Data("no-such-file.n_p") + " (no such file).\n"},
         FailureCase{"UnknownStatisticsInFile", {Data("unknown-statistics.n_p")}, 1,
-                    "The statistics line 'Fermi-Dirac' cannot be read. The statistics are FermiDirac or Boltzmann\n"},
+                    "Line 23 of " + Data("unknown-statistics.n_p") +
+                        " should hold the statistics (FermiDirac or Boltzmann), but it reads 'Fermi-Dirac'.\n"},
         FailureCase{"NotFinite", {Data("gap-not-a-number.n_p")}, 1,
                     "At T = 300 K the results (n, p, EF, Eg) were not finite. The calculation stopped there. "
                     "Check the values under Details\n"},
@@ -882,7 +899,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2,
                     "Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"},
         FailureCase{"ImageNotWritten", {"--png", "/no-such-dir/chart.png", Data("worked-example.n_p")}, 1,
-                    "Could not write the chart image: /no-such-dir/chart-n.png\n"}),
+                    "Could not write the chart image /no-such-dir/chart-n.png\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SweepCommand, VersionInEnglish) {

@@ -156,13 +156,13 @@ TEST(ActivationText, CaptionInMilliElectronvoltsWithTheSpanUsed) {
 }
 
 TEST(ActivationText, FailureNamesTheCarrierSpanAndReason) {
-  const std::string tail = "、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください";
+  const std::string tail = "、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください。";
   EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::TooFewPoints, 5, 10, 1).Format(),
             "n: T = 5〜10 K の範囲に使える点（濃度が正の点）が 1 点しかなく" + tail);
   EXPECT_EQ(ActivationFailureMessage("p", ActivationFitError::TooFewPoints, 11.25, 18.5, 0).Format(),
             "p: T = 11.25〜18.5 K の範囲に使える点（濃度が正の点）がなく" + tail);
   EXPECT_EQ(ActivationFailureMessage("n", ActivationFitError::NoSpread, 77, 77, 3).Format(),
-            "n: T = 77〜77 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません");
+            "n: T = 77〜77 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません。");
 }
 
 TEST(ActivationText, CsvRowsWithAndWithoutAFit) {

@@ -127,7 +127,7 @@ TEST(BoltzmannWarning, NamesEachSpan) {
 
   const std::string tail =
       " で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-      "フェルミ・ディラック統計で計算してください";
+      "フェルミ・ディラック統計で計算してください。";
   ValiditySpans one;
   one.Add(PointAt(300, 1));
   EXPECT_EQ(BoltzmannWarning(one).Format(), "T = 300 K" + tail);
@@ -148,7 +148,7 @@ TEST(BoltzmannWarning, NamesEachSpan) {
 TEST(BoltzmannWarning, NamesTheFirstFiveSpans) {
   const std::string tail =
       " で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-      "フェルミ・ディラック統計で計算してください";
+      "フェルミ・ディラック統計で計算してください。";
   ValiditySpans spans;
   for (int k = 1; k <= 14; ++k) spans.Add(PointAt(100 * k, k % 2 == 1 || k == 6 ? 1 : 20));
   // Fails at 100, 300, 500 to 700, 900, 1100 and 1300 K: six spans.

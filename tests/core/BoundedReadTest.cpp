@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/npfile/BoundedRead.h"
 #include "core/text/FixedTexts.h"
 
@@ -59,8 +62,8 @@ TEST_P(BoundedReadSizes, AcceptsUpToTheLimit) {
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_EQ(std::get<std::string>(result), std::string(c.size, 'x'));
   } else {
-    ASSERT_TRUE(std::holds_alternative<FileReadError>(result));
-    EXPECT_EQ(std::get<FileReadError>(result), FileReadError::TooLarge);
+    ASSERT_TRUE(std::holds_alternative<FileReadFailure>(result));
+    EXPECT_EQ(std::get<FileReadFailure>(result).Kind, FileReadError::TooLarge);
   }
 }
 
@@ -79,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoundedRead, EndlessDeviceIsTooLarge) {
   if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
   const auto result = ReadBoundedFile("/dev/zero", kNpFileLimit);
-  ASSERT_TRUE(std::holds_alternative<FileReadError>(result));
-  EXPECT_EQ(std::get<FileReadError>(result), FileReadError::TooLarge);
+  ASSERT_TRUE(std::holds_alternative<FileReadFailure>(result));
+  EXPECT_EQ(std::get<FileReadFailure>(result).Kind, FileReadError::TooLarge);
 }
 
 // A pipe whose writer never stops: the reader gives up, the writer then
@@ -102,28 +105,56 @@ TEST_F(BoundedRead, EndlessPipeIsTooLarge) {
   const auto result = ReadBoundedFile(fifo.string(), kNpFileLimit);
   writer.join();
   sigaction(SIGPIPE, &previous, nullptr);
-  ASSERT_TRUE(std::holds_alternative<FileReadError>(result));
-  EXPECT_EQ(std::get<FileReadError>(result), FileReadError::TooLarge);
+  ASSERT_TRUE(std::holds_alternative<FileReadFailure>(result));
+  EXPECT_EQ(std::get<FileReadFailure>(result).Kind, FileReadError::TooLarge);
 }
 
 TEST_F(BoundedRead, MissingFileCannotBeOpened) {
   const auto result = ReadBoundedFile((dir_ / "no-such-file").string(), kNpFileLimit);
-  ASSERT_TRUE(std::holds_alternative<FileReadError>(result));
-  EXPECT_EQ(std::get<FileReadError>(result), FileReadError::CannotOpen);
+  ASSERT_TRUE(std::holds_alternative<FileReadFailure>(result));
+  EXPECT_EQ(std::get<FileReadFailure>(result).Kind, FileReadError::CannotOpen);
+  EXPECT_EQ(std::get<FileReadFailure>(result).SystemError, ENOENT);
 }
 
 TEST_F(BoundedRead, DirectoryIsAReadFailure) {
   const auto result = ReadBoundedFile(dir_.string(), kNpFileLimit);
-  ASSERT_TRUE(std::holds_alternative<FileReadError>(result));
-  EXPECT_EQ(std::get<FileReadError>(result), FileReadError::ReadFailed);
+  ASSERT_TRUE(std::holds_alternative<FileReadFailure>(result));
+  EXPECT_EQ(std::get<FileReadFailure>(result).Kind, FileReadError::ReadFailed);
+  EXPECT_EQ(std::get<FileReadFailure>(result).SystemError, EISDIR);
 }
 
-TEST(FileReadMessage, TooLargeNamesTheLimitOthersCannotOpen) {
-  EXPECT_EQ(FileReadMessage(FileReadError::TooLarge), kFileTooLargeMessage);
-  EXPECT_NE(kFileTooLargeMessage.find("1 MiB"), std::string_view::npos);
-  EXPECT_EQ(FileReadMessage(FileReadError::CannotOpen), "ファイルが開けませんでした。");
-  EXPECT_EQ(FileReadMessage(FileReadError::ReadFailed), "ファイルが開けませんでした。");
+// Each failure names the file and why: the reasons a user meets most in
+// the program's words, any other in the system's.
+struct ReadMessageCase {
+  const char* name;
+  FileReadFailure failure;
+  std::string message;
+};
+
+void PrintTo(const ReadMessageCase& c, std::ostream* os) { *os << c.name; }
+
+class FileReadMessageTest : public ::testing::TestWithParam<ReadMessageCase> {};
+
+TEST_P(FileReadMessageTest, NamesTheFileAndTheReason) {
+  EXPECT_EQ(FileReadMessage("data/sample.n_p", GetParam().failure).Format(), GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BoundedRead, FileReadMessageTest,
+    ::testing::Values(
+        ReadMessageCase{"Missing", {FileReadError::CannotOpen, ENOENT},
+                        "data/sample.n_p を開けませんでした（ファイルがありません）。"},
+        ReadMessageCase{"NoPermission", {FileReadError::CannotOpen, EACCES},
+                        "data/sample.n_p を開けませんでした（読む権限がありません）。"},
+        ReadMessageCase{"AFolder", {FileReadError::ReadFailed, EISDIR},
+                        "data/sample.n_p を開けませんでした（フォルダです）。"},
+        ReadMessageCase{"OtherReason", {FileReadError::CannotOpen, EMFILE},
+                        "data/sample.n_p を開けませんでした（" + std::string(std::strerror(EMFILE)) + "）。"},
+        ReadMessageCase{"APipe", {FileReadError::NotAFile},
+                        "data/sample.n_p を開けませんでした（パイプかソケットで、ファイルではありません）。"},
+        ReadMessageCase{"TooLarge", {FileReadError::TooLarge},
+                        "data/sample.n_p は大きすぎます。開けるのは 1 MiB までのファイルです。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace olvasti

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Message, FormatFillsWordsAndVerbatimPartsAlike) {
   const Message m{kFieldNotPositiveMessage, {Words(kSampleFieldNames[3])}};
-  EXPECT_EQ(m.Format(), "電子の有効質量比 me*/m0 を0より大きくしてください");
+  EXPECT_EQ(m.Format(), "電子の有効質量比 me*/m0 を0より大きくしてください。");
   EXPECT_TRUE(m.Args[0].Words);
   EXPECT_FALSE(Verbatim("1e16").Words);
   EXPECT_EQ(Message{}.Format(), "");
@@ -65,17 +65,21 @@ TEST(Message, ListedPartsJoinTheirMessages) {
   EXPECT_EQ((Message{"%1.", {Listed({Message{"a", {}}}, ", ")}}).Format(), "a.");
 }
 
-// The messages the core composes read as they always did.
+// The messages the core composes, in Japanese.
 TEST(Message, ComposedMessagesInJapanese) {
-  EXPECT_EQ(NotANumberError("abc").UserMessage().Format(), "'abc' は浮動小数点数ではありません");
-  EXPECT_STREQ(NotANumberError("abc").what(), "'abc' は浮動小数点数ではありません");
+  EXPECT_EQ(NotANumberError("abc").UserMessage().Format(), "'abc' は浮動小数点数ではありません。");
+  EXPECT_STREQ(NotANumberError("abc").what(), "'abc' は浮動小数点数ではありません。");
+  EXPECT_EQ(NotANumberError("1e400", NumberFault::OutOfRange).UserMessage().Format(),
+            "'1e400' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。");
   NpWriteError write{NpWriteFault::ControlCharacter, "a\nb"};
-  EXPECT_EQ(write.UserMessage().Format(), "'a\nb' は改行などの制御文字を含んでいます");
+  EXPECT_EQ(write.UserMessage().Format(), "'a\nb' は改行などの制御文字を含んでいます。");
   NpReadError read;
-  read.Section = NpSection::Statistics;
+  read.Fault = NpReadFault::WrongLine;
+  read.LineNumber = 23;
+  read.Expected = NpLine::StatisticsWord;
   read.Line = "Fermi";
-  EXPECT_EQ(read.UserMessage().Format(),
-            "統計の欄の 'Fermi' が読めません。統計は FermiDirac か Boltzmann です");
+  EXPECT_EQ(read.UserMessage("a.n_p").Format(),
+            "a.n_p の 23 行目には統計の名前（FermiDirac か Boltzmann）が必要ですが、'Fermi' がありました。");
 }
 
 TEST(Language, Codes) {

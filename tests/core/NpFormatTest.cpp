@@ -72,7 +72,7 @@ std::string Written(const CalculationInputs& r) {
 NpFile ReadOk(std::string_view bytes) {
   auto result = ReadNpFile(bytes);
   if (auto* e = std::get_if<NpReadError>(&result)) {
-    ADD_FAILURE() << e->UserMessage().Format();
+    ADD_FAILURE() << e->UserMessage("test.n_p").Format();
     return {};
   }
   return std::get<NpFile>(result);
@@ -204,9 +204,16 @@ struct StatisticsDamagedCase {
   const char* name;
   std::string tail;
   std::string line;  // UTF-8, as read
+  std::string message;  // of sample.n_p
 };
 
 void PrintTo(const StatisticsDamagedCase& c, std::ostream* os) { *os << c.name; }
+
+std::string WrongWord(const std::string& line) {
+  return "sample.n_p の 23 行目には統計の名前（FermiDirac か Boltzmann）が必要ですが、'" + line + "' がありました。";
+}
+const std::string kWordMissing =
+    "sample.n_p は 22 行しかなく、23 行目にあるはずの統計の名前（FermiDirac か Boltzmann）がありません。";
 
 class NpStatisticsDamaged : public ::testing::TestWithParam<StatisticsDamagedCase> {};
 
@@ -217,8 +224,9 @@ TEST_P(NpStatisticsDamaged, RefusedNamingTheLine) {
   const NpReadError& e = std::get<NpReadError>(result);
   EXPECT_EQ(e.Section, NpSection::Statistics);
   EXPECT_EQ(e.Line, c.line);
-  EXPECT_EQ(e.UserMessage().Format(),
-            "統計の欄の '" + c.line + "' が読めません。統計は FermiDirac か Boltzmann です");
+  EXPECT_EQ(e.LineNumber, 23);
+  EXPECT_EQ(e.Expected, NpLine::StatisticsWord);
+  EXPECT_EQ(e.UserMessage("sample.n_p").Format(), c.message);
   // Everything before the section was read.
   EXPECT_EQ(e.ReadSoFar.Acceptors, (std::vector<NpImpurity>{{"B", 1e10, 45}}));
   EXPECT_EQ(e.ReadSoFar.Sample, MaterialConstants(Material::Si));
@@ -227,15 +235,16 @@ TEST_P(NpStatisticsDamaged, RefusedNamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Np, NpStatisticsDamaged,
     ::testing::Values(
-        StatisticsDamagedCase{"UnknownWord", SjisLines({kStatistics, "fermi-dirac"}), "fermi-dirac"},
-        StatisticsDamagedCase{"WordCutShort", SjisLines({kStatistics, "FermiDir"}), "FermiDir"},
-        StatisticsDamagedCase{"LeadingBlank", SjisLines({kStatistics, " FermiDirac"}), " FermiDirac"},
+        StatisticsDamagedCase{"UnknownWord", SjisLines({kStatistics, "fermi-dirac"}), "fermi-dirac", WrongWord("fermi-dirac")},
+        StatisticsDamagedCase{"WordCutShort", SjisLines({kStatistics, "FermiDir"}), "FermiDir", WrongWord("FermiDir")},
+        StatisticsDamagedCase{"LeadingBlank", SjisLines({kStatistics, " FermiDirac"}), " FermiDirac",
+                              WrongWord(" FermiDirac")},
         StatisticsDamagedCase{"JapaneseWord", SjisLines({kStatistics, "フェルミ・ディラック"}),
-                              "フェルミ・ディラック"},
-        StatisticsDamagedCase{"EmptyLine", SjisLines({kStatistics, ""}), ""},
-        StatisticsDamagedCase{"CutAfterTheMarker", SjisLines({kStatistics}), ""},
+                              "フェルミ・ディラック", WrongWord("フェルミ・ディラック")},
+        StatisticsDamagedCase{"EmptyLine", SjisLines({kStatistics, ""}), "", WrongWord("")},
+        StatisticsDamagedCase{"CutAfterTheMarker", SjisLines({kStatistics}), "", kWordMissing},
         StatisticsDamagedCase{"EndOfFileByteAfterTheMarker", SjisLines({kStatistics}) + "\x1A" + "FermiDirac",
-                              ""}),
+                              "", kWordMissing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // After the sample details only blank lines and the statistics section may
@@ -261,8 +270,10 @@ TEST_P(NpAfterDetailsRefused, NamesTheLine) {
   EXPECT_EQ(e.Section, NpSection::AfterDetails);
   EXPECT_EQ(e.LineNumber, c.lineNumber);
   EXPECT_EQ(e.Line, c.line);
-  EXPECT_EQ(e.UserMessage().Format(), std::to_string(c.lineNumber) + " 行目の '" + c.line +
-                                          "' が読めません（試料詳細のあとに置けるのは統計の欄と空行だけです）。");
+  EXPECT_EQ(e.Expected, NpLine::BlankOrStatisticsHeading);
+  EXPECT_EQ(e.UserMessage("sample.n_p").Format(),
+            "sample.n_p の " + std::to_string(c.lineNumber) +
+                " 行目には空行か統計の見出し（----------統計-----------）が必要ですが、'" + c.line + "' がありました。");
   EXPECT_EQ(e.ReadSoFar.Sample, MaterialConstants(Material::Si));
 }
 
@@ -280,10 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         AfterDetailsCase{"MarkerOneHyphenShort", SjisLines({"----------統計----------", "FermiDirac"}), 22,
                          "----------統計----------"},
         AfterDetailsCase{"WordWithoutMarker", SjisLines({"FermiDirac"}), 22, "FermiDirac"},
-        AfterDetailsCase{"InvalidShiftJis", "\r\n\xFF\xFE\r\n", 23, "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        // Past the read limit a line is not known to be blank.
-        AfterDetailsCase{"BlankLineOverTheLimit", std::string(kNpLineLimit + 1, ' ') + "\r\n", 22,
-                         std::string(kNpLineLimit, ' ')}),
+        AfterDetailsCase{"InvalidShiftJis", "\r\n\xFF\xFE\r\n", 23, "\xEF\xBF\xBD\xEF\xBF\xBD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A CR that ends no line would be dropped by a text-mode reader and join
@@ -311,12 +319,13 @@ TEST_P(NpStrayCarriageReturn, RefusedNamingTheLine) {
   const auto result = ReadNpFile(c.bytes);
   ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
   const NpReadError& e = std::get<NpReadError>(result);
-  EXPECT_TRUE(e.StrayCarriageReturn);
+  EXPECT_EQ(e.Fault, NpReadFault::StrayCarriageReturn);
   EXPECT_EQ(e.LineNumber, c.lineNumber);
   EXPECT_EQ(e.Line, c.line);
   EXPECT_EQ(e.Section, c.section);
-  EXPECT_EQ(e.UserMessage().Format(), std::to_string(c.lineNumber) + " 行目 '" + ShownCr(c.line) +
-                                          "' の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。");
+  EXPECT_EQ(e.UserMessage("sample.n_p").Format(),
+            "sample.n_p の " + std::to_string(c.lineNumber) + " 行目 '" + ShownCr(c.line) +
+                "' の行の途中に CR があり、読めません（CR は行末の CR LF にしか使えません）。");
 }
 
 std::string CrOnlyLineEnds(std::string s) {
@@ -629,26 +638,32 @@ TEST(NpRead, LongNamesRead) {
   EXPECT_EQ(f.Acceptors.at(0).Name, name);
 }
 
-// Damaged files: each ends in the conversion error of the line shown.
+// Damaged files: each refused at the line that does not hold what it must,
+// named with the file, its number and what belongs there.
 struct DamagedCase {
   const char* name;
   std::string bytes;
+  NpReadFault fault;
+  int lineNumber;
   std::string line;  // UTF-8, as read
   NpSection section;
+  std::string message;  // of sample.n_p
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class NpDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(NpDamaged, EndsInTheConversionError) {
+TEST_P(NpDamaged, RefusedNamingTheLineAndWhatBelongsThere) {
   const DamagedCase& c = GetParam();
   const auto result = ReadNpFile(c.bytes);
   ASSERT_TRUE(std::holds_alternative<NpReadError>(result));
   const NpReadError& e = std::get<NpReadError>(result);
-  EXPECT_EQ(e.Line, c.line);
+  EXPECT_EQ(e.Fault, c.fault);
+  EXPECT_EQ(e.LineNumber, c.lineNumber);
+  if (c.fault != NpReadFault::TooLong) EXPECT_EQ(e.Line, c.line);
   EXPECT_EQ(e.Section, c.section);
-  EXPECT_EQ(e.UserMessage().Format(), "'" + c.line + "' は浮動小数点数ではありません");
+  EXPECT_EQ(e.UserMessage("sample.n_p").Format(), c.message);
 }
 
 // The worked example cut off after `n` of its lines.
@@ -659,54 +674,95 @@ std::string CutAfterLines(int n) {
   return all.substr(0, pos);
 }
 
+// "sample.n_p は <lines> 行しかなく、<lines + 1> 行目にあるはずの<what>がありません。"
+std::string Missing(int lines, const std::string& what) {
+  return "sample.n_p は " + std::to_string(lines) + " 行しかなく、" + std::to_string(lines + 1) +
+         " 行目にあるはずの" + what + "がありません。";
+}
+std::string Wrong(int line, const std::string& what, const std::string& text) {
+  return "sample.n_p の " + std::to_string(line) + " 行目には" + what + "が必要ですが、'" + text + "' がありました。";
+}
+std::string TooLong(int line) {
+  return "sample.n_p の " + std::to_string(line) + " 行目は長すぎます（1 行は 4096 バイトまでです）。";
+}
+std::string OutOfRange(int line, const std::string& what, const std::string& text) {
+  return "sample.n_p の " + std::to_string(line) + " 行目の" + what + " '" + text +
+         "' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。";
+}
+
+constexpr auto kEnd = NpReadFault::EndOfFile;
+constexpr auto kWrong = NpReadFault::WrongLine;
+
 INSTANTIATE_TEST_SUITE_P(
     Np, NpDamaged,
     ::testing::Values(
-        DamagedCase{"EmptyFile", "", "", NpSection::Donors},
-        DamagedCase{"CutInSampleSection", CutAfterLines(2), "", NpSection::Donors},
-        DamagedCase{"CutInDonorSection", CutAfterLines(5), "", NpSection::Donors},
-        DamagedCase{"CutInAcceptorSection", CutAfterLines(8), "", NpSection::Acceptors},
-        DamagedCase{"CutInTemperatureSection", CutAfterLines(13), "", NpSection::Range},
-        DamagedCase{"CutInDetailsSection", CutAfterLines(19), "", NpSection::SampleDetails},
-        DamagedCase{"CutInsideALine", CutAfterLines(16) + "4.", "", NpSection::SampleDetails},
+        DamagedCase{"EmptyFile", "", kEnd, 1, "", NpSection::Donors, Missing(0, "試料の見出し（" + std::string(kSample) + "）")},
+        DamagedCase{"CutInSampleSection", CutAfterLines(2), kEnd, 3, "", NpSection::Donors,
+                    Missing(2, "ドナーの見出し（" + std::string(kDonors) + "）")},
+        DamagedCase{"CutInDonorSection", CutAfterLines(5), kEnd, 6, "", NpSection::Donors, Missing(5, "ドナー 1 の準位")},
+        DamagedCase{"CutAfterARecord", CutAfterLines(6), kEnd, 7, "", NpSection::Donors,
+                    Missing(6, "ドナー 2 の名前かアクセプタの見出し")},
+        DamagedCase{"CutInAcceptorSection", CutAfterLines(8), kEnd, 9, "", NpSection::Acceptors,
+                    Missing(8, "アクセプタ 1 の密度")},
+        DamagedCase{"CutInTemperatureSection", CutAfterLines(13), kEnd, 14, "", NpSection::Range, Missing(13, "温度の増加幅")},
+        DamagedCase{"CutInDetailsSection", CutAfterLines(19), kEnd, 20, "", NpSection::SampleDetails,
+                    Missing(19, "試料詳細の mh*/m0")},
+        // "4." is a number: the line after it is missing.
+        DamagedCase{"CutInsideALine", CutAfterLines(16) + "4.", kEnd, 18, "", NpSection::SampleDetails,
+                    Missing(17, "試料詳細の β")},
         DamagedCase{"EndOfFileByteInDetails", CutAfterLines(17) + "\x1A" + WorkedBytes().substr(CutAfterLines(17).size()),
-                    "", NpSection::SampleDetails},
-        // The acceptor marker with a blank is a donor name; "B " is then a density.
+                    kEnd, 18, "", NpSection::SampleDetails, Missing(17, "試料詳細の β")},
+        // The acceptor heading with a blank is a donor name, "B " then a
+        // density: the line named is the heading.
         DamagedCase{"MarkerWithTrailingBlank",
                     Replaced(WorkedBytes(), std::string(kAcceptorMarker) + "\r\n",
                              std::string(kAcceptorMarker) + " \r\n"),
-                    "B ", NpSection::Donors},
+                    kWrong, 7, std::string(kAcceptors) + " ", NpSection::Donors,
+                    Wrong(7, "アクセプタの見出し（" + std::string(kAcceptors) + "）", std::string(kAcceptors) + " ")},
         // Taken as an acceptor name; its numbers happen to convert, and the
-        // details marker then stands where a density should.
+        // details heading then stands where a density should.
         DamagedCase{"MisspeltTemperatureMarker",
                     Replaced(WorkedBytes(), *Utf8ToCp932(kTemperature), *Utf8ToCp932("----------温度設定----------")),
-                    std::string(kDetails), NpSection::Acceptors},
-        DamagedCase{"ForeignText", "Hello, world.\r\nThis is not a result file.\r\nAt all.\r\nreally\r\n",
-                    "", NpSection::Donors},
-        DamagedCase{"ForeignTextWithNumbersLater", "a\nb\nc\nname\n12\nnot a number\n", "not a number",
-                    NpSection::Donors},
+                    kWrong, 11, "----------温度設定----------", NpSection::Acceptors,
+                    Wrong(11, "温度設定の見出し（" + std::string(kTemperature) + "）", "----------温度設定----------")},
+        DamagedCase{"ForeignText", "Hello, world.\r\nThis is not a result file.\r\nAt all.\r\nreally\r\n", kEnd, 5,
+                    "", NpSection::Donors, Missing(4, "ドナー 1 の密度")},
+        DamagedCase{"ForeignTextWithNumbersLater", "a\nb\nc\nname\n12\nnot a number\n", kWrong, 6, "not a number",
+                    NpSection::Donors, Wrong(6, "ドナー 1 の準位", "not a number")},
+        DamagedCase{"TextInTheRange", Replaced(WorkedBytes(), "1000 ", "abc"), kWrong, 13, "abc", NpSection::Range,
+                    Wrong(13, "温度の終了値", "abc")},
         // Invalid Shift-JIS (0x80, 0xA0, a lead byte without its trail) in a number line.
-        DamagedCase{"InvalidShiftJis", Replaced(WorkedBytes(), "1e16 ", "1e\x80\xA0\x81"),
-                    "1e\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", NpSection::Donors},
+        DamagedCase{"InvalidShiftJis", Replaced(WorkedBytes(), "1e16 ", "1e\x80\xA0\x81"), kWrong, 5,
+                    "1e\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", NpSection::Donors,
+                    Wrong(5, "ドナー 1 の密度", "1e\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")},
+        // A number beyond the double range is told apart from a text that is none.
+        DamagedCase{"DensityOutOfRange", Replaced(WorkedBytes(), "1e10 ", "1e400 "), NpReadFault::OutOfRange, 9,
+                    "1e400 ", NpSection::Acceptors, OutOfRange(9, "アクセプタ 1 の密度", "1e400 ")},
+        DamagedCase{"DetailOutOfRange", Replaced(WorkedBytes(), "636", "-2e308"), NpReadFault::OutOfRange, 18,
+                    "-2e308", NpSection::SampleDetails, OutOfRange(18, "試料詳細の β", "-2e308")},
         // A line over the read limit fails, and so does every read after it.
         DamagedCase{"LineOverTheLimit", Replaced(WorkedBytes(), "Sb ", std::string(kNpLineLimit + 1, 'x')),
-                    "", NpSection::Donors},
+                    NpReadFault::TooLong, 4, "", NpSection::Donors, TooLong(4)},
         // Its first kNpLineLimit bytes would convert; the line fails where it
         // stands, so that a last value over the limit hides nothing after it.
         DamagedCase{"NumberOverTheLimit",
                     Replaced(WorkedBytes(), "4.73", "4.73" + std::string(kNpLineLimit, ' ')),
-                    "4.73" + std::string(kNpLineLimit - 4, ' '), NpSection::SampleDetails},
+                    NpReadFault::TooLong, 17, "", NpSection::SampleDetails, TooLong(17)},
         DamagedCase{"LastValueOverTheLimit",
                     Replaced(WorkedBytes(), "0.55\r\n6", "0.55\r\n6" + std::string(kNpLineLimit, ' ')) +
                         SjisLines({kStatistics, "FermiDirac"}),
-                    "6" + std::string(kNpLineLimit - 1, ' '), NpSection::SampleDetails},
+                    NpReadFault::TooLong, 21, "", NpSection::SampleDetails, TooLong(21)},
+        // Past the read limit a line is not known to be blank.
+        DamagedCase{"BlankLineOverTheLimit", WorkedBytes() + std::string(kNpLineLimit + 1, ' ') + "\r\n",
+                    NpReadFault::TooLong, 22, "", NpSection::AfterDetails, TooLong(22)},
         DamagedCase{"EmptyDensityCellWrittenAsABlank",
                     std::get<std::string>(WriteNpFile([] {
                       CalculationInputs r = WorkedRecord();
                       r.Donors[0].Density.clear();
                       return r;
                     }())),
-                    " ", NpSection::Donors}));
+                    kWrong, 5, " ", NpSection::Donors, Wrong(5, "ドナー 1 の密度", " ")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NpRead, ErrorKeepsWhatWasReadBeforeIt) {
   // Second donor's level fails: the first donor and the pending name stay.

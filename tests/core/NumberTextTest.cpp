@@ -220,33 +220,67 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"0.000000000000000000001e21", 1},
                       ParseCase{"00010", 10}));
 
-class StrToFloatRefuses : public ::testing::TestWithParam<const char*> {};
+// A text that is no number, and one beyond the double range, each with
+// its own message.
+struct RefusedCase {
+  const char* text;
+  NumberFault fault;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class StrToFloatRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(StrToFloatRefuses, ThrowsWithTheTextAsGiven) {
-  const std::string text = GetParam();
+  const std::string text = GetParam().text;
+  const NumberFault fault = GetParam().fault;
+  const std::string message = fault == NumberFault::OutOfRange
+                                  ? "'" + text + "' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。"
+                                  : "'" + text + "' は浮動小数点数ではありません。";
   try {
     StrToFloat(text);
     ADD_FAILURE() << "no error for '" << text << "'";
   } catch (const NotANumberError& e) {
-    EXPECT_STREQ(e.what(), ("'" + text + "' は浮動小数点数ではありません").c_str());
+    EXPECT_EQ(e.what(), message);
+    EXPECT_EQ(e.UserMessage().Format(), message);
     EXPECT_EQ(e.Text(), text);
+    EXPECT_EQ(e.Fault(), fault);
   }
   double v = 42;
   EXPECT_FALSE(TryStrToFloat(text, v));
+  EXPECT_EQ(ReadNumber(text, v), fault);
+  EXPECT_EQ(v, 42);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberText, StrToFloatRefuses,
-                         ::testing::Values("", "   ", "abc", "1,5", "1e", "e5", "1e999", "-1e999",
-                                           "2e308", "nan", "NAN", "inf", "-inf", "infinity", "0x10",
-                                           "1 2", "\t1", "1\t", "-", "+", ".", "+-1", "1e+", "1e-",
-                                           "1..2", "1e5.5", "１", " abc "));
+constexpr NumberFault kNaN = NumberFault::NotANumber;
+constexpr NumberFault kOut = NumberFault::OutOfRange;
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberText, StrToFloatRefuses,
+    ::testing::Values(RefusedCase{"", kNaN}, RefusedCase{"   ", kNaN}, RefusedCase{"abc", kNaN},
+                      RefusedCase{"1,5", kNaN}, RefusedCase{"1e", kNaN}, RefusedCase{"e5", kNaN},
+                      RefusedCase{"nan", kNaN}, RefusedCase{"NAN", kNaN}, RefusedCase{"inf", kNaN},
+                      RefusedCase{"-inf", kNaN}, RefusedCase{"infinity", kNaN}, RefusedCase{"0x10", kNaN},
+                      RefusedCase{"1 2", kNaN}, RefusedCase{"\t1", kNaN}, RefusedCase{"1\t", kNaN},
+                      RefusedCase{"-", kNaN}, RefusedCase{"+", kNaN}, RefusedCase{".", kNaN},
+                      RefusedCase{"+-1", kNaN}, RefusedCase{"1e+", kNaN}, RefusedCase{"1e-", kNaN},
+                      RefusedCase{"1..2", kNaN}, RefusedCase{"1e5.5", kNaN}, RefusedCase{"１", kNaN},
+                      RefusedCase{" abc ", kNaN}, RefusedCase{"1e400x", kNaN},
+                      // Numbers, but beyond the largest double: not a typing error.
+                      RefusedCase{"1e400", kOut}, RefusedCase{"1e999", kOut}, RefusedCase{"-1e999", kOut},
+                      RefusedCase{"2e308", kOut}, RefusedCase{" 1e400 ", kOut},
+                      RefusedCase{"1.7976931348623159e308", kOut}, RefusedCase{"1e99999999999", kOut}));
+TEST(StrToFloat, TheRangeTheMessageNamesIsTheDoubles) {
+  static_assert(std::numeric_limits<double>::max() > 1.79e308 && std::numeric_limits<double>::max() < 1.8e308);
+  EXPECT_EQ(StrToFloat("-1.7976931348623157e308"), -DBL_MAX);
+}
 
 TEST(StrToFloat, ErrorNamesTheTextWithItsBlanks) {
   try {
     StrToFloat(" 1,5 ");
     FAIL();
   } catch (const NotANumberError& e) {
-    EXPECT_STREQ(e.what(), "' 1,5 ' は浮動小数点数ではありません");
+    EXPECT_STREQ(e.what(), "' 1,5 ' は浮動小数点数ではありません。");
   }
 }
 

@@ -143,7 +143,7 @@ TEST(RunSweep, StopsBeforeThePointThatIsNotFinite) {
   for (const SweepPoint& p : host.points) EXPECT_TRUE(IsFinitePoint(p.Point)) << p.Point.T;
   EXPECT_EQ(NotFinitePointMessage(result.Temperature).Format(),
             "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。"
-            "試料詳細の値を確かめてください");
+            "試料詳細の値を確かめてください。");
 }
 
 // Any one of the four values not finite is enough.

@@ -327,11 +327,11 @@ TEST_P(RangeChecks, QuestionVerdictAndMessage) {
   EXPECT_EQ(RangeMessage(CheckRange(c.range)), c.message);
 }
 
-constexpr std::string_view kEndNotAbove = "終了値を開始値より大きくしてください";
-constexpr std::string_view kAboveLimit = "開始値または終了値を1000より大きくしないでください";
-constexpr std::string_view kStepNotPositive = "増加幅を0より大きくしてください";
-constexpr std::string_view kStartNotPositive = "開始値を0より大きくしてください";
-constexpr std::string_view kStepTooSmall = "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください";
+constexpr std::string_view kEndNotAbove = "終了値を開始値より大きくしてください。";
+constexpr std::string_view kAboveLimit = "開始値または終了値を1000より大きくしないでください。";
+constexpr std::string_view kStepNotPositive = "増加幅を0より大きくしてください。";
+constexpr std::string_view kStartNotPositive = "開始値を0より大きくしてください。";
+constexpr std::string_view kStepTooSmall = "増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください。";
 using V = RangeVerdict;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -435,14 +435,14 @@ TEST(PointCount, LimitOfTheWindow) {
 TEST(PointCount, MessageNamesTheCountAndTheLimit) {
   EXPECT_EQ(TooManyPointsMessage(99'000'001).Format(),
             "計算する温度の点が多すぎます（99,000,001 点）。一度に計算できるのは 20,000,000 点までです。"
-            "増加幅を大きくしてください");
+            "増加幅を大きくしてください。");
   EXPECT_EQ(TooManyPointsMessage(EstimatedPointCount({10, 1000, 1e-300})).Format(),
             "計算する温度の点が多すぎます（9.9E+302 点）。一度に計算できるのは 20,000,000 点までです。"
-            "増加幅を大きくしてください");
+            "増加幅を大きくしてください。");
 }
 
 TEST(RangeCheck, LongRunQuestionTexts) {
-  EXPECT_EQ(kLongRunQuestion, "処理に時間がかかりますがよろしいですか");
+  EXPECT_EQ(kLongRunQuestion, "処理に時間がかかりますがよろしいですか。");
   EXPECT_EQ(kLongRunCaption, "お知らせ");
 }
 

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto result = ReadNpFile(bytes);
   if (const auto* error = std::get_if<NpReadError>(&result)) {
-    Check(!error->UserMessage().Format().empty());
+    Check(!error->UserMessage("fuzz.n_p").Format().empty() && error->LineNumber >= 1);
     return 0;
   }
   const NpFile& file = std::get<NpFile>(result);

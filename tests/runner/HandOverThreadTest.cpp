@@ -239,7 +239,7 @@ class HandOverThreadTest : public QObject {
   void exceptionEscapingTheBodyArrivesInFailed_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("conversion") << 0 << "'abc' は浮動小数点数ではありません";
+    QTest::newRow("conversion") << 0 << "'abc' は浮動小数点数ではありません。";
     QTest::newRow("standard") << 1 << "bad";
     QTest::newRow("other") << 2 << Text(kUnexpectedErrorMessage);
   }

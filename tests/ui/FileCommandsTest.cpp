@@ -32,6 +32,8 @@ constexpr int kRunTimeoutMs = 60000;
 
 const QString kNotSaved = QStringLiteral("保存しませんでした。");
 const QString kNotOpened = QStringLiteral("ファイルが開けませんでした。");
+// "<file>" stands for the file's name as given.
+const QString kTooLarge = QStringLiteral("<file> は大きすぎます。開けるのは 1 MiB までのファイルです。");
 const QString kWarning = QStringLiteral("警告");
 
 }  // namespace
@@ -321,35 +323,41 @@ class FileCommandsTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("errorBox");
     QTest::newRow("dialog cancelled") << QString() << QByteArray() << kNotOpened << false;
-    QTest::newRow("no such file") << "missing.n_p" << QByteArray() << kNotOpened << false;
-    QTest::newRow("a directory") << "." << QByteArray() << kNotOpened << false;
+    // "<file>" stands for the name as given: each refusal names it.
+    QTest::newRow("no such file") << "missing.n_p" << QByteArray()
+                                  << QStringLiteral("<file> を開けませんでした（ファイルがありません）。") << false;
+    QTest::newRow("a directory") << "." << QByteArray() << QStringLiteral("<file> を開けませんでした（フォルダです）。")
+                                 << false;
     // Read no further than the bound: refused at once, in the warning box.
     QTest::newRow("one byte over 1 MiB")
-        << "large.n_p" << QByteArray(int(kNpFileLimit + 1), 'x') << Q(kFileTooLargeMessage) << false;
-    QTest::newRow("endless: /dev/zero") << "/dev/zero" << QByteArray() << Q(kFileTooLargeMessage)
-                                        << false;
+        << "large.n_p" << QByteArray(int(kNpFileLimit + 1), 'x') << kTooLarge << false;
+    QTest::newRow("endless: /dev/zero") << "/dev/zero" << QByteArray() << kTooLarge << false;
     // A FIFO with no writer would keep open() waiting for ever.
-    QTest::newRow("FIFO with no writer") << "fifo" << QByteArray() << kNotOpened << false;
+    QTest::newRow("FIFO with no writer")
+        << "fifo" << QByteArray()
+        << QStringLiteral("<file> を開けませんでした（パイプかソケットで、ファイルではありません）。") << false;
     QTest::newRow("cut off in the donors")
         << TestData("cut-in-donors.n_p") << QByteArray()
-        << QStringLiteral("'' は浮動小数点数ではありません.") << true;
+        << QStringLiteral("<file> は 5 行しかなく、6 行目にあるはずのドナー 1 の準位がありません。") << true;
     QTest::newRow("misspelt acceptor marker")
         << TestData("misspelt-marker.n_p") << QByteArray()
-        << QStringLiteral("'B ' は浮動小数点数ではありません.") << true;
+        << QStringLiteral("<file> の 7 行目にはアクセプタの見出し（----------アクセプタ-----------）が必要ですが、"
+                          "'----------アクセブタ-----------' がありました。")
+        << true;
     // Shift-JIS text that is no result file: the fifth line is the first
     // number position.
     QTest::newRow("foreign text")
         << "notes.n_p" << QByteArray("memo\r\nline\r\nmore\r\nname\r\n\x83\x65\x83\x4c\x83\x58\x83\x67  \r\n")
-        << QStringLiteral("'テキスト  ' は浮動小数点数ではありません.") << true;
+        << QStringLiteral("<file> の 5 行目にはドナー 1 の密度が必要ですが、'テキスト  ' がありました。") << true;
     QTest::newRow("temperature damaged")
         << "range.n_p"
         << QByteArray(NpBytes({"Si", {{"Sb", "1e16", "39"}}, {}, {10, 1000, 10}, MaterialConstants(Material::Si)})
                           .replace("1000 \r\n", "1O00 \r\n"))
-        << QStringLiteral("'1O00 ' は浮動小数点数ではありません.") << true;
+        << QStringLiteral("<file> の 10 行目には温度の終了値が必要ですが、'1O00 ' がありました。") << true;
     // Run as Boltzmann, a file saved for another statistics would mislead.
     QTest::newRow("unknown statistics")
         << TestData("unknown-statistics.n_p") << QByteArray()
-        << QStringLiteral("統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です.")
+        << QStringLiteral("<file> の 23 行目には統計の名前（FermiDirac か Boltzmann）が必要ですが、'Fermi-Dirac' がありました。")
         << true;
     QTest::newRow("101 donors")
         << "many.n_p"
@@ -376,6 +384,10 @@ class FileCommandsTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     QFETCH(bool, errorBox);
+    const bool warning = message == kNotOpened || message.contains(QStringLiteral("を開けませんでした")) ||
+                         message == kTooLarge;
+    const QString path = name.isEmpty() ? QString() : QFileInfo(name).isAbsolute() ? name : Path(name);
+    message.replace(QStringLiteral("<file>"), path);
     RunWorkedExample();
     // An earlier Open, and inputs changed after it.
     const QString earlier = Path(QStringLiteral("earlier.n_p"));
@@ -396,7 +408,7 @@ class FileCommandsTest : public QObject {
       d_.Dialogs().FileNames.push_back(std::nullopt);
       Guarded([&] { d_.Files().OpenInputs(); });
     } else {
-      d_.OpenFile(QFileInfo(name).isAbsolute() ? name : Path(name));
+      d_.OpenFile(path);
     }
     QCOMPARE(d_.Dialogs().Messages.size(), std::size_t(1));
     const ScriptedDialogs::Record& m = d_.Dialogs().Messages.front();
@@ -404,7 +416,7 @@ class FileCommandsTest : public QObject {
     if (errorBox) {
       QVERIFY(m.Kind == MessageKind::Error);
       QCOMPARE(m.Caption, Q(kApplicationTitle));
-    } else if (message == kNotOpened || message == Q(kFileTooLargeMessage)) {
+    } else if (warning) {
       QVERIFY(m.Kind == MessageKind::Box);
       QCOMPARE(m.Caption, kWarning);
     }

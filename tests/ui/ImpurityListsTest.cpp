@@ -17,7 +17,7 @@ namespace {
 const QStringList kDonorTitles{"ドナー", "ドナー密度ND", "ドナー準位ΔED"};
 const QStringList kAcceptorTitles{"アクセプタ", "アクセプタ密度NA", "アクセプタ準位ΔEA"};
 const QStringList kBlankRow{QString(), QString(), QString()};
-const QString kEmptyMessage = QStringLiteral("値が入力されていません");
+const QString kEmptyMessage = QStringLiteral("値が入力されていません。");
 
 // One of the two lists with the controls and commands that feed it.
 struct ListUnderTest {
@@ -39,11 +39,11 @@ ListUnderTest ListOf(const WindowDriver& d, ImpurityKind kind) {
     return {kind, d.acceptorList(), d.acceptorSpeciesCombo(), d.acceptorDensityEdit(),
             d.acceptorLevelEdit(), d.addAcceptorButton(), d.deleteAcceptorButton(),
             &ImpurityLists::AddAcceptor, &ImpurityLists::DeleteAcceptor, kAcceptorTitles,
-            QStringLiteral("アクセプタは100個までにしてください")};
+            QStringLiteral("アクセプタは100個までにしてください。")};
   return {kind, d.donorList(), d.donorSpeciesCombo(), d.donorDensityEdit(), d.donorLevelEdit(),
           d.addDonorButton(), d.deleteDonorButton(), &ImpurityLists::AddDonor,
           &ImpurityLists::DeleteDonor, kDonorTitles,
-          QStringLiteral("ドナーは100個までにしてください")};
+          QStringLiteral("ドナーは100個までにしてください。")};
 }
 
 // The whole row is inside the list's visible area.

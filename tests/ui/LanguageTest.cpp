@@ -200,13 +200,16 @@ class LanguageTest : public QObject {
     QStringList japanese;
     for (const QStringList* texts : {&english_.Texts, &english_.Messages, &english_.FileTypes})
       for (const QString& text : *texts)
-        if (HasJapanese(text) && !SameInEveryLanguage(text)) japanese << text;
+        // The language menu's title reads the same wherever it is quoted
+        // (the usage text names it).
+        if (HasJapanese(QString(text).remove(Q(kLanguageMenuTitle))) && !SameInEveryLanguage(text))
+          japanese << text;
     QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(u'\n')));
     // The walk saw what it was meant to see, in English.
     for (const char* seen : {": Olvasti", "runButton: Run", "boltzmannWarningLabel: At T = 100–980 K",
                              "fermiLevelChart: Fermi level vs. temperature (Fermi-Dirac statistics)",
                              "conductionTypeEdit: Intrinsic", "conductionTypeEdit: p-type",
-                             "usageText:                     How to use", "versionLabel: Version 2.1",
+                             "usageText: What this program does", "versionLabel: Version 2.1",
                              "languageMenu: 言語 / Language", "englishAction: English"}) {
       const QString text = QString::fromUtf8(seen);
       QVERIFY2(std::any_of(english_.Texts.begin(), english_.Texts.end(),
@@ -504,8 +507,8 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("ionisationChart: P (ドナー1)"),
       QStringLiteral("ionisationChart: B (アクセプタ1)"),
       QStringLiteral("electronDensityChart: Ea = 30.8 meV (300–600 K, 31点)"),
-      QStringLiteral("electronDensityChart: n: T = 11〜19 K の範囲に使える点（濃度が正の点）がなく、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください"),
-      QStringLiteral("boltzmannWarningLabel: T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください"),
+      QStringLiteral("electronDensityChart: n: T = 11〜19 K の範囲に使える点（濃度が正の点）がなく、活性化エネルギーが求まりません。2点以上を含む範囲を選んでください。"),
+      QStringLiteral("boltzmannWarningLabel: T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください。"),
       QStringLiteral("percentLabel: 完 了"),
       QStringLiteral("holeDensityChart: 正孔濃度の温度依存性（フェルミ・ディラック統計）"),
       QStringLiteral("fermiLevelChart: フェルミ準位の温度依存性（フェルミ・ディラック統計）"),
@@ -522,26 +525,27 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("versionLabel: バージョン2.1"),
       QStringLiteral("licenceLabel: ") + Q(kJapaneseLicenceLine),
       QStringLiteral(": 使い方"),
-      QStringLiteral("usageText: 　　　　　　　使い方"),
+      QStringLiteral("usageText: このプログラムでできること"),
   };
 }
 
 // "caption: text" of each message and error box of the walk, in order.
 QStringList LanguageTest::ExpectedJapaneseMessages() {
   return {
-      QStringLiteral("終了: 終了してよろしいですか"),
-      QStringLiteral("Olvastiのプログラム: 終了値を開始値より大きくしてください"),
-      QStringLiteral("Olvastiのプログラム: 計算する温度の点が多すぎます（990,000,001 点）。一度に計算できるのは 20,000,000 点までです。増加幅を大きくしてください"),
-      QStringLiteral("お知らせ: 処理に時間がかかりますがよろしいですか"),
-      QStringLiteral("Olvastiのプログラム: 'abc' は浮動小数点数ではありません.\n開始値."),
-      QStringLiteral("Olvastiのプログラム: 'x' は浮動小数点数ではありません.\nドナー 1行目の密度."),
-      QStringLiteral("Olvastiのプログラム: 値が入力されていません"),
+      QStringLiteral("終了: 終了してよろしいですか。"),
+      QStringLiteral("Olvastiのプログラム: 終了値を開始値より大きくしてください。"),
+      QStringLiteral("Olvastiのプログラム: 計算する温度の点が多すぎます（990,000,001 点）。一度に計算できるのは 20,000,000 点までです。増加幅を大きくしてください。"),
+      QStringLiteral("お知らせ: 処理に時間がかかりますがよろしいですか。"),
+      QStringLiteral("Olvastiのプログラム: 'abc' は浮動小数点数ではありません。\n開始値 を確かめてください。"),
+      QStringLiteral("Olvastiのプログラム: 'x' は浮動小数点数ではありません。\nドナー 1行目の密度 を確かめてください。"),
+      QStringLiteral("Olvastiのプログラム: 値が入力されていません。"),
       QStringLiteral("警告: 保存しませんでした。"),
       QStringLiteral("警告: ファイルが開けませんでした。"),
-      QStringLiteral("Olvastiのプログラム: 統計の欄の 'Fermi-Dirac' が読めません。統計は FermiDirac か Boltzmann です."),
+      QStringLiteral("Olvastiのプログラム: ") + TestData("unknown-statistics.n_p") +
+          QStringLiteral(" の 23 行目には統計の名前（FermiDirac か Boltzmann）が必要ですが、'Fermi-Dirac' がありました。"),
       QStringLiteral("Olvastiのプログラム: T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。"),
-      QStringLiteral("Olvastiのプログラム: T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。試料詳細の値を確かめてください"),
-      QStringLiteral("Olvastiのプログラム: グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください"),
+      QStringLiteral("Olvastiのプログラム: T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。試料詳細の値を確かめてください。"),
+      QStringLiteral("Olvastiのプログラム: グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください。"),
   };
 }
 

@@ -10,6 +10,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextList>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -23,6 +27,7 @@
 #include "core/text/NumberText.h"
 #include "ui/AboutDialog.h"
 #include "ui/UsageDialog.h"
+#include "widgets/Translation.h"
 #include "widgets/ButtonCaptions.h"
 #include "widgets/DialogService.h"
 #include "widgets/Fonts.h"
@@ -94,27 +99,6 @@ QStringList VisibleState(const WindowDriver& d) {
   return state;
 }
 
-const QStringList kHelpLines{
-    QStringLiteral("　　　　　　　使い方"),
-    QStringLiteral("１：RadioGroupのドナーのみ、アクセプタのみ、ドナー,アクセプ"),
-    QStringLiteral("　　タのいずれかを選ぶ。"),
-    QStringLiteral("２：試料を選び、次にドナーまたはアクセプタを選んで、ドナー密"),
-    QStringLiteral("　　度アクセプタ密度を入力する。追加ボタンを押してドナー、ア"),
-    QStringLiteral("　　クセプタをStringGridに入れる。"),
-    QStringLiteral("３：実行ボタンを押す。保存する時は保存ボタンを押し、保存。"),
-    QStringLiteral("４；開くボタンで再度グラフなどが表示されます。"),
-    QString(),
-    QStringLiteral("更新履歴2.0"),
-    QStringLiteral("　試料、ドナー、アクセプタを追加しました。"),
-    QStringLiteral("　中止、一時停止、再開ボタンを追加しました。グラフの描写が"),
-    QStringLiteral("　遅いと思ったら、一時停止ボタンでグラフを止めれます。再開"),
-    QStringLiteral("　ボタンでグラフを再開。中止ボタンでグラフを中止します。　"),
-    QStringLiteral("更新履歴2.1"),
-    QStringLiteral("　ドナー、アクセプタを５つまでOK"),
-    QStringLiteral("注意"),
-    QStringLiteral("　開くボタンを使う時はRadioGroupのドナー,アクセプタを選ん"),
-    QStringLiteral("　でください。"),
-};
 
 }  // namespace
 
@@ -598,7 +582,7 @@ class MainWindowTest : public QObject {
     bool complete = false;
     modal.Arm([&](UsageDialog* dlg) {
       shown = dlg;
-      auto* usageText = dlg->findChild<QPlainTextEdit*>(QStringLiteral("usageText"));
+      auto* usageText = dlg->findChild<QTextBrowser*>(QStringLiteral("usageText"));
       auto* okButton = dlg->findChild<QPushButton*>(QStringLiteral("okButton"));
       complete = usageText && okButton && dlg->findChild<QFrame*>(QStringLiteral("buttonStrip"));
       if (usageText) text = usageText->toPlainText();
@@ -618,10 +602,82 @@ class MainWindowTest : public QObject {
     QVERIFY(!modal.StillOpen);
     QVERIFY(complete);
     QCOMPARE(modal.Caption, QStringLiteral("使い方"));
-    QCOMPARE(size, QSize(328, 277));
-    QCOMPARE(text.split(QLatin1Char('\n')), kHelpLines);
+    // Readable at once, and no larger than the window at its default size.
+    QVERIFY2(size.width() >= 480 && size.height() >= 400, qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY(size.width() <= d_.Window().width() && size.height() <= d_.Window().height());
+    QVERIFY(text.startsWith(Tr(UsageText().front().Text)));
     QVERIFY(shown && shown == d_.Help().Usage());
     QCOMPARE(d_.Help().Usage()->result(), int(QDialog::Accepted));
+  }
+
+  // The dialog grows with its frame; the text wraps at the width, so it
+  // never scrolls sideways, and scrolls up and down when it is small.
+  void usageDialogResizesAndScrolls() {
+    UsageDialog usage(&d_.Window());
+    usage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&usage));
+    auto* text = usage.findChild<QTextBrowser*>(QStringLiteral("usageText"));
+    QVERIFY(text);
+    QVERIFY(usage.isSizeGripEnabled());
+    QVERIFY(usage.maximumWidth() > 2000 && usage.maximumHeight() > 2000);
+    usage.resize(usage.minimumSize());
+    QTRY_VERIFY(text->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    const QSize small = text->size();
+    usage.resize(1000, 900);
+    QTRY_COMPARE(usage.size(), QSize(1000, 900));
+    QVERIFY(text->width() > small.width() + 500 && text->height() > small.height() + 500);
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // Both languages carry the same headings, paragraphs and items, and the
+  // text describes this program: no toolkit class names, no limit of five.
+  void usageTextSameInBothLanguages() {
+    struct Shape {
+      int headings = 0, items = 0, paragraphs = 0;
+      QString text;
+    };
+    const auto shapeIn = [this](Language language) {
+      UseLanguage(language);
+      UsageDialog usage(&d_.Window());
+      UseLanguage(Language::Japanese);
+      Shape shape;
+      const QTextDocument* document = usage.findChild<QTextBrowser*>(QStringLiteral("usageText"))->document();
+      for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) continue;
+        if (b.blockFormat().headingLevel() > 0) ++shape.headings;
+        else if (b.textList()) ++shape.items;
+        else ++shape.paragraphs;
+      }
+      shape.text = document->toPlainText();
+      return shape;
+    };
+    const Shape japanese = shapeIn(Language::Japanese);
+    const Shape english = shapeIn(Language::English);
+    int headings = 0, items = 0;
+    for (const UsageBlock& b : UsageText()) {
+      headings += b.What == UsageBlock::Kind::Heading;
+      items += b.What == UsageBlock::Kind::Item;
+      // The view wraps: no line breaks inside a text.
+      QVERIFY2(b.Text.find('\n') == std::string_view::npos, b.Text.data());
+    }
+    QCOMPARE(japanese.headings, headings);
+    QCOMPARE(japanese.items, items);
+    QCOMPARE(english.headings, japanese.headings);
+    QCOMPARE(english.items, japanese.items);
+    QCOMPARE(english.paragraphs, japanese.paragraphs);
+    QVERIFY(japanese.paragraphs >= 2);
+    for (const QString& text : {japanese.text, english.text}) {
+      for (const char* gone : {"RadioGroup", "StringGrid", "５つ", "5つ", "five", "保存ボタン", "開くボタン"})
+        QVERIFY2(!text.contains(QString::fromUtf8(gone)), gone);
+      QVERIFY(text.contains(QStringLiteral("100")));
+      QVERIFY(text.contains(QStringLiteral("Ctrl+C")));
+    }
+    for (const char* named : {"イオン化", "フェルミ・ディラック統計", "エクスポート", "活性化エネルギー", "ホイール",
+                              "言語 / Language"})
+      QVERIFY2(japanese.text.contains(QString::fromUtf8(named)), named);
+    for (const char* named : {"Ionised", "Fermi-Dirac", "Export", "activation energy", "wheel", "CSV"})
+      QVERIFY2(english.text.contains(QString::fromUtf8(named), Qt::CaseInsensitive), named);
   }
 
   // Each dialog is made once, on first use, and shown again after that.
@@ -671,7 +727,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogs.Messages.size(), size_t{1});
     const auto& m = dialogs.Messages.front();
     QCOMPARE(int(m.Kind), int(MessageKind::Box));
-    QCOMPARE(m.Text, QStringLiteral("終了してよろしいですか"));
+    QCOMPARE(m.Text, QStringLiteral("終了してよろしいですか。"));
     QCOMPARE(m.Caption, QStringLiteral("終了"));
     QCOMPARE(int(m.Buttons), int(MessageButtons::YesNo));
     QCOMPARE(d_.Window().isVisible(), !closes);
@@ -729,9 +785,9 @@ class MainWindowTest : public QObject {
   void errorGuard_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("conversion") << 0 << "'abc' は浮動小数点数ではありません.";
+    QTest::newRow("conversion") << 0 << "'abc' は浮動小数点数ではありません。";
     QTest::newRow("ends in a period") << 1 << "nothing to add.";
-    QTest::newRow("unknown") << 2 << "予期しないエラーが発生しました.";
+    QTest::newRow("unknown") << 2 << "予期しないエラーが発生しました。";
   }
 
   void errorGuard() {

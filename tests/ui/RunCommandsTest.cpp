@@ -53,7 +53,7 @@ QString PlainMessage(std::string_view text) {
 QString ErrorMessage(const QString& text) {
   return QStringLiteral("error|") + Q(kApplicationTitle) + u'|' + ErrorBoxText(text);
 }
-const QString kQuestion = QStringLiteral("box|お知らせ|処理に時間がかかりますがよろしいですか");
+const QString kQuestion = QStringLiteral("box|お知らせ|処理に時間がかかりますがよろしいですか。");
 
 // The temperatures of the points kept for export.
 std::vector<double> KeptTemperatures(const ResultView& results) {
@@ -200,8 +200,8 @@ class RunCommandsTest : public QObject {
     QTest::addColumn<MessageResult>("answer");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("starts");
-    const QString endNotAbove = PlainMessage("終了値を開始値より大きくしてください");
-    const QString aboveLimit = PlainMessage("開始値または終了値を1000より大きくしないでください");
+    const QString endNotAbove = PlainMessage("終了値を開始値より大きくしてください。");
+    const QString aboveLimit = PlainMessage("開始値または終了値を1000より大きくしないでください。");
     QTest::newRow("step 0.5, Cancel") << "10" << "1000" << "0.5" << MessageResult::Cancel
                                       << QStringList{kQuestion} << false;
     QTest::newRow("step 1 asks nothing") << "10" << "20" << "1" << MessageResult::Ok << QStringList{}
@@ -218,15 +218,15 @@ class RunCommandsTest : public QObject {
     QTest::newRow("end 1000 accepted") << "990" << "1000" << "10" << MessageResult::Ok << QStringList{}
                                        << true;
     QTest::newRow("step 0") << "10" << "100" << "0" << MessageResult::Ok
-                            << QStringList{PlainMessage("増加幅を0より大きくしてください")} << false;
+                            << QStringList{PlainMessage("増加幅を0より大きくしてください。")} << false;
     QTest::newRow("step below 0") << "10" << "100" << "-1" << MessageResult::Ok
-                                  << QStringList{PlainMessage("増加幅を0より大きくしてください")}
+                                  << QStringList{PlainMessage("増加幅を0より大きくしてください。")}
                                   << false;
     QTest::newRow("step 0, end not above start")
         << "100" << "100" << "0" << MessageResult::Ok << QStringList{endNotAbove} << false;
     // 1000 + 1e-14 == 1000: the run would stall at its end.
     const QString tooSmall =
-        PlainMessage("増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください");
+        PlainMessage("増加幅が小さすぎて温度が上がりません。増加幅を大きくしてください。");
     QTest::newRow("step too small at 1000 K")
         << "10" << "1000" << "1e-14" << MessageResult::Ok << QStringList{tooSmall} << false;
     QTest::newRow("step 1e-300") << "1" << "2" << "1e-300" << MessageResult::Ok
@@ -235,20 +235,20 @@ class RunCommandsTest : public QObject {
     QTest::newRow("1 to 1000 step 1e-6")
         << "1" << "1000" << "1e-6" << MessageResult::Ok
         << QStringList{PlainMessage("計算する温度の点が多すぎます（999,000,001 点）。一度に計算できるのは "
-                                    "20,000,000 点までです。増加幅を大きくしてください")}
+                                    "20,000,000 点までです。増加幅を大きくしてください。")}
         << false;
     QTest::newRow("20,020,041 points")
         << "1" << "1000" << "4.99e-5" << MessageResult::Ok
         << QStringList{PlainMessage("計算する温度の点が多すぎます（20,020,041 点）。一度に計算できるのは "
-                                    "20,000,000 点までです。増加幅を大きくしてください")}
+                                    "20,000,000 点までです。増加幅を大きくしてください。")}
         << false;
     // 19,980,001 points may run: the question comes, and is cancelled here.
     QTest::newRow("19,980,001 points asked") << "1" << "1000" << "5e-5" << MessageResult::Cancel
                                              << QStringList{kQuestion} << false;
     QTest::newRow("start 0") << "0" << "100" << "10" << MessageResult::Ok
-                             << QStringList{PlainMessage("開始値を0より大きくしてください")} << false;
+                             << QStringList{PlainMessage("開始値を0より大きくしてください。")} << false;
     QTest::newRow("start below 0") << "-5" << "100" << "10" << MessageResult::Ok
-                                   << QStringList{PlainMessage("開始値を0より大きくしてください")} << false;
+                                   << QStringList{PlainMessage("開始値を0より大きくしてください。")} << false;
   }
 
   void rangeChecks() {
@@ -310,8 +310,8 @@ class RunCommandsTest : public QObject {
     driver_.Start();
     // The first line as it always reads, the field on the second.
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(u'\'' + text + QStringLiteral("' は浮動小数点数ではありません.\n") +
-                                      named)});
+             QStringList{ErrorMessage(u'\'' + text + QStringLiteral("' は浮動小数点数ではありません。\n") +
+                                      named + QStringLiteral(" を確かめてください。"))});
     QCOMPARE(driver_.Window().focusWidget(), driver_.Find<QLineEdit>(field.toLatin1().constData()));
     QCOMPARE(driver_.Find<QLineEdit>(field.toLatin1().constData())->selectedText(), text);
     if (field == "endTemperatureEdit") {
@@ -330,7 +330,7 @@ class RunCommandsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&driver_.Window()));
     driver_.Start();
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(QStringLiteral("'' は浮動小数点数ではありません.\n") +
+             QStringList{ErrorMessage(QStringLiteral("'' は浮動小数点数ではありません。\n") +
                                       Q(kSampleNotChosenMessage))});
     QWidget* focus = driver_.Window().focusWidget();
     QVERIFY(focus == driver_.sampleCombo() || focus == driver_.sampleCombo()->lineEdit());
@@ -360,8 +360,8 @@ class RunCommandsTest : public QObject {
     QVERIFY(!driver_.sampleDetailsBox()->isVisible());
     driver_.Start();
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(u'\'' + text + QStringLiteral("' は浮動小数点数ではありません.\n") +
-                                      named)});
+             QStringList{ErrorMessage(u'\'' + text + QStringLiteral("' は浮動小数点数ではありません。\n") +
+                                      named + QStringLiteral(" を確かめてください。"))});
     QVERIFY(driver_.sampleDetailsBox()->isVisible());
     QVERIFY(driver_.sampleDetailsCheck()->isChecked());
     QCOMPARE(edits[field]->text(), text);
@@ -378,10 +378,10 @@ class RunCommandsTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");  // empty: the run starts
     QTest::newRow("me*/m0 0") << false << 3 << "0"
-                              << "電子の有効質量比 me*/m0 を0より大きくしてください";
+                              << "電子の有効質量比 me*/m0 を0より大きくしてください。";
     QTest::newRow("mh*/m0 below 0") << false << 4 << "-0.5"
-                                    << "正孔の有効質量比 mh*/m0 を0より大きくしてください";
-    QTest::newRow("Mc 0") << false << 5 << "0" << "伝導帯の谷の数 Mc を0より大きくしてください";
+                                    << "正孔の有効質量比 mh*/m0 を0より大きくしてください。";
+    QTest::newRow("Mc 0") << false << 5 << "0" << "伝導帯の谷の数 Mc を0より大きくしてください。";
     QTest::newRow("Mc 0 with Si chosen: Si's row is in force") << true << 5 << "0" << "";
     // Eg(T) = Eg(0) - 4.73e-4 T^2/(T + 636) eV: below 0 from the first point,
     // or only at the last; exactly 0 is a gap.
@@ -488,8 +488,8 @@ class RunCommandsTest : public QObject {
     QVERIFY(driver_.Worker() == nullptr);
     QVERIFY(!driver_.RunInProgress());
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(u'\'' + named + QStringLiteral("' は浮動小数点数ではありません.\n") +
-                                      cell)});
+             QStringList{ErrorMessage(u'\'' + named + QStringLiteral("' は浮動小数点数ではありません。\n") +
+                                      cell + QStringLiteral(" を確かめてください。"))});
     // The list's tab shows the cell, selected, and the list has the focus.
     TextGrid* grid = donor ? driver_.donorList() : driver_.acceptorList();
     QCOMPARE(driver_.resultTabs()->currentWidget(), driver_.Find<QWidget>("impurityListsPage"));
@@ -522,8 +522,8 @@ class RunCommandsTest : public QObject {
     QVERIFY(driver_.Worker() == nullptr);
     QVERIFY(!driver_.Paused());
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(QStringLiteral("'1e16x' は浮動小数点数ではありません.\n"
-                                                     "ドナー 1行目の密度"))});
+             QStringList{ErrorMessage(QStringLiteral("'1e16x' は浮動小数点数ではありません。\n"
+                                                     "ドナー 1行目の密度 を確かめてください。"))});
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
     QCOMPARE(driver_.electronDensityChart()->PointCount(), 0);
     QCOMPARE(driver_.resultTable()->Cells(0, 1), QString());
@@ -557,7 +557,7 @@ class RunCommandsTest : public QObject {
     QVERIFY(driver_.Worker() == nullptr);
     QCOMPARE(driver_.Shots.size(), size_t{0});
     QCOMPARE(MessageLog(driver_.Dialogs()),
-             QStringList{ErrorMessage(QStringLiteral("ドナーは100個までにしてください"))});
+             QStringList{ErrorMessage(QStringLiteral("ドナーは100個までにしてください。"))});
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 

@@ -34,7 +34,7 @@ QStringList Titles(const QString& name) {
 
 const QString kDegenerateWarning = QStringLiteral(
     "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-    "フェルミ・ディラック統計で計算してください");
+    "フェルミ・ディラック統計で計算してください。");
 
 }  // namespace
 
@@ -252,7 +252,7 @@ class StatisticsTest : public QObject {
     QVERIFY(WarningShown());
     QCOMPARE(d_.boltzmannWarningLabel()->text(),
              QStringLiteral("T = 30〜180 K, 790〜1000 K で EF がバンド端から 3kT 以内にあり、"
-                            "ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください"));
+                            "ボルツマン近似が成り立ちません。フェルミ・ディラック統計で計算してください。"));
     QCOMPARE(Span().Spans(), (std::vector<ShadedSpanOverlay::Span>{{1000.0 / 180, 1000.0 / 30},
                                                                    {1000.0 / 1000, 1000.0 / 790}}));
   }

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -491,6 +492,7 @@ inline QStringList ShownTexts(QWidget* root) {
       }
     }
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) add(p, p->toPlainText());
+    if (auto* t = qobject_cast<QTextEdit*>(w)) add(t, t->toPlainText());
     if (auto* m = qobject_cast<QMenu*>(w)) {
       add(m, m->title());
       for (const QAction* a : m->actions()) add(a, a->text());

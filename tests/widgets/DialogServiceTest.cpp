@@ -47,9 +47,12 @@ class DialogServiceTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter") << "abc" << "abc.";
-    QTest::newRow("quote") << "'abc' は浮動小数点数ではありません"
-                           << "'abc' は浮動小数点数ではありません.";
-    QTest::newRow("ideographic full stop sorts after the period") << "終わり。" << "終わり。.";
+    QTest::newRow("quote") << "'abc' is not a number" << "'abc' is not a number.";
+    // Sorts after the period, but ends a sentence already.
+    QTest::newRow("ideographic full stop") << "'abc' は浮動小数点数ではありません。"
+                                           << "'abc' は浮動小数点数ではありません。";
+    QTest::newRow("question mark") << "よろしいですか？" << "よろしいですか？";
+    QTest::newRow("other Japanese") << "開始値" << "開始値.";
     QTest::newRow("period") << "x." << "x.";
     QTest::newRow("comma sorts before the period") << "x," << "x,";
     QTest::newRow("closing bracket") << "x)" << "x)";
@@ -88,10 +91,10 @@ class DialogServiceTest : public QObject {
                                   MessageButtons::YesNo),
              MessageResult::Yes);
     dialogs_.Answers = {MessageResult::No};
-    QCOMPARE(Dialogs().MessageBox(nullptr, QStringLiteral("終了してよろしいですか"),
+    QCOMPARE(Dialogs().MessageBox(nullptr, QStringLiteral("終了してよろしいですか。"),
                                   QStringLiteral("終了"), MessageButtons::YesNo),
              MessageResult::No);
-    Dialogs().ShowMessage(QStringLiteral("値が入力されていません"));
+    Dialogs().ShowMessage(QStringLiteral("値が入力されていません。"));
     QCOMPARE(Dialogs().GetSaveFileName(nullptr, QStringLiteral("np(*.n_p)|*.n_p"), QString()),
              std::nullopt);
     dialogs_.FileNames = {QStringLiteral("/tmp/a.n_p")};
@@ -102,8 +105,8 @@ class DialogServiceTest : public QObject {
     QCOMPARE(dialogs_.FileDialogs.back().Name, QStringLiteral("b.n_p"));
     QVERIFY(!dialogs_.FileDialogs.back().Save);
     QCOMPARE(dialogs_.Texts(), (QStringList{QStringLiteral("q"), QStringLiteral("q"),
-                                            QStringLiteral("終了してよろしいですか"),
-                                            QStringLiteral("値が入力されていません")}));
+                                            QStringLiteral("終了してよろしいですか。"),
+                                            QStringLiteral("値が入力されていません。")}));
     QCOMPARE(dialogs_.Messages[3].Caption, Q(kApplicationTitle));
     QCOMPARE(int(dialogs_.Messages[3].Kind), int(MessageKind::Plain));
     QCOMPARE(dialogs_.Messages[2].Caption, QStringLiteral("終了"));
@@ -122,10 +125,10 @@ class DialogServiceTest : public QObject {
     const int none = QMessageBox::NoIcon;
     QTest::newRow("plain message")
         << 0 << 0 << int(QMessageBox::Ok) << int(MessageResult::Ok) << app
-        << "値が入力されていません" << none << int(QMessageBox::Ok);
+        << "値が入力されていません。" << none << int(QMessageBox::Ok);
     QTest::newRow("question, OK")
         << 1 << int(MessageButtons::OkCancel) << int(QMessageBox::Ok) << int(MessageResult::Ok)
-        << "お知らせ" << "処理に時間がかかりますがよろしいですか" << none
+        << "お知らせ" << "処理に時間がかかりますがよろしいですか。" << none
         << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("question, Cancel")
         << 1 << int(MessageButtons::OkCancel) << int(QMessageBox::Cancel) << int(MessageResult::Cancel)
@@ -136,19 +139,19 @@ class DialogServiceTest : public QObject {
         << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("exit, No")
         << 1 << int(MessageButtons::YesNo) << int(QMessageBox::No) << int(MessageResult::No) << "終了"
-        << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
+        << "終了してよろしいですか。" << none << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("exit, Yes")
         << 1 << int(MessageButtons::YesNo) << int(QMessageBox::Yes) << int(MessageResult::Yes)
-        << "終了" << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
+        << "終了" << "終了してよろしいですか。" << none << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("exit, Escape")
         << 1 << int(MessageButtons::YesNo) << int(QMessageBox::NoButton) << int(MessageResult::No)
-        << "終了" << "終了してよろしいですか" << none << int(QMessageBox::Yes | QMessageBox::No);
+        << "終了" << "終了してよろしいですか。" << none << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("warning")
         << 1 << int(MessageButtons::Ok) << int(QMessageBox::Ok) << int(MessageResult::Ok) << "警告"
         << "保存しませんでした。" << none << int(QMessageBox::Ok);
     QTest::newRow("error box")
         << 2 << 0 << int(QMessageBox::Ok) << int(MessageResult::Ok) << app
-        << "'abc' は浮動小数点数ではありません." << int(QMessageBox::Critical)
+        << "'abc' は浮動小数点数ではありません。" << int(QMessageBox::Critical)
         << int(QMessageBox::Ok);
   }
   void realMessageBoxes() {
@@ -182,7 +185,7 @@ class DialogServiceTest : public QObject {
     MessageResult answer = MessageResult::Ok;
     if (call == 0) Dialogs().ShowMessage(text);
     if (call == 1) answer = Dialogs().MessageBox(&owner, text, title, MessageButtons(buttons));
-    if (call == 2) Dialogs().ShowError(QStringLiteral("'abc' は浮動小数点数ではありません"));
+    if (call == 2) Dialogs().ShowError(QStringLiteral("'abc' は浮動小数点数ではありません。"));
     QCOMPARE(int(answer), result);
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenText, text);
@@ -398,9 +401,9 @@ class DialogServiceTest : public QObject {
   void guardShowsTheEscapedError_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("conversion") << 0 << "'abc' は浮動小数点数ではありません.";
+    QTest::newRow("conversion") << 0 << "'abc' は浮動小数点数ではありません。";
     QTest::newRow("standard") << 1 << "bad.";
-    QTest::newRow("other") << 2 << "予期しないエラーが発生しました.";
+    QTest::newRow("other") << 2 << "予期しないエラーが発生しました。";
   }
   void guardShowsTheEscapedError() {
     QFETCH(int, kind);
