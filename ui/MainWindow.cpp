@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -282,6 +283,34 @@ TextGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h)
   return grid;
 }
 
+// The splitter's handle is drawn only under the mouse (the cursor shows it
+// too), so that the window at its default size looks as it always did.
+class QuietSplitterHandle : public QSplitterHandle {
+ public:
+  using QSplitterHandle::QSplitterHandle;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (underMouse()) QPainter(this).fillRect(rect(), palette().color(QPalette::Mid));
+  }
+  void enterEvent(QEnterEvent* event) override {
+    update();
+    QSplitterHandle::enterEvent(event);
+  }
+  void leaveEvent(QEvent* event) override {
+    update();
+    QSplitterHandle::leaveEvent(event);
+  }
+};
+
+class QuietSplitter : public QSplitter {
+ public:
+  using QSplitter::QSplitter;
+
+ protected:
+  QSplitterHandle* createHandle() override { return new QuietSplitterHandle(orientation(), this); }
+};
+
 // Keeps an action enabled exactly when its button is.
 class EnabledFollower : public QObject {
  public:
@@ -331,17 +360,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // the column left of the splitter. At the window's default size every
   // control is where it always was; a larger window gives its room to the
   // result tabs.
+  // The top strip reaches one pixel into the splitter's first row, where the
+  // doping mode's frame ends; it lies under the splitter, whose input column
+  // lets it show through.
   auto* topStrip = Named(new QWidget(client), "inputTopStrip");
-  topStrip->setFixedHeight(kTopStripHeight);
-  auto* splitter = Named(new QSplitter(Qt::Horizontal, client), "windowSplitter");
+  topStrip->setGeometry(0, 0, kClientWidth, kTopStripHeight + 1);
+  auto* splitter = Named(new QuietSplitter(Qt::Horizontal, client), "windowSplitter");
   auto* inputPanel = Named(new QWidget, "inputPanel");
   inputPanel->setMinimumSize(kInputPanelWidth, kResultTabsHeight);
   auto* statusStrip = Named(new QWidget(client), "statusStrip");
   statusStrip->setFixedHeight(kStatusStripHeight);
   auto* clientLayout = new QVBoxLayout(client);
-  clientLayout->setContentsMargins(0, 0, 0, 0);
+  clientLayout->setContentsMargins(0, kTopStripHeight, 0, 0);
   clientLayout->setSpacing(0);
-  clientLayout->addWidget(topStrip);
   clientLayout->addWidget(splitter, 1);
   clientLayout->addWidget(statusStrip);
 
