@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -75,6 +77,10 @@ int main(int argc, char** argv) {
   dialogs.FileNames.push_back(file);
   SetDialogService(&dialogs);
 
+  // A window as at a first start: the statistics, size and splitter the
+  // user saved would make runs of different machines differ.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   MainWindow window;
   window.show();
   auto* tabs = Control<QTabWidget>(window, "resultTabs");

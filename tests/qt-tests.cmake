@@ -81,3 +81,13 @@ olvasti_add_qt_test(NAME olvasti_start_up_tests
   SOURCES app/StartUpTest.cpp LIBS olvasti_app)
 target_compile_definitions(olvasti_start_up_tests PRIVATE OLVASTI_PATH="$<TARGET_FILE:olvasti>")
 add_dependencies(olvasti_start_up_tests olvasti)
+
+# ---- the window as it grows, its keys, its settings, closing during a run
+olvasti_add_qt_test(NAME olvasti_window_layout_tests
+  SOURCES ui/WindowLayoutTest.cpp LIBS olvasti_ui)
+# The same window at a device pixel ratio of 2.
+add_test(NAME olvasti_window_layout_ratio_2_tests
+  COMMAND olvasti_window_layout_tests sharpAtDevicePixelRatioTwo)
+set_tests_properties(olvasti_window_layout_ratio_2_tests PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;OLVASTI_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+  LABELS window TIMEOUT 300)

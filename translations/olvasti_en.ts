@@ -467,20 +467,12 @@
         <translation>Linked</translation>
     </message>
     <message>
-        <source>ファイル</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
         <source>開く</source>
         <translation>Open</translation>
-    </message>
-    <message>
-        <source>オプション</source>
-        <translation>Options</translation>
     </message>
     <message>
         <source>デフォルト値</source>
@@ -495,20 +487,12 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <source>ヘルプ</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>バージョン</source>
         <translation>Version</translation>
     </message>
     <message>
         <source>使い方</source>
         <translation>Usage</translation>
-    </message>
-    <message>
-        <source>エクスポート</source>
-        <translation>Export</translation>
     </message>
     <message>
         <source>結果をCSVで保存…</source>
@@ -908,6 +892,42 @@
     <message>
         <source>「ヘルプ」→「バージョン」はバージョンとライセンスを示します。</source>
         <translation>&quot;Help&quot; → &quot;Version&quot; shows the version and the licence.</translation>
+    </message>
+    <message>
+        <source>設定を既定に戻す</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>統計の選択、ウィンドウの位置と大きさ、最後に使ったフォルダを既定に戻してよろしいですか。</source>
+        <translation>Reset the statistics chosen, the window&apos;s place and size and the last folders used to their defaults?</translation>
+    </message>
+    <message>
+        <source>計算中ですが、計算を中止して閉じてよろしいですか。</source>
+        <translation>A calculation is in progress. Stop it and close the window?</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>計算(&amp;R)</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>一時停止／再開</source>
+        <translation>Pause / resume</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>エクスポート(&amp;X)</source>
+        <translation>E&amp;xport</translation>
     </message>
 </context>
 </TS>

@@ -25,14 +25,15 @@ constexpr int kPictureHeight = 57;
 const QColor kTeal(0, 128, 128);
 }  // namespace
 
-QPixmap ProgramPicture() {
-  QPixmap pixmap(kPictureWidth, kPictureHeight);
+QPixmap ProgramPicture(qreal ratio) {
+  QPixmap pixmap(QSize(kPictureWidth, kPictureHeight) * ratio);
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::white);
   QSvgRenderer svg(QStringLiteral(":/olvasti.svg"));
   svg.setViewBox(QRectF(0, 0, kPictureWidth, kPictureHeight));  // the picture without the icon's square
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  svg.render(&p);
+  svg.render(&p, QRectF(0, 0, kPictureWidth, kPictureHeight));
   return pixmap;
 }
 
@@ -59,7 +60,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
   programIcon_->setObjectName(QStringLiteral("programIcon"));
   programIcon_->setScaledContents(true);
-  programIcon_->setPixmap(ProgramPicture());
+  programIcon_->setPixmap(ProgramPicture(devicePixelRatio()));
   programIcon_->setGeometry(8, 8, kPictureWidth, kPictureHeight);
 
   productNameLabel_ = new QLabel(QStringLiteral("Olvasti"), infoPanel_);

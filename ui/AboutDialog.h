@@ -11,8 +11,9 @@
 namespace olvasti {
 
 // The program's picture: a small band diagram, from data/olvasti.svg (built
-// into the program), the same file the installed icons are made from.
-QPixmap ProgramPicture();
+// into the program), the same file the installed icons are made from;
+// drawn at `ratio` device pixels a pixel, so that it is sharp on a screen of that ratio.
+QPixmap ProgramPicture(qreal ratio = 1);
 
 class AboutDialog : public QDialog {
   Q_OBJECT

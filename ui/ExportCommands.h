@@ -17,6 +17,14 @@ class ExportCommands {
   void ExportCsv();
   void ExportImage();
 
+  const QString& LastCsvPath() const { return lastCsvPath_; }
+  const QString& LastImagePath() const { return lastImagePath_; }
+  // The names to offer first, as a start restores them.
+  void OfferFolders(const QString& csvName, const QString& imageName) {
+    lastCsvPath_ = csvName;
+    lastImagePath_ = imageName;
+  }
+
  private:
   QWidget* window_;
   const ResultView& results_;

@@ -33,6 +33,11 @@ class FileCommands {
   // The dialogs offer again the last name that a save or open succeeded with.
   const QString& LastSavePath() const { return lastSavePath_; }
   const QString& LastOpenPath() const { return lastOpenPath_; }
+  // The names to offer first, as a start restores them.
+  void OfferFolders(const QString& openName, const QString& saveName) {
+    lastOpenPath_ = openName;
+    lastSavePath_ = saveName;
+  }
 
  private:
   QWidget* window_;

@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: its controls at their fixed places, the menu, the tab
-// order, and the parts that the controls' signals reach.
+// The main window: the input panel's controls at their fixed places, the
+// results area that takes the room a larger window gives, the menu and its
+// keys, the tab order, the settings kept between starts, and the parts that
+// the controls' signals reach.
 #include "ui/MainWindow.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QKeySequence>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -44,6 +51,7 @@
 #include "widgets/SeriesChart.h"
 #include "widgets/TextGrid.h"
 #include "widgets/Translation.h"
+#include "widgets/WindowSettings.h"
 
 namespace olvasti {
 
@@ -54,6 +62,23 @@ constexpr int kWindowTop = 106;
 // The area under the menu bar that the controls are placed in.
 constexpr int kClientWidth = 689;
 constexpr int kClientHeight = 508;
+// The client area in three strips: the inputs along the top, then the
+// splitter between the input panel and the result tabs, then the status bar.
+constexpr int kTopStripHeight = 80;
+constexpr int kInputPanelWidth = 265;
+constexpr int kSplitterHandleWidth = 7;
+constexpr int kResultTabsWidth = kClientWidth - kInputPanelWidth - kSplitterHandleWidth;  // 417
+constexpr int kResultTabsHeight = 401;
+constexpr int kStatusStripHeight = kClientHeight - kTopStripHeight - kResultTabsHeight;  // 27
+// In the status strip: the status bar under the progress display.
+constexpr int kStatusBarTop = 3;
+constexpr int kStatusBarHeight = 24;
+constexpr int kProgressTop = 1;
+constexpr int kProgressWidth = 241;
+constexpr int kProgressHeight = 26;
+// A result page's margins left and right of what grows in it.
+constexpr int kPageLeft = 8;
+constexpr int kPageRight = kResultTabsWidth - kPageLeft - kChartWidth;  // 24
 constexpr int kWindowFontPixels = 12;
 
 constexpr int kStatusPanelWidth = 50;
@@ -64,6 +89,13 @@ constexpr std::string_view kEndTemperatureText = "1000";
 constexpr std::string_view kStepTemperatureText = "10";
 
 constexpr int kListDefaultColWidth = 105;
+
+// The options menu's item, also the caption of its question.
+constexpr std::string_view kResetSettingsText = OLVASTI_TR_NOOP("Olvasti", "設定を既定に戻す");
+constexpr std::string_view kResetSettingsQuestion = OLVASTI_TR_NOOP(
+    "Olvasti", "統計の選択、ウィンドウの位置と大きさ、最後に使ったフォルダを既定に戻してよろしいですか。");
+constexpr std::string_view kCloseDuringRunQuestion =
+    OLVASTI_TR_NOOP("Olvasti", "計算中ですが、計算を中止して閉じてよろしいですか。");
 constexpr int kResultCols = 4;
 constexpr int kResultRows = 5;
 constexpr int kResultColWidth = 100;
@@ -222,6 +254,26 @@ SeriesChart* AddChart(QWidget* page, const char* name, int x, int y) {
   return chart;
 }
 
+// Lays out a result page: `grows` keeps its place and size in the page as
+// the window opens it (`pageHeight` high, the result tabs' width) and takes
+// all that the page gains; `below`, if any, keeps its size `gap` pixels under it.
+void LayOutResultPage(QWidget* page, int pageHeight, QWidget* grows, int top, int height,
+                      QWidget* below = nullptr, int gap = 0) {
+  auto* layout = new QGridLayout(page);
+  const int belowHeight = below ? gap + below->height() : 0;
+  layout->setContentsMargins(kPageLeft, top, 0, pageHeight - top - height - belowHeight);
+  layout->setHorizontalSpacing(0);
+  layout->setVerticalSpacing(gap);
+  layout->setColumnMinimumWidth(1, kPageRight);
+  layout->setColumnStretch(0, 1);
+  layout->setRowStretch(0, 1);
+  layout->addWidget(grows, 0, 0);
+  if (below) {
+    below->setFixedSize(below->size());
+    layout->addWidget(below, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+  }
+}
+
 TextGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* grid = Named(new TextGrid(parent), name);
   grid->setGeometry(x, y, w, h);
@@ -229,6 +281,63 @@ TextGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h)
   grid->SetDefaultColWidth(kListDefaultColWidth);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return grid;
+}
+
+// The splitter's handle is drawn only under the mouse (the cursor shows it
+// too), so that the window at its default size looks as it always did.
+class QuietSplitterHandle : public QSplitterHandle {
+ public:
+  using QSplitterHandle::QSplitterHandle;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (underMouse()) QPainter(this).fillRect(rect(), palette().color(QPalette::Mid));
+  }
+  void enterEvent(QEnterEvent* event) override {
+    update();
+    QSplitterHandle::enterEvent(event);
+  }
+  void leaveEvent(QEvent* event) override {
+    update();
+    QSplitterHandle::leaveEvent(event);
+  }
+};
+
+class QuietSplitter : public QSplitter {
+ public:
+  using QSplitter::QSplitter;
+
+ protected:
+  QSplitterHandle* createHandle() override { return new QuietSplitterHandle(orientation(), this); }
+};
+
+// Keeps an action enabled exactly when its button is.
+class EnabledFollower : public QObject {
+ public:
+  EnabledFollower(QAction* action, QWidget* button) : QObject(action), action_(action), button_(button) {
+    action_->setEnabled(button_->isEnabled());
+    button_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == button_ && event->type() == QEvent::EnabledChange) action_->setEnabled(button_->isEnabled());
+    return false;
+  }
+
+ private:
+  QAction* action_;
+  QWidget* button_;
+};
+
+// A menu item whose key presses `button`: its commands and its enabled
+// state are the button's, so the run buttons' pattern rules the keys too.
+void AddButtonKey(QMenu* menu, const char* name, QPushButton* button, const QString& text,
+                  const QKeySequence& key) {
+  QAction* action = Named(menu->addAction(text), name);
+  action->setShortcut(key);
+  new EnabledFollower(action, button);
+  QObject::connect(action, &QAction::triggered, button, [button] { button->click(); });
 }
 
 // Connects a control's signal to a command of a part; an exception escaping
@@ -247,10 +356,37 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
+  // The input panel is two fixed-size pieces: the strip along the top and
+  // the column left of the splitter. At the window's default size every
+  // control is where it always was; a larger window gives its room to the
+  // result tabs.
+  // The top strip reaches one pixel into the splitter's first row, where the
+  // doping mode's frame ends; it lies under the splitter, whose input column
+  // lets it show through.
+  auto* topStrip = Named(new QWidget(client), "inputTopStrip");
+  topStrip->setGeometry(0, 0, kClientWidth, kTopStripHeight + 1);
+  auto* splitter = Named(new QuietSplitter(Qt::Horizontal, client), "windowSplitter");
+  auto* inputPanel = Named(new QWidget, "inputPanel");
+  inputPanel->setMinimumSize(kInputPanelWidth, kResultTabsHeight);
+  auto* statusStrip = Named(new QWidget(client), "statusStrip");
+  statusStrip->setFixedHeight(kStatusStripHeight);
+  auto* clientLayout = new QVBoxLayout(client);
+  clientLayout->setContentsMargins(0, kTopStripHeight, 0, 0);
+  clientLayout->setSpacing(0);
+  clientLayout->addWidget(splitter, 1);
+  clientLayout->addWidget(statusStrip);
 
   // ---- the result tabs
-  auto* resultTabs = Named(new QTabWidget(client), "resultTabs");
-  resultTabs->setGeometry(272, 80, 417, 401);
+  auto* resultTabs = Named(new QTabWidget, "resultTabs");
+  resultTabs->setMinimumSize(kResultTabsWidth, kResultTabsHeight);
+  splitter->addWidget(inputPanel);
+  splitter->addWidget(resultTabs);
+  splitter->setHandleWidth(kSplitterHandleWidth);
+  splitter->setChildrenCollapsible(false);
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({kInputPanelWidth, kResultTabsWidth});
+  splitter_ = splitter;
   resultTabs->setDocumentMode(true);
   resultTabs->tabBar()->setDrawBase(false);
   resultTabs->tabBar()->setExpanding(false);
@@ -314,6 +450,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   AddLabel(judgementPanel, "majorityCarrierLabel", OLVASTI_TR_NOOP("Olvasti", "多数キャリヤ"), 168, 8, GothicFont(16, true));
   result.majorityCarrierEdit = AddEdit(judgementPanel, "majorityCarrierEdit", 272, 8, 81, 20);
 
+  // ---- the charts and the table take the room a larger window gives; the
+  // check box under the band picture and the judgement keep their size.
+  resultTabs->tabBar()->ensurePolished();  // its style sheet sets its height
+  const int pageHeight = kResultTabsHeight - resultTabs->tabBar()->sizeHint().height();
+  LayOutResultPage(electronDensityPage, pageHeight, result.charts[0], 0, kChartHeight);
+  for (SeriesChart* chart : {result.charts[1], result.charts[3], result.ionisationChart})
+    LayOutResultPage(chart->parentWidget(), pageHeight, chart, 8, kChartHeight);
+  LayOutResultPage(fermiLevelPage, pageHeight, result.charts[2], 8, kChartHeight, result.bandLinesCheck, 2);
+  LayOutResultPage(resultTablePage, pageHeight, result.resultTable, 8, 313, judgementPanel, 7);
+
   // ---- the impurity lists' page
   ImpurityListWidgets lists;
   AddLabel(impurityListsPage, "donorListLabel", OLVASTI_TR_NOOP("Olvasti", "ドナー"), 24, 16);
@@ -334,13 +480,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
       new RadioGroupBox(QString(),
                         {Tr(OLVASTI_TR_NOOP("Olvasti", "ドナーのみ")), Tr(OLVASTI_TR_NOOP("Olvasti", "アクセプタのみ")),
                          Tr(OLVASTI_TR_NOOP("Olvasti", "ドナーとアクセプタ"))},
-                        client),
+                        topStrip),
       "dopingModeGroup");
   selection.dopingModeGroup->setGeometry(8, 8, 145, 73);
   selection.dopingModeGroup->SetItemIndex(int(DopingMode::Both));
 
+  // The controls below the top strip lie in the input panel, kTopStripHeight
+  // higher in it than in the client area.
   // ---- the impurity entry
-  QGroupBox* entryBox = AddGroup(client, "impurityEntryBox", OLVASTI_TR_NOOP("Olvasti", "ドナー,アクセプタ"), 16, 168, 241, 145);
+  QGroupBox* entryBox = AddGroup(inputPanel, "impurityEntryBox", OLVASTI_TR_NOOP("Olvasti", "ドナー,アクセプタ"), 16,
+                                 168 - kTopStripHeight, 241, 145);
   ImpurityEntryFields& entry = selection.entry;
   selection.impurityEntryBox = entryBox;
   selection.donorDensityLabel = AddLabel(entryBox, "donorDensityLabel", OLVASTI_TR_NOOP("Olvasti", "ドナー密度ND"), 40, 32);
@@ -360,11 +509,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   lists.entry = entry;
 
   RunButtonWidgets buttons;
-  buttons.runButton = AddButton(client, "runButton", OLVASTI_TR_NOOP("Olvasti", "実行"), 176, 16, 65, 25);
-  buttons.clearButton = AddButton(client, "clearButton", OLVASTI_TR_NOOP("Olvasti", "クリア"), 176, 48, 65, 25);
+  buttons.runButton = AddButton(topStrip, "runButton", OLVASTI_TR_NOOP("Olvasti", "実行"), 176, 16, 65, 25);
+  buttons.clearButton = AddButton(topStrip, "clearButton", OLVASTI_TR_NOOP("Olvasti", "クリア"), 176, 48, 65, 25);
 
   // ---- the temperature range
-  QGroupBox* rangeBox = AddGroup(client, "temperatureRangeBox", OLVASTI_TR_NOOP("Olvasti", "温度範囲"), 256, 24, 417, 49);
+  QGroupBox* rangeBox = AddGroup(topStrip, "temperatureRangeBox", OLVASTI_TR_NOOP("Olvasti", "温度範囲"), 256, 24, 417, 49);
   TemperatureRangeFields range;
   AddLabel(rangeBox, "startTemperatureLabel", OLVASTI_TR_NOOP("Olvasti", "開始値"), 8, 24);
   range.startTemperatureEdit = AddEdit(rangeBox, "startTemperatureEdit", 48, 16, 57, 20);
@@ -376,14 +525,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   range.temperatureStepEdit = AddEdit(rangeBox, "temperatureStepEdit", 320, 16, 57, 20);
   AddLabel(rangeBox, "temperatureStepUnitLabel", "[K]", 384, 24);
 
-  buttons.abortButton = AddButton(client, "abortButton", OLVASTI_TR_NOOP("Olvasti", "中止"), 312, 0, 49, 25);
-  buttons.pauseButton = AddButton(client, "pauseButton", OLVASTI_TR_NOOP("Olvasti", "一時停止"), 376, 0, 49, 25);
-  buttons.resumeButton = AddButton(client, "resumeButton", OLVASTI_TR_NOOP("Olvasti", "再開"), 432, 0, 41, 25);
+  buttons.abortButton = AddButton(topStrip, "abortButton", OLVASTI_TR_NOOP("Olvasti", "中止"), 312, 0, 49, 25);
+  buttons.pauseButton = AddButton(topStrip, "pauseButton", OLVASTI_TR_NOOP("Olvasti", "一時停止"), 376, 0, 49, 25);
+  buttons.resumeButton = AddButton(topStrip, "resumeButton", OLVASTI_TR_NOOP("Olvasti", "再開"), 432, 0, 41, 25);
   buttons.resumeButton->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
 
   // ---- the sample selection
-  QGroupBox* selectionBox = AddGroup(client, "sampleSelectionBox",
-                                     OLVASTI_TR_NOOP("Olvasti", "試料選択とドナー、アクセプタの選択"), 0, 88, 265, 73);
+  QGroupBox* selectionBox = AddGroup(inputPanel, "sampleSelectionBox",
+                                     OLVASTI_TR_NOOP("Olvasti", "試料選択とドナー、アクセプタの選択"), 0,
+                                     88 - kTopStripHeight, 265, 73);
   selection.sampleCombo = Named(new EditableCombo(selectionBox), "sampleCombo");
   selection.sampleCombo->setGeometry(8, 16, 65, 20);
   for (std::string_view name : MaterialNames) selection.sampleCombo->addItem(Q(name));
@@ -411,8 +561,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   // ---- the Boltzmann warning, under the impurity entry; hidden until a run
   // warns. Its height follows its text, within the free room above the status bar.
-  result.boltzmannWarningLabel = Named(new QLabel(client), "boltzmannWarningLabel");
-  result.boltzmannWarningLabel->setGeometry(16, 320, 241, 40);
+  result.boltzmannWarningLabel = Named(new QLabel(inputPanel), "boltzmannWarningLabel");
+  result.boltzmannWarningLabel->setGeometry(16, 320 - kTopStripHeight, 241, 40);
   result.boltzmannWarningLabel->setWordWrap(true);
   result.boltzmannWarningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   result.boltzmannWarningLabel->setMargin(4);
@@ -421,7 +571,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   SetTextColor(result.boltzmannWarningLabel, QColor(102, 51, 0));
 
   // ---- the sample details (over the impurity entry, hidden at start)
-  QGroupBox* detailsBox = AddGroup(client, "sampleDetailsBox", OLVASTI_TR_NOOP("Olvasti", "試料詳細"), 0, 160, 265, 321);
+  QGroupBox* detailsBox = AddGroup(inputPanel, "sampleDetailsBox", OLVASTI_TR_NOOP("Olvasti", "試料詳細"), 0,
+                                 160 - kTopStripHeight, 265, 321);
   detailsBox->setFont(MinchoFont(12));
   detailsBox->setAutoFillBackground(true);  // covers the impurity entry when shown
   for (const TypesetLabel& l : kDetailLabels)
@@ -436,7 +587,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   detailsBox->hide();
 
   // ---- the progress display
-  QGroupBox* progressBox = AddGroup(client, "progressBox", "", 448, 482, 241, 26);
+  QGroupBox* progressBox = AddGroup(statusStrip, "progressBox", "", 0, 0, kProgressWidth, kProgressHeight);
   QGroupBox* percentFrame = AddGroup(progressBox, "percentFrame", "", 0, 0, 57, 25);
   result.percentLabel = Named(new QLabel(percentFrame), "percentLabel");
   result.percentLabel->setGeometry(8, 8, 48, 16);  // room for the percentage it will show
@@ -446,19 +597,36 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   result.progressBar->setValue(0);
   result.progressBar->setTextVisible(false);
 
-  // ---- the status bar: a child of the client area, not the docked one
-  result.statusBar = Named(new PanelStatusBar(kStatusPanelWidth, client), "statusBar");
-  result.statusBar->setGeometry(0, 484, 689, 24);
+  // ---- the status bar: across the bottom of the client area, not the docked one
+  result.statusBar = Named(new PanelStatusBar(kStatusPanelWidth, statusStrip), "statusBar");
+  result.statusBar->setFixedHeight(kStatusBarHeight);
   result.statusBar->SetPanelText(Tr(kStatusIdle));
-  // The progress display sits on the status bar's empty right part.
+  // The progress display sits on the status bar's empty right end.
+  auto* statusLayout = new QGridLayout(statusStrip);
+  statusLayout->addWidget(result.statusBar, 0, 0, Qt::AlignBottom);
+  progressBox->setFixedSize(kProgressWidth, kProgressHeight);
+  statusLayout->addWidget(progressBox, 0, 0, Qt::AlignRight | Qt::AlignTop);
+  statusLayout->setContentsMargins(0, kProgressTop, 0, 0);
   progressBox->raise();
 
-  // ---- the menu
-  QMenu* fileMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ファイル"))), "fileMenu");
+  // ---- the menu; each title has its Alt key, written "ファイル(&F)" in
+  // Japanese and "&File" in English.
+  QMenu* fileMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ファイル(&F)"))), "fileMenu");
   QAction* saveAction = Named(fileMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "保存"))), "saveAction");
+  saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   QAction* openAction = Named(fileMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "開く"))), "openAction");
+  openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   QAction* exitAction = Named(fileMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "終了"))), "exitAction");
-  QMenu* optionsMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "オプション"))), "optionsMenu");
+  exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  // The run buttons' keys; each is enabled exactly when its button is.
+  QMenu* runMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "計算(&R)"))), "runMenu");
+  AddButtonKey(runMenu, "runAction", buttons.runButton, Tr(OLVASTI_TR_NOOP("Olvasti", "実行")),
+                                    QKeySequence(Qt::Key_F5));
+  AddButtonKey(runMenu, "pauseAction", buttons.pauseButton, Tr(OLVASTI_TR_NOOP("Olvasti", "一時停止／再開")),
+               QKeySequence(Qt::Key_F6));
+  AddButtonKey(runMenu, "abortAction", buttons.abortButton, Tr(OLVASTI_TR_NOOP("Olvasti", "中止")),
+               QKeySequence(Qt::Key_Escape));
+  QMenu* optionsMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "オプション(&O)"))), "optionsMenu");
   QAction* defaultValuesAction =
       Named(optionsMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "デフォルト値"))), "defaultValuesAction");
   QAction* defaultExampleAction =
@@ -469,14 +637,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
       statisticsMenu->addAction(Tr(StatisticsName(Statistics::Boltzmann))), "boltzmannAction");
   statistics.fermiDiracAction = Named(
       statisticsMenu->addAction(Tr(StatisticsName(Statistics::FermiDirac))), "fermiDiracAction");
-  QMenu* helpMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ヘルプ"))), "helpMenu");
+  QAction* resetSettingsAction =
+      Named(optionsMenu->addAction(Tr(kResetSettingsText)), "resetSettingsAction");
+  QMenu* helpMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ヘルプ(&H)"))), "helpMenu");
   QAction* aboutAction = Named(helpMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "バージョン"))), "aboutAction");
   QAction* usageAction = Named(helpMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "使い方"))), "usageAction");
-  QMenu* exportMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "エクスポート"))), "exportMenu");
+  usageAction->setShortcut(QKeySequence(Qt::Key_F1));
+  QMenu* exportMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "エクスポート(&X)"))), "exportMenu");
   QAction* exportCsvAction =
       Named(exportMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "結果をCSVで保存…"))), "exportCsvAction");
   QAction* exportImageAction =
       Named(exportMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "グラフを画像で保存…"))), "exportImageAction");
+  exportCsvAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  exportImageAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   // The language menu reads the same in every language. It stands apart at
   // the right end, in a menu bar of its own: the menus above keep their order.
   auto* languageBar = Named(new QMenuBar(menuBar()), "languageMenuBar");
@@ -486,22 +659,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   language.englishAction = Named(languageMenu->addAction(Q(kEnglishName)), "englishAction");
   menuBar()->setCornerWidget(languageBar, Qt::TopRightCorner);
 
-  // ---- tab order
+  // ---- tab order: the input panel as it reads, top to bottom and left to
+  // right (the top strip, then the column under it), then the results.
   // The tab bar, not the tab widget: a widget with a focus proxy would be
   // placed after its last focusable descendant and break the chain.
-  ChainTabOrder({resultTabs->tabBar(), result.resultTable, result.conductionTypeEdit,
-                 result.majorityCarrierEdit, addDonorButton, deleteDonorButton, lists.donorList,
-                 addAcceptorButton, deleteAcceptorButton, lists.acceptorList,
-                 selection.dopingModeGroup->Button(0), selection.dopingModeGroup->Button(1),
-                 selection.dopingModeGroup->Button(2), entry.donorLevelEdit,
-                 entry.acceptorDensityEdit, entry.acceptorLevelEdit, entry.donorDensityEdit,
-                 buttons.runButton, buttons.clearButton, range.startTemperatureEdit,
-                 range.endTemperatureEdit, range.temperatureStepEdit, buttons.abortButton,
-                 buttons.pauseButton, selection.sampleCombo, selection.sampleDetailsCheck,
-                 selection.donorSpeciesCombo, selection.acceptorSpeciesCombo,
-                 selection.keepTypedLevelsCheck, selection.detailEdits[0], selection.detailEdits[1],
+  ChainTabOrder({selection.dopingModeGroup->Button(0), selection.dopingModeGroup->Button(1),
+                 selection.dopingModeGroup->Button(2), buttons.runButton, buttons.clearButton,
+                 buttons.abortButton, buttons.pauseButton, range.startTemperatureEdit,
+                 range.endTemperatureEdit, range.temperatureStepEdit, selection.sampleCombo,
+                 selection.donorSpeciesCombo, selection.sampleDetailsCheck,
+                 selection.acceptorSpeciesCombo, selection.keepTypedLevelsCheck,
+                 entry.donorDensityEdit, entry.donorLevelEdit, entry.acceptorDensityEdit,
+                 entry.acceptorLevelEdit, selection.detailEdits[0], selection.detailEdits[1],
                  selection.detailEdits[2], selection.detailEdits[3], selection.detailEdits[4],
-                 selection.detailEdits[5]});
+                 selection.detailEdits[5], resultTabs->tabBar(), addDonorButton, deleteDonorButton,
+                 lists.donorList, addAcceptorButton, deleteAcceptorButton, lists.acceptorList,
+                 result.resultTable, result.conductionTypeEdit, result.majorityCarrierEdit});
 
   // ---- the parts
   selection_ = std::make_unique<SampleSelection>(selection);
@@ -537,10 +710,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   FileCommands* f = files_.get();
   OnSignal(this, saveAction, &QAction::triggered, [f] { f->SaveInputs(); });
   OnSignal(this, openAction, &QAction::triggered, [f] { f->OpenInputs(); });
-  OnSignal(this, exitAction, &QAction::triggered, [f] { f->AskToExit(); });
+  // During a run the question about the run is the one question.
+  OnSignal(this, exitAction, &QAction::triggered, [this, f] {
+    if (runs_->RunInProgress()) {
+      close();
+    } else {
+      f->AskToExit();
+    }
+  });
   DefaultCommands* d = defaults_.get();
   OnSignal(this, defaultValuesAction, &QAction::triggered, [d] { d->ApplyDefaultValues(); });
   OnSignal(this, defaultExampleAction, &QAction::triggered, [d] { d->RunDefaultExample(); });
+  OnSignal(this, resetSettingsAction, &QAction::triggered, [this] { AskToResetSettings(); });
   HelpCommands* h = help_.get();
   OnSignal(this, aboutAction, &QAction::triggered, [h] { h->ShowAbout(); });
   OnSignal(this, usageAction, &QAction::triggered, [h] { h->ShowUsage(); });
@@ -576,17 +757,65 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // Captions wider than their buttons in the installed font get a smaller one.
   FitButtonCaptions(this);
 
-  // Place the client area under the menu bar; the frame is the system's.
-  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  move(kWindowLeft, kWindowTop);
+  // The window is never smaller than it opens.
+  setMinimumSize(DefaultSize());
+  RestoreSettings(LoadWindowSettings());
 }
 
 MainWindow::~MainWindow() { runs_->StopRun(); }
 
+QSize MainWindow::DefaultSize() const {
+  // The client area under the menu bar; the frame is the system's.
+  return {kClientWidth, kClientHeight + menuBar()->sizeHint().height()};
+}
+
+void MainWindow::PlaceAtDefault() {
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  resize(DefaultSize());
+  move(kWindowLeft, kWindowTop);
+  splitter_->setSizes({kInputPanelWidth, kResultTabsWidth});
+}
+
+void MainWindow::RestoreSettings(const WindowSettings& settings) {
+  statistics_->Choose(settings.CarrierStatistics.value_or(Statistics::Boltzmann));
+  if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) PlaceAtDefault();
+  if (!settings.SplitterState.isEmpty()) splitter_->restoreState(settings.SplitterState);
+  files_->OfferFolders(NameInFolder(settings.OpenFolder), NameInFolder(settings.SaveFolder));
+  exports_->OfferFolders(NameInFolder(settings.CsvFolder), NameInFolder(settings.ImageFolder));
+}
+
+WindowSettings MainWindow::CurrentSettings() const {
+  WindowSettings settings;
+  settings.CarrierStatistics = statistics_->Current();
+  settings.Geometry = saveGeometry();
+  settings.SplitterState = splitter_->saveState();
+  settings.OpenFolder = FolderOf(files_->LastOpenPath());
+  settings.SaveFolder = FolderOf(files_->LastSavePath());
+  settings.CsvFolder = FolderOf(exports_->LastCsvPath());
+  settings.ImageFolder = FolderOf(exports_->LastImagePath());
+  return settings;
+}
+
+void MainWindow::AskToResetSettings() {
+  if (Dialogs().MessageBox(this, Tr(kResetSettingsQuestion), Tr(kResetSettingsText), MessageButtons::YesNo) !=
+      MessageResult::Yes)
+    return;
+  ResetWindowSettings();
+  RestoreSettings(WindowSettings{});
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A run running or paused ends only when the user says so.
+  if (runs_->RunInProgress() &&
+      Dialogs().MessageBox(this, Tr(kCloseDuringRunQuestion), Tr(kExitCaption), MessageButtons::YesNo) !=
+          MessageResult::Yes) {
+    event->ignore();
+    return;
+  }
   // Closing, by the menu or the frame, ends the program; a run in progress
   // is stopped before any control can go away.
   runs_->StopRun();
+  SaveWindowSettings(CurrentSettings());
   event->accept();
 }
 

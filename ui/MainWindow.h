@@ -13,10 +13,17 @@
 //   DefaultCommands  "デフォルト値" and "デフォルト"
 //   ExportCommands   CSV and chart images
 //   HelpCommands     the version and usage dialogs
+// The statistics chosen, the window's place and size, its splitter and the
+// last folders are kept between starts (widgets/WindowSettings.h): restored
+// when the window is made, saved when it closes.
 
 #include <QMainWindow>
 
 #include <memory>
+
+#include "widgets/WindowSettings.h"
+
+class QSplitter;
 
 namespace olvasti {
 
@@ -38,6 +45,14 @@ class MainWindow : public QMainWindow {
   // Stops a run in progress before any control goes.
   ~MainWindow() override;
 
+  // The size the window opens with when nothing was saved, its least.
+  QSize DefaultSize() const;
+  // What closing the window now would save.
+  WindowSettings CurrentSettings() const;
+  // "設定を既定に戻す": asks, then forgets the saved settings and puts the
+  // window as at a first start.
+  void AskToResetSettings();
+
   SampleSelection& Selection() { return *selection_; }
   ImpurityLists& Lists() { return *lists_; }
   ResultView& Results() { return *results_; }
@@ -55,6 +70,10 @@ class MainWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void RestoreSettings(const WindowSettings& settings);
+  void PlaceAtDefault();
+
+  QSplitter* splitter_ = nullptr;
   std::unique_ptr<SampleSelection> selection_;
   std::unique_ptr<ImpurityLists> lists_;
   std::unique_ptr<ResultView> results_;

@@ -4,12 +4,11 @@
 #include <QSettings>
 
 #include "widgets/QtText.h"
+#include "widgets/WindowSettings.h"
 
 namespace olvasti {
 
 namespace {
-
-QSettings UserSettings() { return QSettings(QStringLiteral("olvasti"), QStringLiteral("olvasti")); }
 
 const QString kLanguageKey = QStringLiteral("language");
 

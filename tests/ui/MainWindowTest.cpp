@@ -227,8 +227,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(d_.resultTabs()->tabText(d_.resultTabs()->currentIndex()), QStringLiteral("値入れ"));
     QCOMPARE(d_.dopingModeGroup()->ItemIndex(), int(DopingMode::Both));
     QCOMPARE(d_.statusBar()->PanelText(), QStringLiteral("待機中"));
-    QCOMPARE(d_.statusBar()->geometry(), QRect(0, 484, 689, 24));
-    QVERIFY(d_.statusBar()->parentWidget() == window.centralWidget());
+    QCOMPARE(QRect(d_.statusBar()->mapTo(window.centralWidget(), QPoint(0, 0)), d_.statusBar()->size()),
+             QRect(0, 484, 689, 24));
     QVERIFY(d_.progressBox()->isVisible());  // above the status bar
     QCOMPARE(d_.sampleCombo()->ItemIndex(), -1);
     QCOMPARE(d_.donorSpeciesCombo()->ItemIndex(), -1);
@@ -388,32 +388,9 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void startUpTabOrder() {
-    // The focus chain as the tables give it: the result tabs and their pages
-    // first, then the left column; the impurity entry runs donor level,
-    // acceptor density, acceptor level, donor density.
-    const WindowDriver& d = d_;
-    const QList<QWidget*> expected{
-        d.resultTabs()->tabBar(), d.resultTable(), d.conductionTypeEdit(),
-        d.majorityCarrierEdit(), d.addDonorButton(), d.deleteDonorButton(), d.donorList(),
-        d.addAcceptorButton(), d.deleteAcceptorButton(), d.acceptorList(),
-        d.dopingModeGroup()->Button(0), d.dopingModeGroup()->Button(1),
-        d.dopingModeGroup()->Button(2), d.donorLevelEdit(), d.acceptorDensityEdit(),
-        d.acceptorLevelEdit(), d.donorDensityEdit(), d.runButton(), d.clearButton(),
-        d.startTemperatureEdit(), d.endTemperatureEdit(), d.temperatureStepEdit(),
-        d.abortButton(), d.pauseButton(), d.sampleCombo(), d.sampleDetailsCheck(),
-        d.donorSpeciesCombo(), d.acceptorSpeciesCombo(), d.keepTypedLevelsCheck(), d.eg0Edit(),
-        d.alphaEdit(), d.betaEdit(), d.electronMassRatioEdit(), d.holeMassRatioEdit(),
-        d.valleyCountEdit()};
-    QList<QWidget*> chain;
-    QWidget* w = expected.front();
-    do {
-      if (expected.contains(w)) chain << w;
-      w = w->nextInFocusChain();
-    } while (w != expected.front() && chain.size() <= expected.size());
-    QCOMPARE(chain, expected);
-    QVERIFY(!(d.resumeButton()->focusPolicy() & Qt::TabFocus));
-  }
+  // The focus chain is tested with the keys (WindowLayoutTest); the resume
+  // button is no tab stop.
+  void resumeIsNoTabStop() { QVERIFY(!(d_.resumeButton()->focusPolicy() & Qt::TabFocus)); }
 
   void startUpFonts_data() {
     QTest::addColumn<QString>("control");
@@ -476,23 +453,29 @@ class MainWindowTest : public QObject {
     QList<QAction*> top = d_.Window().menuBar()->actions();
     QStringList titles;
     for (QAction* a : top) titles << a->text();
-    // The file, options and help menus, then the export menu.
-    QCOMPARE(titles, (QStringList{"ファイル", "オプション", "ヘルプ", "エクスポート"}));
+    // The file, run, options and help menus, then the export menu; each
+    // title with its Alt key.
+    QCOMPARE(titles, (QStringList{"ファイル(&F)", "計算(&R)", "オプション(&O)", "ヘルプ(&H)", "エクスポート(&X)"}));
+    // Each item with its key, if any; "?" marks an item disabled or a separator.
     auto texts = [](QMenu* m) {
       QStringList t;
       for (QAction* a : m->actions()) {
-        t << a->text();
-        if (a->isSeparator() || !a->isEnabled() || !a->shortcut().isEmpty()) t << "?";
+        t << a->text() + (a->shortcut().isEmpty() ? QString() : QStringLiteral(" ") + a->shortcut().toString());
+        if (a->isSeparator() || !a->isEnabled()) t << "?";
       }
       return t;
     };
-    QCOMPARE(texts(d_.Find<QMenu>("fileMenu")), (QStringList{"保存", "開く", "終了"}));
-    QCOMPARE(texts(d_.Find<QMenu>("optionsMenu")), (QStringList{"デフォルト値", "デフォルト", "統計"}));
+    QCOMPARE(texts(d_.Find<QMenu>("fileMenu")), (QStringList{"保存 Ctrl+S", "開く Ctrl+O", "終了 Ctrl+Q"}));
+    // The run keys are enabled as their buttons are: idle, only 実行.
+    QCOMPARE(texts(d_.Find<QMenu>("runMenu")),
+             (QStringList{"実行 F5", "一時停止／再開 F6", "?", "中止 Esc", "?"}));
+    QCOMPARE(texts(d_.Find<QMenu>("optionsMenu")),
+             (QStringList{"デフォルト値", "デフォルト", "統計", "設定を既定に戻す"}));
     QCOMPARE(texts(d_.Find<QMenu>("statisticsMenu")),
              (QStringList{"ボルツマン近似", "フェルミ・ディラック統計"}));
-    QCOMPARE(texts(d_.Find<QMenu>("helpMenu")), (QStringList{"バージョン", "使い方"}));
+    QCOMPARE(texts(d_.Find<QMenu>("helpMenu")), (QStringList{"バージョン", "使い方 F1"}));
     QCOMPARE(texts(d_.Find<QMenu>("exportMenu")),
-             (QStringList{"結果をCSVで保存…", "グラフを画像で保存…"}));
+             (QStringList{"結果をCSVで保存… Ctrl+E", "グラフを画像で保存… Ctrl+Shift+E"}));
   }
 
   // ---- version and usage dialogs

@@ -75,7 +75,8 @@ class StatisticsTest : public QObject {
   void menuHoldsTwoExclusiveItemsBoltzmannFirst() {
     auto* menu = d_.Find<QMenu>("statisticsMenu");
     QCOMPARE(menu->title(), QStringLiteral("統計"));
-    QCOMPARE(d_.Find<QMenu>("optionsMenu")->actions().back(), menu->menuAction());
+    // In the options menu, after the two defaults' items.
+    QCOMPARE(d_.Find<QMenu>("optionsMenu")->actions().indexOf(menu->menuAction()), 2);
     QAction* boltzmann = d_.Action("boltzmannAction");
     QAction* fermiDirac = d_.Action("fermiDiracAction");
     QCOMPARE(menu->actions(), (QList<QAction*>{boltzmann, fermiDirac}));
@@ -232,7 +233,8 @@ class StatisticsTest : public QObject {
     const QString japanese = QString::fromStdString(longest.Format());
     QCOMPARE(japanese.count(QStringLiteral("123.457〜999.999 K")), 5);
     QVERIFY(japanese.contains(QStringLiteral("K, … で")));
-    const int room = d_.statusBar()->geometry().top() - label->y();
+    // The label lies in the input panel, which ends above the status bar.
+    const int room = label->parentWidget()->height() - label->y();
     for (const Language language : {Language::Japanese, Language::English}) {
       UseLanguage(language);
       label->setText(Tr(longest));

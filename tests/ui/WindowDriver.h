@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -52,6 +54,7 @@
 #include "widgets/SeriesChart.h"
 #include "widgets/SpanSelection.h"
 #include "widgets/TextGrid.h"
+#include "widgets/WindowSettings.h"
 
 // Waits, with the event loop running, until the run's worker has ended.
 #define WAIT_FOR_RUN_END(driver) \
@@ -111,19 +114,32 @@ inline QStringList GridCells(const TextGrid* grid, int minRows = 12) {
   return cells;
 }
 
+// The user's settings of this test process: a scratch folder of its own,
+// so that tests running side by side, and the user's own settings, stay apart.
+inline void UseScratchSettings() {
+  static QTemporaryDir folder;
+  static const bool set = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    return true;
+  }();
+  (void)set;
+}
+
 class WindowDriver {
  public:
-  // ---- one window per test
-  void Open() {
-    Open([] {
-      auto window = std::make_unique<MainWindow>();
-      window->show();
-      return window;
-    });
+  // ---- one window per test, opened as at a first start (the saved
+  // language aside) unless `keepSettings`
+  static std::unique_ptr<MainWindow> ShownWindow() {
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    return window;
   }
+  void Open() { Open(ShownWindow); }
   // The window that `make` returns (e.g. the program's start-up), made with
   // the scripted dialogs already in force.
-  void Open(const std::function<std::unique_ptr<MainWindow>()>& make) {
+  void Open(const std::function<std::unique_ptr<MainWindow>()>& make, bool keepSettings = false) {
+    UseScratchSettings();
+    if (!keepSettings) ResetWindowSettings();
     dialogs_ = std::make_unique<ScriptedDialogs>();
     SetDialogService(dialogs_.get());
     window_ = make();
@@ -134,6 +150,13 @@ class WindowDriver {
       Shots.push_back(Shoot());
       if (AtPoint) AtPoint(static_cast<int>(Shots.size()));
     };
+  }
+  // Closes the window as the user does, so that it saves its settings, then
+  // opens a new one with them: the program's next start.
+  void Restart() {
+    window_->close();
+    Close();
+    Open(ShownWindow, true);
   }
   void Close() {
     window_.reset();
