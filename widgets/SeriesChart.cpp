@@ -179,7 +179,11 @@ class TemperatureTicker : public QCPAxisTicker {
  protected:
   QVector<double> createTickVector(double, const QCPRange& range) override {
     QVector<double> ticks;
-    for (double T : SeriesChart::TemperatureTicks(range.lower, range.upper, axis_->axisRect()->width()))
+    // The ticks are made before the layout: a chart drawn at another size
+    // (an image) has its new width only in the viewport, less the margins.
+    const QCPAxisRect* area = axis_->axisRect();
+    const double pixels = axis_->parentPlot()->viewport().width() - (area->outerRect().width() - area->width());
+    for (double T : SeriesChart::TemperatureTicks(range.lower, range.upper, pixels))
       ticks.prepend(1000 / T);
     return ticks;
   }

@@ -19,8 +19,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cmath>
@@ -57,6 +59,18 @@
   QTRY_VERIFY_WITH_TIMEOUT((driver).Runs().Controller().Worker() == nullptr, 60000)
 
 namespace olvasti::test {
+
+// The settings kept between starts (the language, the chart options, the
+// image size) go to a folder of the test program's own, set before its
+// first test: the user's own settings neither change nor change what a
+// test sees.
+inline bool UseScratchSettings() {
+  static QTemporaryDir folder;
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder.path());
+  return true;
+}
+inline const bool kScratchSettings = UseScratchSettings();
 
 // The patterns of enabled run buttons (実行, クリア, 中止, 一時停止, 再開).
 enum class ButtonPattern { Idle, Running, Paused, Other };
