@@ -44,13 +44,14 @@ void SweepCharts::Add(const ShownPoint& point) {
   AppendResultPoint(impl_->Pointers, *impl_->Band, point);
 }
 
-bool SweepCharts::Write(const std::string& file, ImageFormat format, std::string& failedName) {
+bool SweepCharts::Write(const std::string& file, ImageFormat format, const ImageSize& size,
+                        std::string& failedName) {
   const std::string_view extension = format == ImageFormat::Svg ? "svg"
                                      : format == ImageFormat::Pdf ? "pdf"
                                                                    : "png";
   for (int i = 0; i < kResultChartCount; ++i) {
     const std::string name = ChartImageName(file, kChartQuantities[i], extension);
-    if (!SaveChartImage(impl_->Charts[i], QString::fromStdString(name), format)) {
+    if (!SaveChartImage(impl_->Charts[i], QString::fromStdString(name), format, size)) {
       failedName = name;
       return false;
     }

@@ -15,6 +15,7 @@
 namespace olvasti {
 
 enum class ImageFormat;
+struct ImageSize;
 
 // "out.png" -> "out-n.png"; a name without the extension gets it:
 // "out" -> "out-n.png".
@@ -30,8 +31,9 @@ class SweepCharts {
 
   void Add(const ShownPoint& point);
 
-  // Writes the four files for `file`; false with the name that failed.
-  bool Write(const std::string& file, ImageFormat format, std::string& failedName);
+  // Writes the four files for `file`, each `size` large; false with the
+  // name that failed.
+  bool Write(const std::string& file, ImageFormat format, const ImageSize& size, std::string& failedName);
 
  private:
   struct Impl;

@@ -29,6 +29,7 @@
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
 #include "core/text/ActivationText.h"
+#include "core/text/ChartSize.h"
 #include "core/text/FixedTexts.h"
 #include "core/text/Language.h"
 #include "core/text/Message.h"
@@ -52,11 +53,13 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-// The usage text; %1 is kExportCsvHeader.
+// The usage text; %1 is kExportCsvHeader, %2 the charts' size by default
+// ("385x345"), %3 and %4 the least and the most pixels of a side.
 constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "Olvasti",
     "使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"
-    "                      [--png ファイル.png] [--svg ファイル.svg] [-j 数]\n"
+    "                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]\n"
+    "                      [-j 数]\n"
     "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: %1\n"
@@ -70,6 +73,8 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n"
+    "  --chart-size 幅x高さ  --png と --svg のグラフの大きさ [ピクセル] (既定は %2、\n"
+    "                      幅と高さは %3〜%4)\n"
     "  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです\n"
     "  --statistics boltzmann|fermi-dirac\n"
     "           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。\n"
@@ -121,6 +126,7 @@ std::optional<Statistics> StatisticsWord(std::string_view word) {
 struct ImageRequest {
   std::string Png;
   std::string Svg;
+  ChartSize Size;
   bool Any() const { return !Png.empty() || !Svg.empty(); }
 };
 
@@ -485,7 +491,8 @@ int Run(const Options& options) {
   std::string failed;
   for (const auto& [file, format] : {std::pair{options.Images.Png, ImageFormat::Png},
                                      std::pair{options.Images.Svg, ImageFormat::Svg}}) {
-    if (!file.empty() && !charts->Write(file, format, failed)) {
+    const ImageSize size{options.Images.Size.Width, options.Images.Size.Height, kDefaultImageDpi};
+    if (!file.empty() && !charts->Write(file, format, size, failed)) {
       PrintError(Message{kImageWriteFailed, {Verbatim(failed)}});
       return kExitFailure;
     }
@@ -516,7 +523,11 @@ std::optional<int> JobCount(std::string_view text) {
 }
 
 int Usage(std::FILE* to, int code) {
-  const std::string usage = Say(Message{kUsage, {Verbatim(std::string(kExportCsvHeader))}});
+  const std::string usage =
+      Say(Message{kUsage,
+                  {Verbatim(std::string(kExportCsvHeader)),
+                   Verbatim(std::to_string(kChartWidth) + "x" + std::to_string(kChartHeight)),
+                   Verbatim(std::to_string(kLeastImagePixels)), Verbatim(std::to_string(kMostImagePixels))}});
   std::fwrite(usage.data(), 1, usage.size(), to);
   return Written(to, code);
 }
@@ -557,6 +568,13 @@ Options ReadOptions(int argc, char** argv) {
 #endif
       if (!hasValue) decide(Options::Ask::Usage);
       else (arg == "--png" ? o.Images.Png : o.Images.Svg) = argv[++i];
+    } else if (!optionsEnded && arg == "--chart-size") {
+#ifndef OLVASTI_SWEEP_CHARTS
+      decide(Options::Ask::Refused, {kNeedsQt, {Verbatim(std::string(arg))}});
+#endif
+      const std::optional<ChartSize> size = hasValue ? ChartSizeOf(argv[++i]) : std::nullopt;
+      if (size) o.Images.Size = *size;
+      else decide(Options::Ask::Usage);
     } else if (!optionsEnded && arg == kStatisticsOption) {
       if (hasValue) o.CarrierStatistics = StatisticsWord(argv[++i]);
       if (!o.CarrierStatistics) decide(Options::Ask::Usage);

@@ -34,6 +34,9 @@ olvasti_add_qt_test(NAME olvasti_controls_tests
 # Chart zoom, pan and hover, the band lines, copying from a grid.
 olvasti_add_qt_test(NAME olvasti_chart_interaction_tests
   SOURCES widgets/ChartInteractionTest.cpp LIBS olvasti_widgets GTest::gtest)
+# The chart menu, box zoom, the image size and the options kept between starts.
+olvasti_add_qt_test(NAME olvasti_chart_menu_tests
+  SOURCES widgets/ChartMenuTest.cpp LIBS olvasti_widgets GTest::gtest)
 # Curves computed as drawn, and a span picked with the mouse.
 olvasti_add_qt_test(NAME olvasti_chart_readout_tests
   SOURCES widgets/ChartReadoutTest.cpp LIBS olvasti_widgets GTest::gtest)

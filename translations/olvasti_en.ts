@@ -536,7 +536,8 @@
     </message>
     <message>
         <source>使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]
-                      [--png ファイル.png] [--svg ファイル.svg] [-j 数]
+                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]
+                      [-j 数]
                       [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p
   .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。
   既定の出力は CSV: %1
@@ -550,6 +551,8 @@
   --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,
                       ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)
   --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg
+  --chart-size 幅x高さ  --png と --svg のグラフの大きさ [ピクセル] (既定は %2、
+                      幅と高さは %3〜%4)
   -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです
   --statistics boltzmann|fermi-dirac
            キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。
@@ -562,7 +565,8 @@
   --version   バージョンとライセンスを表示します
 </source>
         <translation>Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]
-                     [--png FILE.png] [--svg FILE.svg] [-j N]
+                     [--png FILE.png] [--svg FILE.svg] [--chart-size WxH]
+                     [-j N]
                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] FILE.n_p
   Computes the temperature sweep of the inputs in a .n_p file and writes the
   results at each temperature to standard output.
@@ -580,6 +584,8 @@
   --png FILE.png  also writes the 4 charts as images: FILE-n.png, FILE-p.png,
                   FILE-EF.png, FILE-Eg.png (drawn without a window)
   --svg FILE.svg  the same in SVG: FILE-n.svg, ... FILE-Eg.svg
+  --chart-size WxH  the size of the charts of --png and --svg in pixels
+                  (default %2; width and height from %3 to %4)
   -j N     the number of threads that compute (default: the number of CPUs);
            the output is that of -j 1
   --statistics boltzmann|fermi-dirac
@@ -898,8 +904,8 @@
         <translation>Reset settings</translation>
     </message>
     <message>
-        <source>統計の選択、ウィンドウの位置と大きさ、最後に使ったフォルダを既定に戻してよろしいですか。</source>
-        <translation>Reset the statistics chosen, the window&apos;s place and size and the last folders used to their defaults?</translation>
+        <source>統計の選択、ウィンドウの位置と大きさ、最後に使ったフォルダ、グラフのメニューの設定と画像の大きさを既定に戻してよろしいですか。</source>
+        <translation>Reset the statistics chosen, the window&apos;s place and size, the last folders used, the chart menus&apos; options and the image size to their defaults?</translation>
     </message>
     <message>
         <source>計算中ですが、計算を中止して閉じてよろしいですか。</source>
@@ -928,6 +934,110 @@
     <message>
         <source>エクスポート(&amp;X)</source>
         <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>画像の大きさ</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <source>幅 [px]</source>
+        <translation>Width [px]</translation>
+    </message>
+    <message>
+        <source>高さ [px]</source>
+        <translation>Height [px]</translation>
+    </message>
+    <message>
+        <source>解像度 [dpi]</source>
+        <translation>Resolution [dpi]</translation>
+    </message>
+    <message>
+        <source>幅と高さは %1〜%2 ピクセルの整数にしてください。</source>
+        <translation>Give the width and the height as whole numbers of pixels from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>解像度は %1〜%2 dpi の整数にしてください。</source>
+        <translation>Give the resolution as a whole number of dpi from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>画像をクリップボードにコピー</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>画像を保存…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>表示を元に戻す</source>
+        <translation>Reset view</translation>
+    </message>
+    <message>
+        <source>縦軸を対数目盛にする</source>
+        <translation>Logarithmic y axis</translation>
+    </message>
+    <message>
+        <source>軸の範囲を指定…</source>
+        <translation>Axis ranges…</translation>
+    </message>
+    <message>
+        <source>上に温度 T [K] の軸を表示</source>
+        <translation>Temperature axis T [K] on top</translation>
+    </message>
+    <message>
+        <source>%1 未満の値を描かない…</source>
+        <translation>Hide values below %1…</translation>
+    </message>
+    <message>
+        <source>軸の範囲</source>
+        <translation>Axis ranges</translation>
+    </message>
+    <message>
+        <source>x の下限</source>
+        <translation>x from</translation>
+    </message>
+    <message>
+        <source>x の上限</source>
+        <translation>x to</translation>
+    </message>
+    <message>
+        <source>y の下限</source>
+        <translation>y from</translation>
+    </message>
+    <message>
+        <source>y の上限</source>
+        <translation>y to</translation>
+    </message>
+    <message>
+        <source>描かない値の下限</source>
+        <translation>Floor of the values drawn</translation>
+    </message>
+    <message>
+        <source>下限 [%1]</source>
+        <translation>Floor [%1]</translation>
+    </message>
+    <message>
+        <source>%1 の &apos;%2&apos; は数ではありません。</source>
+        <translation>%1: &apos;%2&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 は %2 より小さくしてください。</source>
+        <translation>Make %1 less than %2.</translation>
+    </message>
+    <message>
+        <source>x の下限は %1 以上にしてください。</source>
+        <translation>Make x from %1 or more.</translation>
+    </message>
+    <message>
+        <source>縦軸が対数目盛のときは y の下限を正の数にしてください。</source>
+        <translation>On a logarithmic y axis, make y from a positive number.</translation>
+    </message>
+    <message>
+        <source>この範囲は広すぎるか狭すぎて表示できません。</source>
+        <translation>This range is too wide or too narrow to show.</translation>
+    </message>
+    <message>
+        <source>下限には正の数を指定してください。</source>
+        <translation>Give the floor as a positive number.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "core/text/ResultFormat.h"
 #include "ui/ResultView.h"
 #include "widgets/ChartImageWriter.h"
+#include "widgets/ChartMenu.h"
 #include "widgets/DialogService.h"
 #include "widgets/FileWriting.h"
 #include "widgets/QtText.h"
@@ -27,6 +28,13 @@ std::optional<QString> AskFileName(QWidget* owner, std::string_view filter, cons
 }
 
 }  // namespace
+
+ExportCommands::ExportCommands(QWidget* window, const ResultView& results) : window_(window), results_(results) {
+  for (ChartMenu* menu : results_.ChartMenus()) {
+    SeriesChart* chart = menu->Chart();
+    QObject::connect(menu, &ChartMenu::SaveImageRequested, menu, [this, chart] { Guarded([&] { ExportChartImage(*chart); }); });
+  }
+}
 
 void ExportCommands::ExportCsv() {
   const std::vector<ResultRecord>& results = results_.KeptResults();
@@ -67,6 +75,10 @@ void ExportCommands::ExportImage() {
     Dialogs().ShowMessage(Tr(kNotAChartTabMessage));
     return;
   }
+  ExportChartImage(*chart);
+}
+
+void ExportCommands::ExportChartImage(SeriesChart& chart) {
   if (results_.KeptResults().empty()) {
     Dialogs().ShowMessage(Tr(kNoResultsMessage));
     return;
@@ -78,7 +90,9 @@ void ExportCommands::ExportImage() {
     Dialogs().ShowMessage(Tr(kUnknownImageTypeMessage));
     return;
   }
-  if (!SaveChartImage(*chart, *path, *format)) {
+  const std::optional<ImageSize> size = AskChartImageSize(window_, chart, *format);
+  if (!size) return;
+  if (!SaveChartImage(chart, *path, *format, *size)) {
     Dialogs().ShowMessage(Tr(kImageWriteFailedMessage) + u'\n' + *path);
     return;
   }

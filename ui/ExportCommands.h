@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export menu: the last run's points as CSV, the chart of the tab shown
-// as an image.
+// as an image; and the image item of each chart's menu.
 
 #include <QString>
 #include <QWidget>
@@ -9,13 +9,16 @@
 namespace olvasti {
 
 class ResultView;
+class SeriesChart;
 
 class ExportCommands {
  public:
-  ExportCommands(QWidget* window, const ResultView& results) : window_(window), results_(results) {}
+  ExportCommands(QWidget* window, const ResultView& results);
 
   void ExportCsv();
   void ExportImage();
+  // The file, then the size: what both image items ask.
+  void ExportChartImage(SeriesChart& chart);
 
   const QString& LastCsvPath() const { return lastCsvPath_; }
   const QString& LastImagePath() const { return lastImagePath_; }

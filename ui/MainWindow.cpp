@@ -42,6 +42,7 @@
 #include "ui/SampleSelection.h"
 #include "ui/StatisticsChoice.h"
 #include "widgets/BandLinesOverlay.h"
+#include "widgets/ChartMenu.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/Controls.h"
 #include "widgets/DialogService.h"
@@ -51,7 +52,7 @@
 #include "widgets/SeriesChart.h"
 #include "widgets/TextGrid.h"
 #include "widgets/Translation.h"
-#include "widgets/WindowSettings.h"
+#include "widgets/Settings.h"
 
 namespace olvasti {
 
@@ -93,7 +94,7 @@ constexpr int kListDefaultColWidth = 105;
 // The options menu's item, also the caption of its question.
 constexpr std::string_view kResetSettingsText = OLVASTI_TR_NOOP("Olvasti", "設定を既定に戻す");
 constexpr std::string_view kResetSettingsQuestion = OLVASTI_TR_NOOP(
-    "Olvasti", "統計の選択、ウィンドウの位置と大きさ、最後に使ったフォルダを既定に戻してよろしいですか。");
+    "Olvasti", "統計の選択、ウィンドウの位置と大きさ、最後に使ったフォルダ、グラフのメニューの設定と画像の大きさを既定に戻してよろしいですか。");
 constexpr std::string_view kCloseDuringRunQuestion =
     OLVASTI_TR_NOOP("Olvasti", "計算中ですが、計算を中止して閉じてよろしいですか。");
 constexpr int kResultCols = 4;
@@ -800,8 +801,9 @@ void MainWindow::AskToResetSettings() {
   if (Dialogs().MessageBox(this, Tr(kResetSettingsQuestion), Tr(kResetSettingsText), MessageButtons::YesNo) !=
       MessageResult::Yes)
     return;
-  ResetWindowSettings();
+  ResetSettings();
   RestoreSettings(WindowSettings{});
+  for (ChartMenu* menu : results_->ChartMenus()) menu->ShowDefaults();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

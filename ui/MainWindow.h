@@ -21,7 +21,7 @@
 
 #include <memory>
 
-#include "widgets/WindowSettings.h"
+#include "widgets/Settings.h"
 
 class QSplitter;
 

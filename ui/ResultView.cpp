@@ -7,6 +7,7 @@
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
 #include "ui/SampleSelection.h"
+#include "widgets/ChartMenu.h"
 #include "widgets/ComputedCurves.h"
 #include "widgets/QtText.h"
 #include "widgets/Translation.h"
@@ -50,6 +51,8 @@ ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& sele
   SeriesChart* first = w_.charts.front();
   QObject::connect(first, &SeriesChart::Cleared, first, [this] { rows_.Clear(); });
   w_.resultTable->SetRowSource(&rows_);
+  for (int i = 0; i < kResultChartCount; ++i) menus_[i] = AddResultChartMenu(w_.charts[i], i);
+  menus_[kResultChartCount] = AddIonisationChartMenu(w_.ionisationChart);
 }
 
 ResultView::~ResultView() {

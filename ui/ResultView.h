@@ -31,6 +31,7 @@
 
 namespace olvasti {
 
+class ChartMenu;
 class ComputedCurves;
 class ImpurityLists;
 class SampleSelection;
@@ -91,6 +92,9 @@ class ResultView : public SweepView {
   const SweepInputs& RunInputs() const { return run_; }
   // The chart of the tab shown; null on the table and list tabs.
   SeriesChart* ShownChart() const;
+  // The menus of the charts: n, p, EF, Eg, the ionised fractions.
+  static constexpr int kChartMenuCount = kResultChartCount + 1;
+  const std::array<ChartMenu*, kChartMenuCount>& ChartMenus() const { return menus_; }
   const ComputedCurves& IonisationCurves() const { return *ionisationCurves_; }
   const ActivationReadout& Activation(Carrier carrier) const {
     return carrier == Carrier::Electrons ? *electronActivation_ : *holeActivation_;
@@ -135,6 +139,7 @@ class ResultView : public SweepView {
   ResultRows rows_;
   IonisedFractionSource fractions_{rows_, run_};
   ComputedCurves* ionisationCurves_;  // the chart's
+  std::array<ChartMenu*, kChartMenuCount> menus_{};  // the charts'
   std::unique_ptr<ActivationReadout> electronActivation_;
   std::unique_ptr<ActivationReadout> holeActivation_;
   StatisticsNotice notice_;

@@ -4,6 +4,7 @@
 #include "core/text/FixedTexts.h"
 #include "widgets/Fonts.h"
 #include "widgets/BandLinesOverlay.h"
+#include "widgets/ChartMenu.h"
 #include "widgets/ComputedCurves.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/ShadedSpanOverlay.h"
@@ -24,6 +25,10 @@ struct ChartLook {
   std::string_view LabelFormat;
   QColor Line;
   QColor GradientEnd;
+  // The label pattern on the other scale of y, where the menu offers it.
+  std::string_view OtherScaleFormat = {};
+  // The menu offers a floor below which values are not drawn.
+  bool Floor = false;
 };
 
 constexpr std::string_view kChartFooter = OLVASTI_TR_NOOP("Olvasti", "温度　1000/T  [1000/K]");
@@ -37,9 +42,9 @@ constexpr std::string_view kTitleWithStatistics = OLVASTI_TR_NOOP("Olvasti", "%1
 const std::array<ChartLook, kResultChartCount>& ChartLooks() {
   static const std::array<ChartLook, kResultChartCount> looks{{
       {OLVASTI_TR_NOOP("Olvasti", "電子濃度の温度依存性"), MinchoFont(12), QColor(255, 0, 0), true, "n(T)  [cm^-3]", "#.#e-##",
-       QColor(255, 0, 0), QColor(255, 202, 216)},
+       QColor(255, 0, 0), QColor(255, 202, 216), "#.#e-##", true},
       {OLVASTI_TR_NOOP("Olvasti", "正孔濃度の温度依存性"), GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), true,
-       "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255), QColor(128, 255, 255)},
+       "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255), QColor(128, 255, 255), "#.#e-#", true},
       {OLVASTI_TR_NOOP("Olvasti", "フェルミ準位の温度依存性"), MinchoFont(13, true), QColor(0, 128, 0), false, "EF  [eV]",
        "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)},
       {OLVASTI_TR_NOOP("Olvasti", "バンドギャップの温度依存性"), MinchoFont(13, true), QColor(128, 0, 128), false, "Eg  [eV]",
@@ -52,7 +57,7 @@ const std::array<ChartLook, kResultChartCount>& ChartLooks() {
 const ChartLook& IonisationLook() {
   static const ChartLook look{OLVASTI_TR_NOOP("Olvasti", "イオン化率の温度依存性"), MinchoFont(13, true),
                               QColor(160, 82, 45), false, OLVASTI_TR_NOOP("Olvasti", "イオン化率"), "#0.##",
-                              QColor(160, 82, 45), QColor(250, 226, 196)};
+                              QColor(160, 82, 45), QColor(250, 226, 196), "#.#e-#"};
   return look;
 }
 constexpr int kIonisationLineWidth = 2;
@@ -135,6 +140,25 @@ std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors)
   }
   return pens;
 }
+
+namespace {
+
+ChartMenu* AddChartMenu(SeriesChart* chart, const ChartLook& look) {
+  ChartMenuChoices choices;
+  choices.ScaleChoice = !look.OtherScaleFormat.empty();
+  const QString own = Q(look.LabelFormat), other = Q(look.OtherScaleFormat);
+  choices.LogarithmicFormat = look.Logarithmic ? own : other;
+  choices.LinearFormat = look.Logarithmic ? other : own;
+  choices.FloorChoice = look.Floor;
+  choices.Defaults.Logarithmic = look.Logarithmic;
+  return new ChartMenu(chart, choices);
+}
+
+}  // namespace
+
+ChartMenu* AddResultChartMenu(SeriesChart* chart, int index) { return AddChartMenu(chart, ChartLooks()[index]); }
+
+ChartMenu* AddIonisationChartMenu(SeriesChart* chart) { return AddChartMenu(chart, IonisationLook()); }
 
 SpanSelection* AddActivationSpan(SeriesChart* densityChart) {
   return new SpanSelection(densityChart, Tr(kActivationSpanMenuText));

@@ -14,19 +14,19 @@
 #include <QPen>
 
 #include "core/physics/Model.h"
+#include "core/text/ChartSize.h"
 #include "core/text/ResultFormat.h"
 
 namespace olvasti {
 
 class SeriesChart;
+class ChartMenu;
 class BandLinesOverlay;
 class ComputedCurves;
 class CurveSource;
 class ShadedSpanOverlay;
 class SpanSelection;
 
-inline constexpr int kChartWidth = 385;
-inline constexpr int kChartHeight = 345;
 inline constexpr int kResultChartCount = 4;
 
 // y of the four result charts (n, p, EF, Eg), as the hover text and the batch command's image
@@ -65,6 +65,14 @@ void ShowIonisationChartStatistics(SeriesChart* chart, std::optional<Statistics>
 // The pens of a run's curves, donors first, then acceptors: colours in
 // turn, donors solid, acceptors dashed.
 std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors);
+
+// The menus of the window's charts (result chart `index`, the chart of
+// ionised fractions); the chart owns its menu. Densities and fractions
+// offer a logarithmic or a linear y axis; EF and Eg stay linear: EF may be
+// zero or negative and its band picture draws on a linear axis, and Eg
+// changes by a few per cent over a run. Densities offer a floor.
+ChartMenu* AddResultChartMenu(SeriesChart* chart, int index);
+ChartMenu* AddIonisationChartMenu(SeriesChart* chart);
 
 // The span picked on a density chart to read an activation energy off; the
 // chart owns it.

@@ -94,6 +94,20 @@ bool ComputedCurves::KeyExtent(double& lower, double& upper) const {
   return true;
 }
 
+bool ComputedCurves::PositiveValueExtent(double& lower, double& upper) const {
+  Sample();
+  double least = std::numeric_limits<double>::infinity(), most = -least;
+  for (const double value : values_)
+    if (value > 0 && std::isfinite(value)) {
+      least = std::min(least, value);
+      most = std::max(most, value);
+    }
+  if (!(least <= most)) return false;
+  lower = least;
+  upper = most;
+  return true;
+}
+
 const std::vector<int>& ComputedCurves::DrawnPoints() const {
   Sample();
   return points_;

@@ -66,6 +66,9 @@ class ComputedCurves : public QObject, public ChartOverlay {
   bool Shown() const override { return !curves_.empty(); }
   bool ValueExtent(double& lower, double& upper) const override;
   bool KeyExtent(double& lower, double& upper) const override;
+  // Over the values drawn: the least positive fraction sets a logarithmic
+  // axis' bottom.
+  bool PositiveValueExtent(double& lower, double& upper) const override;
   QString NearestText(const QPointF& pixel, double radius, double& distance) const override;
 
  private:

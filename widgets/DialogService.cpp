@@ -5,7 +5,11 @@
 #include "widgets/Translation.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QFileIconProvider>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -89,6 +93,27 @@ class QtDialogs : public DialogService {
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
                                          const QString& name) override {
     return RunFileDialog(owner, QFileDialog::AcceptOpen, filter, name);
+  }
+
+  std::optional<QStringList> AskFields(QWidget* owner, const QString& caption, const QStringList& labels,
+                                       const QStringList& values) override {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    auto* form = new QFormLayout(&dialog);
+    std::vector<QLineEdit*> edits;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+      auto* edit = new QLineEdit(i < values.size() ? values[i] : QString(), &dialog);
+      form->addRow(labels[i], edit);
+      edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QStringList texts;
+    for (const QLineEdit* edit : edits) texts << edit->text();
+    return texts;
   }
 
  private:
@@ -213,6 +238,15 @@ std::optional<QString> ScriptedDialogs::NextFileName() {
   if (FileNames.empty()) return std::nullopt;
   std::optional<QString> next = std::move(FileNames.front());
   FileNames.pop_front();
+  return next;
+}
+
+std::optional<QStringList> ScriptedDialogs::AskFields(QWidget*, const QString& caption, const QStringList& labels,
+                                                      const QStringList& values) {
+  FieldDialogs.push_back({caption, labels, values});
+  if (FieldAnswers.empty()) return std::nullopt;
+  std::optional<QStringList> next = std::move(FieldAnswers.front());
+  FieldAnswers.pop_front();
   return next;
 }
 

@@ -37,6 +37,11 @@ class DialogService {
                                                  const QString& name) = 0;
   virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
                                                  const QString& name) = 0;
+  // A small form: a text field for each label, filled with `values`, OK and
+  // Cancel; the texts as typed, or nullopt when cancelled. The caller checks
+  // them and asks again with a message when they will not do.
+  virtual std::optional<QStringList> AskFields(QWidget* owner, const QString& caption,
+                                               const QStringList& labels, const QStringList& values) = 0;
 };
 
 // The service in force (the real dialogs unless a test has set another).
@@ -75,10 +80,17 @@ class ScriptedDialogs : public DialogService {
     QString Filter;
     QString Name;  // the name offered
   };
+  struct FieldsRecord {
+    QString Caption;
+    QStringList Labels;
+    QStringList Values;  // as offered
+  };
   std::vector<Record> Messages;
   std::vector<FileDialogRecord> FileDialogs;
   std::deque<MessageResult> Answers;                 // for MessageBox; default: Ok or Yes
   std::deque<std::optional<QString>> FileNames;   // for the file dialogs; default: cancel
+  std::vector<FieldsRecord> FieldDialogs;
+  std::deque<std::optional<QStringList>> FieldAnswers;  // for AskFields; default: cancel
   int FileDialogCount = 0;
 
   void ShowMessage(const QString& text) override;
@@ -89,6 +101,8 @@ class ScriptedDialogs : public DialogService {
                                          const QString& name) override;
   std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
                                          const QString& name) override;
+  std::optional<QStringList> AskFields(QWidget* owner, const QString& caption, const QStringList& labels,
+                                       const QStringList& values) override;
   QStringList Texts() const;
 
  private:

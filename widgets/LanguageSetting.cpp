@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/LanguageSetting.h"
 
-#include <QSettings>
-
 #include "widgets/QtText.h"
-#include "widgets/WindowSettings.h"
+#include "widgets/Settings.h"
 
 namespace olvasti {
 
-namespace {
-
-const QString kLanguageKey = QStringLiteral("language");
-
-}  // namespace
-
 std::optional<Language> SavedLanguage() {
-  return LanguageOfCode(UserSettings().value(kLanguageKey).toString().toStdString());
+  return LanguageOfCode(UserSettings().value(LanguageKey()).toString().toStdString());
 }
 
-void SaveLanguage(Language language) { UserSettings().setValue(kLanguageKey, Q(LanguageCode(language))); }
+void SaveLanguage(Language language) { UserSettings().setValue(LanguageKey(), Q(LanguageCode(language))); }
 
 }  // namespace olvasti

@@ -3,6 +3,7 @@
 
 #include "widgets/SeriesData.h"
 
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QRegularExpression>
@@ -163,12 +164,61 @@ QCPRange LogarithmicRange(double least, double most) {
   return QCPRange(Pow10(bottom), Pow10(top));
 }
 
+// The tick labels of the top axis at least this many pixels apart, centre
+// to centre: half of "1000" and of "500" in the axis font, and a gap.
+constexpr double kTemperatureLabelPixels = 32;
+// The decades of temperatures the top axis may mark.
+constexpr int kLowestTemperatureDecade = -3;
+constexpr int kHighestTemperatureDecade = 7;
+
+// Round temperatures where x = 1000/T: the ticks of the top axis.
+class TemperatureTicker : public QCPAxisTicker {
+ public:
+  explicit TemperatureTicker(const QCPAxis* axis) : axis_(axis) {}
+
+ protected:
+  QVector<double> createTickVector(double, const QCPRange& range) override {
+    QVector<double> ticks;
+    // The ticks are made before the layout: a chart drawn at another size
+    // (an image) has its new width only in the viewport, less the margins.
+    const QCPAxisRect* area = axis_->axisRect();
+    const double pixels = axis_->parentPlot()->viewport().width() - (area->outerRect().width() - area->width());
+    for (double T : SeriesChart::TemperatureTicks(range.lower, range.upper, pixels))
+      ticks.prepend(1000 / T);
+    return ticks;
+  }
+  int getSubTickCount(double) override { return 0; }
+  QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+    return QString::number(1000 / tick, 'g', 6);
+  }
+
+ private:
+  const QCPAxis* axis_;
+};
+
 }  // namespace
+
+// The series' line, without the values below the chart's floor: they are
+// gaps in the line, as values that are not numbers are.
+class SeriesChart::Series : public QCPGraph {
+ public:
+  Series(QCPAxis* keys, QCPAxis* values) : QCPGraph(keys, values) {}
+  std::optional<double> Floor;
+
+ protected:
+  void getOptimizedLineData(QVector<QCPGraphData>* lineData, const QCPGraphDataContainer::const_iterator& begin,
+                            const QCPGraphDataContainer::const_iterator& end) const override {
+    QCPGraph::getOptimizedLineData(lineData, begin, end);
+    if (!Floor) return;
+    for (QCPGraphData& point : *lineData)
+      if (point.value < *Floor) point.value = std::numeric_limits<double>::quiet_NaN();
+  }
+};
 
 SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent), data_(new SeriesData) {
   // A legend, where a chart shows one, names the lines an overlay puts there.
   setAutoAddPlottableToLegend(false);
-  series_ = addGraph();
+  series_ = new Series(xAxis, yAxis);
   series_->setData(data_);
   series_->setLineStyle(QCPGraph::lsLine);
   series_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
@@ -193,6 +243,11 @@ SeriesChart::SeriesChart(QWidget* parent) : QCustomPlot(parent), data_(new Serie
           &SeriesChart::KeepKeysAboveFloor);
   connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
           &SeriesChart::OnAxisRangeChanged);
+  // The top axis, hidden until asked for, follows the bottom one.
+  xAxis2->setTicker(QSharedPointer<QCPAxisTicker>(new TemperatureTicker(xAxis2)));
+  xAxis2->setLabel(QStringLiteral("T  [K]"));
+  connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), xAxis2,
+          qOverload<const QCPRange&>(&QCPAxis::setRange));
   setMouseTracking(true);
 }
 
@@ -258,7 +313,9 @@ void SeriesChart::SetLeftAxisTitle(const QString& text, const QFont& font, const
 }
 
 void SeriesChart::SetAxisLabelFont(const QFont& font, const QColor& color) {
-  for (QCPAxis* axis : {xAxis, yAxis}) {
+  xAxis2->setLabelFont(font);
+  xAxis2->setLabelColor(color);
+  for (QCPAxis* axis : {xAxis, yAxis, xAxis2}) {
     axis->setTickLabelFont(font);
     axis->setTickLabelColor(color);
   }
@@ -371,6 +428,58 @@ void SeriesChart::ResetZoom() {
   Redraw();
 }
 
+void SeriesChart::SetUserRange(const QCPRange& keys, const QCPRange& values) {
+  redrawTimer_.stop();
+  xAxis->setRange(keys);
+  yAxis->setRange(values);
+  userZoom_ = true;
+  Redraw();
+}
+
+void SeriesChart::SetValueFloor(std::optional<double> floor) {
+  series_->Floor = floor;
+  ScheduleRedraw();
+}
+
+std::optional<double> SeriesChart::ValueFloor() const { return series_->Floor; }
+
+bool SeriesChart::PointShown(int i) const {
+  const double x = XValue(i), y = YValue(i);
+  return std::isfinite(x) && std::isfinite(y) && !(series_->Floor && y < *series_->Floor);
+}
+
+void SeriesChart::SetTemperatureAxisShown(bool shown) {
+  xAxis2->setRange(xAxis->range());
+  xAxis2->setVisible(shown);
+  ScheduleRedraw();
+}
+
+bool SeriesChart::TemperatureAxisShown() const { return xAxis2->visible(); }
+
+std::vector<double> SeriesChart::TemperatureTicks(double lower, double upper, double pixels) {
+  std::vector<double> chosen;
+  if (!(upper > lower) || !(upper > 0) || !(pixels > 0)) return chosen;
+  const double least = 1000 / upper;
+  const double most = lower > 0 ? 1000 / lower : kInf;
+  const double gap = (upper - lower) * kTemperatureLabelPixels / pixels;  // in x
+  const int firstDecade = std::max(int(std::floor(std::log10(least))), kLowestTemperatureDecade);
+  const int lastDecade = std::isfinite(most) ? std::min(int(std::ceil(std::log10(most))), kHighestTemperatureDecade)
+                                             : kHighestTemperatureDecade;
+  // Whole decades first, then the halves, fifths and thirds between them;
+  // within each, the lowest temperatures first: 1000/T spreads them widest.
+  for (double m : {1.0, 5.0, 2.0, 3.0})
+    for (int k = firstDecade; k <= lastDecade; ++k) {
+      const double T = m * Pow10(k);
+      if (T < least || T > most) continue;
+      const double x = 1000 / T;
+      const bool clear = std::all_of(chosen.begin(), chosen.end(),
+                                     [&](double other) { return std::fabs(1000 / other - x) >= gap; });
+      if (clear) chosen.push_back(T);
+    }
+  std::sort(chosen.begin(), chosen.end());
+  return chosen;
+}
+
 void SeriesChart::OnAxisRangeChanged() {
   if (userInput_) userZoom_ = true;
 }
@@ -389,6 +498,25 @@ void SeriesChart::wheelEvent(QWheelEvent* event) {
   userInput_ = true;
   QCustomPlot::wheelEvent(event);
   userInput_ = false;
+}
+
+void SeriesChart::mousePressEvent(QMouseEvent* event) {
+  // Ctrl+drag draws the rectangle to zoom to; a plain drag pans.
+  const bool box = event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier);
+  setSelectionRectMode(box ? QCP::srmZoom : QCP::srmNone);
+  QCustomPlot::mousePressEvent(event);
+}
+
+void SeriesChart::mouseReleaseEvent(QMouseEvent* event) {
+  // The rectangle's zoom comes with the release.
+  userInput_ = true;
+  QCustomPlot::mouseReleaseEvent(event);
+  userInput_ = false;
+}
+
+void SeriesChart::contextMenuEvent(QContextMenuEvent* event) {
+  if (menu_.isEmpty()) return;
+  menu_.popup(event->globalPos());
 }
 
 void SeriesChart::mouseMoveEvent(QMouseEvent* event) {
@@ -433,8 +561,9 @@ int SeriesChart::NearestPoint(const QPointF& pixel, double radius) const {
   const auto end = data_->findEnd(to, false);
   int best = -1;
   double bestDistance = radius * radius;
+  const std::optional<double> floor = series_->Floor;
   for (auto it = begin; it != end; ++it) {
-    if (!std::isfinite(it->key) || !std::isfinite(it->value)) continue;
+    if (!std::isfinite(it->key) || !std::isfinite(it->value) || (floor && it->value < *floor)) continue;
     const QPointF at(xAxis->coordToPixel(it->key), yAxis->coordToPixel(it->value));
     if (!area.contains(at)) continue;
     const double dx = at.x() - pixel.x();
@@ -540,11 +669,22 @@ void SeriesChart::SetAutomaticRange() {
   if (const auto keys = RangeWithOverlays(keyMin_, keyMax_, overlays_,
                                           [](const ChartOverlay& o, double& l, double& u) { return o.KeyExtent(l, u); }))
     xAxis->setRange(*keys);
+  // Values below the floor are not drawn; the least drawn lies at or above it.
+  const double floor = series_->Floor.value_or(-kInf);
   if (LeftAxisLogarithmic()) {
-    if (positiveMin_ <= positiveMax_) yAxis->setRange(LogarithmicRange(positiveMin_, positiveMax_));
+    double least = std::max(positiveMin_, floor), most = positiveMax_;
+    for (const ChartOverlay* overlay : overlays_) {
+      double l, u;
+      if (overlay->Shown() && overlay->PositiveValueExtent(l, u)) {
+        least = std::min(least, l);
+        most = std::max(most, u);
+      }
+    }
+    if (least <= most) yAxis->setRange(LogarithmicRange(least, most));
   } else {
     std::optional<QCPRange> range = RangeWithOverlays(
-        valueMin_, valueMax_, overlays_, [](const ChartOverlay& o, double& l, double& u) { return o.ValueExtent(l, u); });
+        std::max(valueMin_, floor), valueMax_, overlays_,
+        [](const ChartOverlay& o, double& l, double& u) { return o.ValueExtent(l, u); });
     if (range) {
       QCPRange& values = *range;
       // At least two ticks the labels can tell apart: a range narrower than

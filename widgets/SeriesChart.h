@@ -7,14 +7,20 @@
 // and a gradient background. Appends only mark the chart dirty; redrawing is
 // merged by a single-shot timer to at most one redraw per screen frame, and
 // fewer for a chart slow to draw.
-// The mouse wheel zooms and a drag pans both axes; while the user's range is
-// in force, redraws leave the axes alone; a double-click gives the automatic
-// range back. Hovering shows the nearest point of the series in a tooltip.
+// The mouse wheel zooms, a drag pans both axes and a drag with Ctrl held
+// zooms to the rectangle it draws; while the user's range is in force,
+// redraws leave the axes alone; a double-click gives the automatic range
+// back. Hovering shows the nearest point of the series in a tooltip. A
+// right-click opens the chart's menu, whose items others add (ChartMenu).
+// On request a second x axis at the top marks round temperatures, and
+// values below a floor are left undrawn.
 
 #include <QColor>
 #include <QFont>
+#include <QMenu>
 #include <QTimer>
 #include <limits>
+#include <optional>
 #include <vector>
 #include <qcustomplot.h>
 
@@ -35,6 +41,9 @@ class ChartOverlay {
   // The x it spans, for an overlay whose points are its own (not those of
   // the series); false when it takes no part in the x range.
   virtual bool KeyExtent(double& /*lower*/, double& /*upper*/) const { return false; }
+  // For a logarithmic axis: the least and greatest positive value it draws
+  // in the chart's present x range; false when it takes no part.
+  virtual bool PositiveValueExtent(double& /*lower*/, double& /*upper*/) const { return false; }
   // For the hover text: the point of the overlay's own nearest to a pixel,
   // within `radius` pixels, as "T = 300 K\nname = value"; empty when none
   // is that near. `distance` is set to its distance in pixels.
@@ -82,6 +91,22 @@ class SeriesChart : public QCustomPlot {
   // The bottom axis never shows keys below `floor` (1000/T is never
   // negative): a zoom or pan that would is moved up to it.
   void SetKeyFloor(double floor);
+  double KeyFloor() const { return keyFloor_; }
+  // Values below `floor` are not drawn, named or taken into the automatic
+  // range (densities below 1 cm^-3, say); nullopt draws every value.
+  void SetValueFloor(std::optional<double> floor);
+  std::optional<double> ValueFloor() const;
+  // Point i is drawn: finite and not below the value floor.
+  bool PointShown(int i) const;
+
+  // A second x axis at the top, off at first: round temperatures T in K
+  // (1000, 500, 300, 200, 100, 50 ...) where x = 1000/T.
+  void SetTemperatureAxisShown(bool shown);
+  bool TemperatureAxisShown() const;
+  // The temperatures the top axis marks over x from `lower` to `upper`
+  // drawn `pixels` long, ascending: m * 10^k (m = 1, 2, 3, 5), thinned so
+  // that no two labels meet, whole decades kept first.
+  static std::vector<double> TemperatureTicks(double lower, double upper, double pixels);
   void SetLine(const QColor& color, int width);
   void SetGradient(const QColor& top, const QColor& bottom);
 
@@ -94,9 +119,15 @@ class SeriesChart : public QCustomPlot {
   void SetUserZoom(bool on) { userZoom_ = on; }
   // The automatic range again, at once (what a double-click does).
   void ResetZoom();
+  // The user's range, set as a zoom sets it.
+  void SetUserRange(const QCPRange& keys, const QCPRange& values);
+
+  // The menu a right-click opens; empty menus are not opened.
+  QMenu* ContextMenu() { return &menu_; }
 
   // Name and unit of y in the hover text, e.g. "n", "cm^-3".
   void SetValueCaption(const QString& name, const QString& unit);
+  QString ValueUnit() const { return valueUnit_; }
   // Index of the point nearest to a pixel position, within `radius` pixels;
   // -1 when none is that near.
   int NearestPoint(const QPointF& pixel, double radius) const;
@@ -122,7 +153,10 @@ class SeriesChart : public QCustomPlot {
  protected:
   void showEvent(QShowEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
@@ -135,7 +169,8 @@ class SeriesChart : public QCustomPlot {
   void SetAutomaticRange();
   void InstallLeftTicker();
 
-  QCPGraph* series_;
+  class Series;
+  Series* series_;
   QSharedPointer<SeriesData> data_;
   // Extent of the finite points, kept up to date by Append so that a redraw
   // need not scan the series.
@@ -151,6 +186,7 @@ class SeriesChart : public QCustomPlot {
   bool userInput_ = false;  // a wheel or drag event is being handled
   QString valueName_;
   QString valueUnit_;
+  QMenu menu_;
 };
 
 }  // namespace olvasti

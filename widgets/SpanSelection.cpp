@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/SpanSelection.h"
 
-#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,13 +21,15 @@ const QColor kPickShade(255, 170, 0, 70);
 const QColor kSpanShade(255, 170, 0, 40);
 const QColor kLineColor(0, 0, 0);
 constexpr double kLineWidth = 1.5;
+// Pieces of the line on a linear axis, where it is a curve.
+constexpr int kCurvePieces = 64;
 const QColor kCaptionBackground(255, 255, 255, 225);
 const QColor kCaptionFrame(120, 120, 120);
 
 }  // namespace
 
 SpanSelection::SpanSelection(SeriesChart* chart, const QString& menuText)
-    : QCPLayerable(chart), chart_(chart), armAction_(menu_.addAction(menuText)) {
+    : QCPLayerable(chart), chart_(chart), armAction_(chart->ContextMenu()->addAction(menuText)) {
   connect(armAction_, &QAction::triggered, this, &SpanSelection::Arm);
   chart->installEventFilter(this);
   chart->AttachOverlay(this);
@@ -123,9 +124,8 @@ bool SpanSelection::eventFilter(QObject* watched, QEvent* event) {
       // The second press of a double-click while picking is part of the pick.
       return picking_;
     case QEvent::ContextMenu:
-      if (picking_) return true;
-      menu_.popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-      return true;
+      // The chart's menu, unless a pick is under way.
+      return picking_;
     case QEvent::KeyPress:
       if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !(picking_ || armed_))
         return false;
@@ -194,8 +194,19 @@ void SpanSelection::draw(QCPPainter* painter) {
   shade(from_, to_, kSpanShade);
   if (lineShown_) {
     painter->setPen(QPen(kLineColor, kLineWidth));
-    painter->drawLine(QLineF(x->coordToPixel(lineFrom_.x()), chart_->yAxis->coordToPixel(lineFrom_.y()),
-                             x->coordToPixel(lineTo_.x()), chart_->yAxis->coordToPixel(lineTo_.y())));
+    QCPAxis* y = chart_->yAxis;
+    // A line of ln y against x: straight on a logarithmic axis, a curve
+    // through y = y0 (y1/y0)^t on a linear one.
+    const bool curve = !chart_->LeftAxisLogarithmic() && lineFrom_.y() > 0 && lineTo_.y() > 0;
+    QPolygonF line;
+    for (int i = 0, pieces = curve ? kCurvePieces : 1; i <= pieces; ++i) {
+      const double t = double(i) / pieces;
+      const double key = lineFrom_.x() + t * (lineTo_.x() - lineFrom_.x());
+      const double value = curve ? lineFrom_.y() * std::pow(lineTo_.y() / lineFrom_.y(), t)
+                                 : lineFrom_.y() + t * (lineTo_.y() - lineFrom_.y());
+      line << QPointF(x->coordToPixel(key), y->coordToPixel(value));
+    }
+    painter->drawPolyline(line);
   }
   const QRectF box = CaptionRect();
   if (box.isEmpty()) return;

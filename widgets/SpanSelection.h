@@ -3,13 +3,12 @@
 // A span of x picked on a chart with the mouse, and what is read off it:
 // a straight line with a caption beside it, or a note instead. A drag with
 // Shift held picks a span (a plain drag still pans), and so does the next
-// plain drag after the chart's context-menu item arms the selection; Esc
+// plain drag after this item of the chart's menu arms the selection; Esc
 // or a click without a drag gives the pick up. The span is shaded while it
 // is picked and after. A new span replaces the old one with its line; the
 // chart's Clear takes them away.
 
 #include <QAction>
-#include <QMenu>
 #include <QPointF>
 #include <QString>
 
@@ -20,7 +19,7 @@ namespace olvasti {
 class SpanSelection : public QCPLayerable, public ChartOverlay {
   Q_OBJECT
  public:
-  // Over `chart`, which owns it; `menuText` names the context-menu item.
+  // Over `chart`, which owns it; `menuText` names its item in the chart's menu.
   SpanSelection(SeriesChart* chart, const QString& menuText);
 
   // What the menu item does: the next drag picks a span.
@@ -33,8 +32,9 @@ class SpanSelection : public QCPLayerable, public ChartOverlay {
   // The span picked, ascending x; false when there is none.
   bool Span(double& from, double& to) const;
 
-  // What was read off the span: a straight line between two points in the
-  // chart's coordinates, with its caption; or a note without a line.
+  // What was read off the span: a line between two points in the chart's
+  // coordinates, straight on a logarithmic axis (and so the same curve of
+  // y on a linear one), with its caption; or a note without a line.
   void ShowLine(const QPointF& from, const QPointF& to, const QString& caption);
   void ShowNote(const QString& note);
   bool LineShown() const { return hasSpan_ && lineShown_; }
@@ -66,7 +66,6 @@ class SpanSelection : public QCPLayerable, public ChartOverlay {
   void EndPick();
 
   SeriesChart* chart_;
-  QMenu menu_;
   QAction* armAction_;
   bool armed_ = false;
   bool picking_ = false;

@@ -836,6 +836,58 @@ TEST(SweepCommand, ImageOptionWithoutFile) {
   EXPECT_EQ(o.err.substr(0, usage.size()), usage);
 }
 
+// --chart-size WxH: every image that size, PNG in pixels, SVG in its
+// width and height; without it, the window's charts' size, as before.
+TEST(SweepCommand, ChartSizeGivesTheImagesSize) {
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-size-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const Outcome o = RunCommand({"--chart-size", "800x600", "--png", (dir / "big.png").string(), "--svg",
+                                (dir / "big.svg").string(), Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  for (const char* quantity : {"n", "p", "EF", "Eg"}) {
+    const QImage image(QString::fromStdString((dir / ("big-" + std::string(quantity) + ".png")).string()));
+    EXPECT_EQ(image.size(), QSize(800, 600)) << quantity;
+    const std::string svg = Slurp(dir / ("big-" + std::string(quantity) + ".svg"));
+    EXPECT_NE(svg.find("viewBox=\"0 0 800 600\""), std::string::npos) << quantity;
+  }
+  // The size by default is the window's: the same bytes as asking for it.
+  const Outcome plain = RunCommand({"--png", (dir / "plain.png").string(), Data("worked-example.n_p")});
+  const Outcome sized = RunCommand({"--chart-size", "385x345", "--png", (dir / "sized.png").string(),
+                                    Data("worked-example.n_p")});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(sized.exitCode, 0);
+  for (const char* quantity : {"n", "p", "EF", "Eg"})
+    EXPECT_EQ(Slurp(dir / ("plain-" + std::string(quantity) + ".png")),
+              Slurp(dir / ("sized-" + std::string(quantity) + ".png")))
+        << quantity;
+  fs::remove_all(dir);
+}
+
+class SweepCommandChartSizeRefused : public ::testing::TestWithParam<const char*> {};
+
+// A size that is not WxH of whole numbers from 16 to 10000 is the usage error.
+TEST_P(SweepCommandChartSizeRefused, WithTheUsage) {
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-size-refused-" + std::to_string(getpid()));
+  const Outcome o = RunCommand({"--chart-size", GetParam(), "--png", (dir / "c.png").string(),
+                                Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 2);
+  EXPECT_EQ(o.out, "");
+  const std::string usage = "使い方: olvasti-sweep";
+  EXPECT_EQ(o.err.substr(0, usage.size()), usage);
+  EXPECT_FALSE(fs::exists(dir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, SweepCommandChartSizeRefused,
+                         ::testing::Values("800", "800x", "x600", "800X600", "800x600x2", "15x600",
+                                           "800x10001", "0x0", "-800x600", "+800x600", "800.5x600",
+                                           " 800x600", "800x 600", "abc"));
+
+TEST(SweepCommand, ChartSizeWithoutValue) {
+  const Outcome o = RunCommand({Data("worked-example.n_p"), "--chart-size"});
+  EXPECT_EQ(o.exitCode, 2);
+  EXPECT_NE(o.err.find("--chart-size"), std::string::npos);  // the usage names it
+}
+
 // --lang en: the words in English; every number, and the CSV, as in Japanese.
 TEST(SweepCommand, EnglishWordsTheSameNumbers) {
   const Outcome ja = RunCommand({"--table", Data("degenerate.n_p")});

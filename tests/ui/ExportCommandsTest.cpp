@@ -22,6 +22,8 @@
 #include "core/text/FixedTexts.h"
 #include "core/text/ResultFormat.h"
 #include "widgets/BandLinesOverlay.h"
+#include "widgets/ChartMenu.h"
+#include "widgets/Settings.h"
 #include "core/text/NumberText.h"
 #include "widgets/QtText.h"
 
@@ -53,12 +55,21 @@ class ExportCommandsTest : public QObject {
   }
 
   QStringList Messages() const { return d_.Messages(); }
+  // The answer to the next image size dialog.
+  void AnswerSize(int width, int height, int dpi = 96) {
+    d_.Dialogs().FieldAnswers.push_back(
+        QStringList{QString::number(width), QString::number(height), QString::number(dpi)});
+  }
   QMenu* ExportMenu() const { return d_.Find<QMenu>("exportMenu"); }
   QWidget* FermiLevelPage() const { return d_.Find("fermiLevelPage"); }
 
  private slots:
   void initTestCase() { QVERIFY(dir_.isValid()); }
-  void init() { d_.Open(); }
+  void init() {
+    // Each test starts from the image size and chart options of a first start.
+    UserSettings().clear();
+    d_.Open();
+  }
   void cleanup() { d_.Close(); }
 
   // ---- the menu
@@ -266,12 +277,17 @@ class ExportCommandsTest : public QObject {
     RunWorkedCase();
     d_.resultTabs()->setCurrentIndex(tab);
     d_.Dialogs().FileNames.push_back(Path(file));
+    AnswerSize(kChartWidth, kChartHeight);
     d_.Exports().ExportImage();
     QCOMPARE(Messages(), QStringList());
+    // The size dialog offers the chart's size on screen, the dpi for a PNG.
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    QCOMPARE(d_.Dialogs().FieldDialogs.size(), std::size_t(1));
+    QCOMPARE(d_.Dialogs().FieldDialogs[0].Values.size(), suffix == "png" ? 3 : 2);
+    QCOMPARE(d_.Dialogs().FieldDialogs[0].Values.mid(0, 2), (QStringList{"385", "345"}));
     QCOMPARE(d_.Dialogs().FileDialogs[0].Filter,
              QStringLiteral("PNG(*.png)|*.png|SVG(*.svg)|*.svg|PDF(*.pdf)|*.pdf"));
     const QByteArray bytes = FileBytes(Path(file));
-    const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == "png") {
       const QImage image(Path(file));
       QCOMPARE(image.size(), QSize(kChartWidth, kChartHeight));
@@ -316,6 +332,7 @@ class ExportCommandsTest : public QObject {
     if (run) RunWorkedCase();
     d_.resultTabs()->setCurrentWidget(d_.Find(qPrintable(page)));
     d_.Dialogs().FileNames.push_back(Path(file));
+    AnswerSize(kChartWidth, kChartHeight);
     d_.Exports().ExportImage();
     QCOMPARE(d_.Dialogs().FileDialogCount, dialogs);
     QCOMPARE(Messages().size(), 1);
@@ -336,6 +353,7 @@ class ExportCommandsTest : public QObject {
     for (const QString& name :
          {image, Path(QStringLiteral("no-such-dir/x.png")), Path(QStringLiteral("x.jpg"))}) {
       d_.Dialogs().FileNames.push_back(name);
+      AnswerSize(kChartWidth, kChartHeight);
       d_.Exports().ExportImage();
     }
     QCOMPARE(Messages().size(), 3);
@@ -344,6 +362,50 @@ class ExportCommandsTest : public QObject {
     const auto& offered = d_.Dialogs().FileDialogs;
     QCOMPARE(offered[offered.size() - 2].Name, csv);
     QCOMPARE(offered.back().Name, image);
+  }
+
+  // The chart menu's item saves its own chart, whatever tab is shown, with
+  // the export's dialogs, at the size given: a PNG of that many pixels
+  // recording the dpi, an SVG or PDF of that size.
+  void chartMenuSavesItsChartAtTheSizeGiven_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("n png") << 0 << "n.png";
+    QTest::newRow("Eg svg") << 3 << "Eg.svg";
+    QTest::newRow("fractions png") << 4 << "fractions.png";
+    QTest::newRow("p pdf") << 1 << "p.pdf";
+  }
+
+  void chartMenuSavesItsChartAtTheSizeGiven() {
+    QFETCH(int, chart);
+    QFETCH(QString, file);
+    RunWorkedCase();
+    d_.resultTabs()->setCurrentWidget(d_.Find("resultTablePage"));
+    d_.Dialogs().FileNames.push_back(Path(file));
+    AnswerSize(10, 600);  // refused, and asked again as typed
+    AnswerSize(800, 600, 300);
+    d_.Results().ChartMenus()[chart]->SaveAction()->trigger();
+    QCOMPARE(Messages(), QStringList{"幅と高さは 16〜10000 ピクセルの整数にしてください。"});
+    QCOMPARE(d_.Dialogs().FileDialogs.size(), std::size_t(1));
+    QCOMPARE(d_.Dialogs().FieldDialogs.size(), std::size_t(2));
+    QCOMPARE(d_.Dialogs().FieldDialogs[1].Values.mid(0, 2), (QStringList{"10", "600"}));
+    const QByteArray bytes = FileBytes(Path(file));
+    if (file.endsWith(".png")) {
+      const QImage image(Path(file));
+      QCOMPARE(image.size(), QSize(800, 600));
+      QCOMPARE(image.dotsPerMeterX(), qRound(300 / 0.0254));
+    } else if (file.endsWith(".svg")) {
+      QVERIFY(bytes.contains("viewBox=\"0 0 800 600\""));
+      QVERIFY(QString::fromUtf8(bytes).contains(d_.TitledCharts()[chart]->Title()));
+    } else {
+      QVERIFY(bytes.startsWith("%PDF"));
+    }
+    // The next export offers the size given (an SVG or PDF keeps the dpi).
+    d_.Dialogs().FileNames.push_back(Path(QStringLiteral("next.png")));
+    d_.resultTabs()->setCurrentIndex(0);
+    d_.Exports().ExportImage();
+    QCOMPARE(d_.Dialogs().FieldDialogs.back().Values,
+             (QStringList{"800", "600", file.endsWith(".png") ? "300" : "96"}));
   }
 
   // ---- the band picture

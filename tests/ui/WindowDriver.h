@@ -54,13 +54,25 @@
 #include "widgets/SeriesChart.h"
 #include "widgets/SpanSelection.h"
 #include "widgets/TextGrid.h"
-#include "widgets/WindowSettings.h"
+#include "widgets/Settings.h"
 
 // Waits, with the event loop running, until the run's worker has ended.
 #define WAIT_FOR_RUN_END(driver) \
   QTRY_VERIFY_WITH_TIMEOUT((driver).Runs().Controller().Worker() == nullptr, 60000)
 
 namespace olvasti::test {
+
+// The settings kept between starts (the language, the chart options, the
+// image size) go to a folder of the test program's own, set before its
+// first test: the user's own settings neither change nor change what a
+// test sees.
+inline bool UseScratchSettings() {
+  static QTemporaryDir folder;
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder.path());
+  return true;
+}
+inline const bool kScratchSettings = UseScratchSettings();
 
 // The patterns of enabled run buttons (実行, クリア, 中止, 一時停止, 再開).
 enum class ButtonPattern { Idle, Running, Paused, Other };
@@ -114,17 +126,6 @@ inline QStringList GridCells(const TextGrid* grid, int minRows = 12) {
   return cells;
 }
 
-// The user's settings of this test process: a scratch folder of its own,
-// so that tests running side by side, and the user's own settings, stay apart.
-inline void UseScratchSettings() {
-  static QTemporaryDir folder;
-  static const bool set = [] {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    return true;
-  }();
-  (void)set;
-}
-
 class WindowDriver {
  public:
   // ---- one window per test, opened as at a first start (the saved
@@ -138,8 +139,7 @@ class WindowDriver {
   // The window that `make` returns (e.g. the program's start-up), made with
   // the scripted dialogs already in force.
   void Open(const std::function<std::unique_ptr<MainWindow>()>& make, bool keepSettings = false) {
-    UseScratchSettings();
-    if (!keepSettings) ResetWindowSettings();
+    if (!keepSettings) ResetSettings();
     dialogs_ = std::make_unique<ScriptedDialogs>();
     SetDialogService(dialogs_.get());
     window_ = make();

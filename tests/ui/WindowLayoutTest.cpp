@@ -11,6 +11,8 @@
 #include "WindowDriver.h"
 #include "ui/AboutDialog.h"
 #include "ui/UsageDialog.h"
+#include "widgets/ChartMenu.h"
+#include "widgets/Settings.h"
 
 using namespace olvasti;
 using olvasti::test::ButtonPattern;
@@ -392,6 +394,11 @@ class WindowLayoutTest : public QObject {
     d_.ChooseStatistics(Statistics::FermiDirac);
     d_.Window().resize(900, 700);
     QTRY_COMPARE(d_.Window().size(), QSize(900, 700));
+    ChartOptions withAxis = d_.Results().ChartMenus()[0]->Options();
+    withAxis.TemperatureAxis = true;
+    d_.Results().ChartMenus()[0]->SetOptions(withAxis);
+    const ImageSize imageSize{800, 600, 300};
+    SaveImageSize(imageSize);
     d_.Restart();
     d_.Dialogs().Answers.push_back(MessageResult(answer));
     d_.Action("resetSettingsAction")->trigger();
@@ -402,6 +409,8 @@ class WindowLayoutTest : public QObject {
     for (int start = 0; start < 2; ++start) {
       QCOMPARE(d_.ChosenStatistics(), reset ? Statistics::Boltzmann : Statistics::FermiDirac);
       QTRY_COMPARE(d_.Window().size(), reset ? d_.Window().DefaultSize() : QSize(900, 700));
+      QCOMPARE(d_.Results().ChartMenus()[0]->Options().TemperatureAxis, !reset);
+      QCOMPARE(SavedImageSize(), reset ? std::nullopt : std::optional(imageSize));
       if (start == 0) d_.Restart();
     }
   }

@@ -278,10 +278,11 @@ class ChartReadoutTest : public QObject {
     const QRectF box = span->CaptionRect();
     QVERIFY(!box.isEmpty());
     QVERIFY(QRectF(chart->axisRect()->rect()).contains(box));
-    // The line is drawn: black at its middle.
+    // The line is drawn: black at its middle, where a line of ln y against
+    // x passes on this linear axis, at the geometric mean of its ends.
     const QImage image = chart->toPixmap(385, 345).toImage();
     const QPoint middle((chart->xAxis->coordToPixel(2) + chart->xAxis->coordToPixel(5)) / 2,
-                        (chart->yAxis->coordToPixel(150) + chart->yAxis->coordToPixel(500)) / 2);
+                        chart->yAxis->coordToPixel(std::sqrt(150.0 * 500.0)));
     QVERIFY2(qGray(image.pixel(middle)) < 100, qPrintable(QColor(image.pixel(middle)).name()));
     // Neither the span nor the line changes the range.
     QCOMPARE(chart->yAxis->range(), QCPRange(100, 590));
