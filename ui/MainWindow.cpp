@@ -449,7 +449,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // ---- the status bar: a child of the client area, not the docked one
   result.statusBar = Named(new PanelStatusBar(kStatusPanelWidth, client), "statusBar");
   result.statusBar->setGeometry(0, 484, 689, 24);
-  result.statusBar->SetPanelText(Tr(kStatusIdle));
   // The progress display sits on the status bar's empty right part.
   progressBox->raise();
 
