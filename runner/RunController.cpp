@@ -12,7 +12,8 @@ RunController::~RunController() { Stop(); }
 void RunController::Start(SweepRequest request) {
   auto* worker = new SweepWorker(std::move(request), view_);
   worker->SetDeleteWhenFinished(true);
-  connect(worker, &SweepWorker::Ended, this, [this] {
+  connect(worker, &SweepWorker::Ended, this, [this, worker] {
+    lastOutcome_ = worker->Outcome();
     // A pause pressed after the last check point would otherwise outlive
     // the run and turn the next pause press into a resume.
     paused_ = false;

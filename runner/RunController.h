@@ -38,6 +38,8 @@ class RunController : public QObject {
   // A worker exists whose body has not returned yet.
   bool InProgress() const;
   bool Paused() const { return paused_; }
+  // How the last run that ended ended; valid from its RunEnded on.
+  const SweepResult& LastOutcome() const { return lastOutcome_; }
   // The worker of the run in progress; null once it has ended.
   SweepWorker* Worker() const { return worker_; }
 
@@ -55,6 +57,7 @@ class RunController : public QObject {
   // Cleared by the worker's own end, before the worker is deleted.
   QPointer<SweepWorker> worker_;
   bool paused_ = false;
+  SweepResult lastOutcome_;
 };
 
 }  // namespace olvasti

@@ -83,10 +83,6 @@
         <translation> %</translation>
     </message>
     <message>
-        <source>処理に時間がかかりますがよろしいですか。</source>
-        <translation>The calculation will take a long time. Go ahead?</translation>
-    </message>
-    <message>
         <source>お知らせ</source>
         <translation>Notice</translation>
     </message>
@@ -1038,6 +1034,36 @@
     <message>
         <source>下限には正の数を指定してください。</source>
         <translation>Give the floor as a positive number.</translation>
+    </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>停止: T = %1 K で結果が有限の値になりませんでした</source>
+        <translation>Stopped: results not finite at T = %1 K</translation>
+    </message>
+    <message>
+        <source>%1 点の計算には約 %2かかりますが、続けてよろしいですか。</source>
+        <translation>Computing %1 points takes about %2. Go on?</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 分</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>%1 時間</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>Ea = %1 meV (%2–%3 K, %4点)
+2点は必ず直線に乗るので、目安にすぎません。</source>
+        <translation>Ea = %1 meV (%2–%3 K, %4 points)
+Two points always lie on a line: a rough guide only.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,9 @@ void ImpurityLists::ClearShownCells() {
   }
   donorRows_ = 0;
   acceptorRows_ = 0;
+  // The title rows stay, as when the window starts.
+  WriteTitles(w_.donorList, kDonorListTitles);
+  WriteTitles(w_.acceptorList, kAcceptorListTitles);
 }
 
 void ImpurityLists::AddRestored(ImpurityKind kind, const ImpurityTexts& row) {

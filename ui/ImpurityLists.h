@@ -48,8 +48,8 @@ class ImpurityLists : public QObject {
   // ones included, and gives them their starting row count; the row counts
   // are the caller's to reset.
   void EmptyBothLists();
-  // Empties row and column 0 to 4 of both lists and resets the counts (the
-  // clear command).
+  // Empties row and column 0 to 4 of both lists, writes their title rows
+  // again and resets the counts (the clear command).
   void ClearShownCells();
 
   int DonorRows() const { return donorRows_; }

@@ -601,7 +601,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // ---- the status bar: across the bottom of the client area, not the docked one
   result.statusBar = Named(new PanelStatusBar(kStatusPanelWidth, statusStrip), "statusBar");
   result.statusBar->setFixedHeight(kStatusBarHeight);
-  result.statusBar->SetPanelText(Tr(kStatusIdle));
   // The progress display sits on the status bar's empty right end.
   auto* statusLayout = new QGridLayout(statusStrip);
   statusLayout->addWidget(result.statusBar, 0, 0, Qt::AlignBottom);

@@ -17,8 +17,6 @@ namespace olvasti {
 namespace {
 
 constexpr int kFirstColumnWidth = 50;
-// Rows and columns the clear command empties.
-constexpr int kClearedLines = 5;
 // Room reserved at a run's first point, untouched until used; a longer run
 // grows its storage step by step.
 constexpr double kMostReserved = 1 << 22;
@@ -68,8 +66,6 @@ ResultView::Texts ResultView::MakeTexts() {
     t.Carriers[i] = Tr(JudgementTexts(type).MajorityCarrier);
   }
   for (int c = 0; c < kResultColumns; ++c) t.Titles[c] = Tr(kResultTitles[c]);
-  t.Running = Tr(kStatusRunning);
-  t.Idle = Tr(kStatusIdle);
   t.PercentSuffix = Tr(kPercentSuffix).toStdString();
   t.Complete = Tr(kCompleteLabel).toStdString();
   return t;
@@ -81,9 +77,12 @@ void ResultView::ClearCharts() {
 }
 
 void ResultView::ClearResults() {
+  // The table's rows go with the kept points; its title row stays.
   ClearCharts();
   notice_.Clear();
-  for (int i = 0; i < kClearedLines; ++i) w_.resultTable->ClearRowAndColumn(i);
+  w_.conductionTypeEdit->clear();
+  w_.majorityCarrierEdit->clear();
+  ClearProgress();
 }
 
 void ResultView::ClearForRun() {
@@ -91,6 +90,12 @@ void ResultView::ClearForRun() {
   w_.conductionTypeEdit->clear();
   ClearCharts();
   notice_.Clear();
+  ClearProgress();
+}
+
+void ResultView::ClearProgress() {
+  w_.percentLabel->clear();
+  w_.progressBar->setValue(0);
 }
 
 void ResultView::BeginRun(const SweepInputs& inputs) {
@@ -171,13 +176,9 @@ void ResultView::ShowProgress(const SweepProgress& p) {
   // range turns into a busy indicator, so it keeps a range of 1.
   w_.progressBar->setMaximum(std::max(p.BarMax, 1));
   w_.progressBar->setValue(p.BarPos);
-  w_.statusBar->SetPanelText(texts_.Running);
-  // "完 了" when complete
+  // "完 了" when complete; the status bar follows the run's state (RunStatus).
   w_.percentLabel->setText(QString::fromStdString(ProgressLabel(p, {texts_.PercentSuffix, texts_.Complete})));
-  if (p.Complete) {
-    w_.progressBar->setValue(0);
-    w_.statusBar->SetPanelText(texts_.Idle);
-  }
+  if (p.Complete) w_.progressBar->setValue(0);
 }
 
 void ResultView::ShowBandLines(bool shown) { w_.fermiBandLines->SetShown(shown); }

@@ -67,11 +67,12 @@ class ResultView : public SweepView {
   // the rows and fractions they read here.
   ~ResultView() override;
 
-  // Empties the table's first rows and columns and the charts (the clear
-  // command); the kept points go with the charts.
+  // The clear command: empties the charts, and with them the kept points
+  // and the table's rows (its title row stays); the judgement fields and
+  // the progress display as the window starts.
   void ClearResults();
-  // Before a run: the table's columns, the conduction type and the charts
-  // emptied.
+  // Before a run: the table's columns, the conduction type, the charts and
+  // the progress display emptied.
   void ClearForRun();
   // The run's inputs, for the judgement and the band picture.
   void BeginRun(const SweepInputs& inputs);
@@ -102,6 +103,8 @@ class ResultView : public SweepView {
   const BandLinesOverlay& FermiBandLines() const { return *w_.fermiBandLines; }
   // The statistics of the results shown, and the Boltzmann warning.
   StatisticsNotice& Notice() { return notice_; }
+  // Set by the run commands from the run's state (RunStatus).
+  PanelStatusBar* StatusBar() const { return w_.statusBar; }
   const StatisticsNotice& Notice() const { return notice_; }
 
   // Test seam: runs on the UI thread at the end of every AppendPoint.
@@ -109,6 +112,7 @@ class ResultView : public SweepView {
 
  private:
   void ClearCharts();
+  void ClearProgress();
   void ShowJudgement(ConductionType type);
   void PrepareForPoints();
   // The run's species on the chart of ionised fractions: "Sb (ドナー1)".
@@ -120,8 +124,6 @@ class ResultView : public SweepView {
     std::array<QString, 3> PnTypes;   // Intrinsic, NType, PType
     std::array<QString, 3> Carriers;  // the same order
     std::array<QString, kResultColumns> Titles;
-    QString Running;
-    QString Idle;
     std::string PercentSuffix;  // UTF-8, for ProgressLabel
     std::string Complete;
   };

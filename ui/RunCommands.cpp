@@ -26,9 +26,11 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
       statistics_(statistics),
       results_(results),
       dialogOwner_(dialogOwner),
-      controller_(results) {
+      controller_(results),
+      status_(results.StatusBar()) {
   connect(&controller_, &RunController::RunEnded, this, [this] {
     buttons_.ShowIdle();
+    status_.ShowEnd(controller_.LastOutcome());
     results_.Notice().EndRun();
   });
   connect(&controller_, &RunController::RunFailed, this,
@@ -76,20 +78,30 @@ void RunCommands::RequestRun() {
   request.Inputs.CarrierStatistics = statistics_.Current();
   selection_.ApplyMaterial();
 
+  // A refused or cancelled request leaves a run in progress and its status
+  // alone; without one, the status of an earlier run (aborted, stopped) no
+  // longer goes with the inputs.
+  const auto notStarted = [this] {
+    if (!RunInProgress()) status_.Show(RunState::Idle);
+  };
   // A run that cannot start is refused before the question about a long one.
   if (const QString refusal = Refusal(); !refusal.isEmpty()) {
     Dialogs().ShowMessage(refusal);
-    return;
+    return notStarted();
   }
-  if (lists_.RefuseNegativeValues()) return;
-  if (NeedsLongRunConfirmation(currentRange_) &&
-      Dialogs().MessageBox(dialogOwner_, Tr(kLongRunQuestion), Tr(kLongRunCaption),
+  if (lists_.RefuseNegativeValues()) return notStarted();
+  const double points = EstimatedPointCount(currentRange_);
+  const std::size_t species = static_cast<std::size_t>(lists_.DonorRows() + lists_.AcceptorRows());
+  if (const double seconds = EstimatedRunSeconds(points, request.Inputs.CarrierStatistics, species);
+      NeedsLongRunConfirmation(seconds) &&
+      Dialogs().MessageBox(dialogOwner_, Tr(LongRunQuestion(points, seconds)), Tr(kLongRunCaption),
                            MessageButtons::OkCancel) != MessageResult::Ok)
-    return;
+    return notStarted();
 
   // Only now: a refused or cancelled request leaves a running worker alone.
   StopRun();
 
+  status_.Show(RunState::Idle);
   results_.ClearForRun();
   // A list cell that is not a number ends the request here, with the window
   // idle and its results empty.
@@ -99,6 +111,7 @@ void RunCommands::RequestRun() {
   results_.BeginRun(request.Inputs);
   controller_.Start(std::move(request));
   buttons_.ShowRunning();
+  status_.Show(RunState::Running);
 }
 
 void RunCommands::ClearResults() {
@@ -108,12 +121,15 @@ void RunCommands::ClearResults() {
   results_.ClearResults();
   lists_.ClearShownCells();
   controller_.ForgetPause();
+  status_.Show(RunState::Idle);
 }
 
 void RunCommands::AbortRun() {
+  const bool inProgress = RunInProgress();
   // Not waited for: a running worker still shows the point in progress.
   controller_.Abort();
   buttons_.ShowIdle();
+  if (inProgress) status_.Show(RunState::Aborted);
 }
 
 void RunCommands::PauseRun() {
@@ -124,11 +140,18 @@ void RunCommands::PauseRun() {
     controller_.Resume();
     buttons_.ShowPauseReleased();
   }
+  ShowPauseStatus();
 }
 
 void RunCommands::ResumeRun() {
   controller_.Resume();
   buttons_.ShowResumed();
+  ShowPauseStatus();
+}
+
+void RunCommands::ShowPauseStatus() {
+  // Without a run the buttons that lead here are off; nothing to tell.
+  if (RunInProgress()) status_.Show(controller_.Paused() ? RunState::Paused : RunState::Running);
 }
 
 void RunCommands::ShowIdleUnlessRunning() {

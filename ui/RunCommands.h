@@ -10,6 +10,7 @@
 #include "runner/RunController.h"
 #include "ui/ImpurityEntryFields.h"
 #include "ui/RunButtons.h"
+#include "ui/RunStatus.h"
 
 namespace olvasti {
 
@@ -34,13 +35,14 @@ class RunCommands : public QObject {
   // 実行: reads the range and the sample details, refuses a run that cannot
   // start (the range, its point count, the sample constants, a band gap
   // below 0 within the range, a negative density or level in the lists),
-  // asks before a
-  // long one, and starts it in place of any run in progress, with the
-  // statistics chosen now. A refused or cancelled request leaves a run in
+  // asks before one expected to take long (EstimatedRunSeconds), and starts
+  // it in place of any run in progress, with the statistics chosen now. A refused or cancelled request leaves a run in
   // progress alone. A field that is not a number throws FieldInputError,
   // naming the field, which gets the focus.
   void RequestRun();
-  // クリア: empties the entry fields, the charts, the table and the lists.
+  // クリア: empties the entry fields, the charts, the table and the lists
+  // (their title rows stay), and returns the judgement fields and the
+  // progress display to how the window starts.
   void ClearResults();
   void AbortRun();
   // 一時停止: pauses; pressed again, goes on.
@@ -64,6 +66,7 @@ class RunCommands : public QObject {
 
  private:
   void ReadRange();
+  void ShowPauseStatus();
   // Why the request's run cannot start, in the order of the checks; empty
   // when it may.
   QString Refusal() const;
@@ -77,6 +80,7 @@ class RunCommands : public QObject {
   ResultView& results_;
   QWidget* dialogOwner_;
   RunController controller_;
+  RunStatus status_;
   SweepRange currentRange_{};
 };
 

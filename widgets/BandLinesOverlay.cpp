@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+
+#include <QFontMetrics>
 
 #include "widgets/SeriesData.h"
 
@@ -16,12 +19,35 @@ constexpr double kMarginFraction = 0.03;
 constexpr int kLabelPixels = 10;
 constexpr int kLabelHeight = kLabelPixels + 2;
 constexpr int kLabelGap = 3;     // pixels between the plot area and a name
-constexpr int kNameMargin = 24;  // room for the names right of the plot area
+constexpr int kLeastNameMargin = 24;  // room for Ec and Ev right of the plot area
+// Rows named on a line that several share; more are written as "…".
+constexpr std::size_t kNamedSharingRows = 2;
 
-std::vector<double> Distinct(std::vector<double> levels) {
-  std::sort(levels.begin(), levels.end());
-  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-  return levels;
+// The distinct levels, ascending, each named by `prefix` and the list rows
+// (from 1) that have it.
+BandLinesOverlay::NamedLevels NameLevels(const std::vector<double>& levels, const QString& prefix) {
+  std::vector<std::size_t> order(levels.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return levels[a] < levels[b]; });
+  BandLinesOverlay::NamedLevels named;
+  std::size_t sharing = 0;
+  for (std::size_t i : order) {
+    const QString row = QString::number(i + 1);
+    if (!named.Values.empty() && levels[i] == named.Values.back()) {
+      if (++sharing < kNamedSharingRows) named.Names.back() += u',' + row;
+      else if (sharing == kNamedSharingRows) named.Names.back() += QStringLiteral(",…");
+      continue;
+    }
+    named.Values.push_back(levels[i]);
+    named.Names.push_back(prefix + row);
+    sharing = 0;
+  }
+  return named;
+}
+
+QFont NameFont(QFont font) {
+  font.setPixelSize(kLabelPixels);
+  return font;
 }
 
 QPen LinePen(const QColor& color, double width, Qt::PenStyle style) {
@@ -55,6 +81,7 @@ BandLinesOverlay::BandLinesOverlay(SeriesChart* chart)
       edgePen_(LinePen(QColor(64, 64, 64), 1.5, Qt::SolidLine)),
       donorPen_(LinePen(QColor(200, 0, 0), 1, Qt::DashLine)),
       acceptorPen_(LinePen(QColor(0, 0, 200), 1, Qt::DashLine)) {
+  nameMargin_ = kLeastNameMargin;
   setData(data_);
   setLineStyle(QCPGraph::lsLine);
   setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
@@ -67,9 +94,16 @@ BandLinesOverlay::BandLinesOverlay(SeriesChart* chart)
   chart->AttachOverlay(this);
 }
 
-void BandLinesOverlay::SetLevels(std::vector<double> donorDepths, std::vector<double> acceptorHeights) {
-  donorDepths_ = Distinct(std::move(donorDepths));
-  acceptorHeights_ = Distinct(std::move(acceptorHeights));
+void BandLinesOverlay::SetLevels(const std::vector<double>& donorDepths,
+                                 const std::vector<double>& acceptorHeights) {
+  donors_ = NameLevels(donorDepths, QStringLiteral("ED"));
+  acceptors_ = NameLevels(acceptorHeights, QStringLiteral("EA"));
+  const QFontMetrics metrics(NameFont(chart_->font()));
+  nameMargin_ = kLeastNameMargin;
+  for (const NamedLevels* levels : {&donors_, &acceptors_})
+    for (const QString& name : levels->Names)
+      nameMargin_ = std::max(nameMargin_, kLabelGap + metrics.horizontalAdvance(name) + 1);
+  ApplyMargin();
   chart_->ScheduleRedraw();
 }
 
@@ -106,13 +140,15 @@ bool BandLinesOverlay::ValueExtent(double& lower, double& upper) const {
   if (keyMin_ > keyMax_) return false;
   lower = std::min(0.0, ecMin_);  // Ev
   upper = ecMax_;
-  if (!donorDepths_.empty()) {
-    lower = std::min(lower, ecMin_ - donorDepths_.back());
-    upper = std::max(upper, ecMax_ - donorDepths_.front());
+  const std::vector<double>& depths = donors_.Values;
+  const std::vector<double>& heights = acceptors_.Values;
+  if (!depths.empty()) {
+    lower = std::min(lower, ecMin_ - depths.back());
+    upper = std::max(upper, ecMax_ - depths.front());
   }
-  if (!acceptorHeights_.empty()) {
-    lower = std::min(lower, acceptorHeights_.front());
-    upper = std::max(upper, acceptorHeights_.back());
+  if (!heights.empty()) {
+    lower = std::min(lower, heights.front());
+    upper = std::max(upper, heights.back());
   }
   if (!std::isfinite(lower) || !std::isfinite(upper)) return false;
   // A little room, so that the frame does not hide Ev or the top line.
@@ -124,12 +160,12 @@ bool BandLinesOverlay::ValueExtent(double& lower, double& upper) const {
 
 QRect BandLinesOverlay::clipRect() const {
   // The names stand in the margin right of the plot area.
-  return QCPGraph::clipRect().adjusted(0, -kLabelHeight, kNameMargin, kLabelHeight);
+  return QCPGraph::clipRect().adjusted(0, -kLabelHeight, nameMargin_, kLabelHeight);
 }
 
 void BandLinesOverlay::ApplyMargin() {
   QMargins margins = baseMargins_;
-  if (visible()) margins.setRight(margins.right() + kNameMargin);
+  if (visible()) margins.setRight(margins.right() + nameMargin_);
   chart_->axisRect()->setMinimumMargins(margins);
 }
 
@@ -158,7 +194,7 @@ void BandLinesOverlay::draw(QCPPainter* painter) {
   const QVector<QPointF> coarse = PixelSteps(lines);
   painter->setPen(donorPen_);
   long lastRow = std::numeric_limits<long>::min();
-  for (double depth : donorDepths_) {
+  for (double depth : donors_.Values) {
     const long row = std::lround(valueAxis->coordToPixel(-depth) - zero);
     if (row == lastRow) continue;
     lastRow = row;
@@ -175,7 +211,7 @@ void BandLinesOverlay::draw(QCPPainter* painter) {
   painter->drawLine(QLineF(x1, zero, x2, zero));
   painter->setPen(acceptorPen_);
   lastRow = std::numeric_limits<long>::min();
-  for (double height : acceptorHeights_) {
+  for (double height : acceptors_.Values) {
     const double y = valueAxis->coordToPixel(height);
     const long row = std::lround(y);
     if (row == lastRow) continue;
@@ -194,32 +230,31 @@ void BandLinesOverlay::draw(QCPPainter* painter) {
   const double ec = at->value;
   struct TName {
     double Y;
-    const char* Text;
+    QString Text;
     QColor Color;
   };
   std::vector<TName> names;
-  names.reserve(2 + donorDepths_.size() + acceptorHeights_.size());
-  auto add = [&](double value, const char* text, const QPen& pen) {
+  names.reserve(2 + donors_.Values.size() + acceptors_.Values.size());
+  auto add = [&](double value, const QString& text, const QPen& pen) {
     const double y = valueAxis->coordToPixel(value);
     if (y >= area.top() && y <= area.bottom()) names.push_back({y, text, pen.color()});
   };
-  add(ec, "Ec", edgePen_);
-  add(0, "Ev", edgePen_);
-  for (double depth : donorDepths_) add(ec - depth, "ED", donorPen_);
-  for (double height : acceptorHeights_) add(height, "EA", acceptorPen_);
+  add(ec, QStringLiteral("Ec"), edgePen_);
+  add(0, QStringLiteral("Ev"), edgePen_);
+  for (std::size_t i = 0; i < donors_.Values.size(); ++i) add(ec - donors_.Values[i], donors_.Names[i], donorPen_);
+  for (std::size_t i = 0; i < acceptors_.Values.size(); ++i)
+    add(acceptors_.Values[i], acceptors_.Names[i], acceptorPen_);
   std::stable_sort(names.begin(), names.end(),
                    [](const TName& a, const TName& b) { return a.Y < b.Y; });
-  QFont font = painter->font();
-  font.setPixelSize(kLabelPixels);
-  painter->setFont(font);
+  painter->setFont(NameFont(chart_->font()));
   double freeFrom = -kInf;  // the first pixel row below the last name written
   for (const TName& name : names) {
     const double top = std::max(name.Y - kLabelHeight / 2.0, freeFrom);
     if (top + kLabelHeight / 2.0 - name.Y > kLabelHeight) continue;
-    const QRectF box(area.right() + kLabelGap, top, kNameMargin - kLabelGap, kLabelHeight);
+    const QRectF box(area.right() + kLabelGap, top, nameMargin_ - kLabelGap, kLabelHeight);
     freeFrom = box.bottom();
     painter->setPen(QPen(name.Color));
-    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(name.Text));
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, name.Text);
   }
 }
 

@@ -4,7 +4,8 @@
 // and the valence-band edge Ev = 0 as solid lines, each donor level Ec - ΔED
 // and each acceptor level Ev + ΔEA as a dashed line. Levels equal in value
 // share one line. Their names stand right of the plot area, which gives up
-// that much room while the lines are shown.
+// that much room while the lines are shown: Ec, Ev, and ED1, ED2, …, EA1, …
+// by the rows of the lists (a line shared by rows 1 and 3 is ED1,3).
 //
 // Only Ec is stored per point. A donor level is Ec shifted by a constant, so
 // it is drawn as Ec's polyline moved by that many pixels (the left axis is
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <QPen>
+#include <QString>
 #include <QSharedPointer>
 
 #include "widgets/SeriesChart.h"
@@ -27,10 +29,16 @@ class BandLinesOverlay : public QCPGraph, public ChartOverlay {
   // Drawn over `chart` after its series; the chart owns it.
   explicit BandLinesOverlay(SeriesChart* chart);
 
-  // The levels of a run in eV: donor depths below Ec, acceptor heights above Ev.
-  void SetLevels(std::vector<double> donorDepths, std::vector<double> acceptorHeights);
-  const std::vector<double>& DonorDepths() const { return donorDepths_; }      // ascending, distinct
-  const std::vector<double>& AcceptorHeights() const { return acceptorHeights_; }  // ascending, distinct
+  // The levels of a run in eV, in the order of the lists' rows: donor
+  // depths below Ec, acceptor heights above Ev.
+  void SetLevels(const std::vector<double>& donorDepths, const std::vector<double>& acceptorHeights);
+  const std::vector<double>& DonorDepths() const { return donors_.Values; }      // ascending, distinct
+  const std::vector<double>& AcceptorHeights() const { return acceptors_.Values; }  // ascending, distinct
+  // The name of each line, in the order above: "ED2", "ED1,3".
+  const std::vector<QString>& DonorNames() const { return donors_.Names; }
+  const std::vector<QString>& AcceptorNames() const { return acceptors_.Names; }
+  // The room right of the plot area that the names take while shown.
+  int NameMargin() const { return nameMargin_; }
 
   // One point of the run: x as on the chart, Ec = Eg in eV.
   void AddPoint(double x, double ec);
@@ -40,8 +48,14 @@ class BandLinesOverlay : public QCPGraph, public ChartOverlay {
   double XValue(int i) const;  // ascending x
   double EcValue(int i) const;
   double EvValue() const { return 0; }
-  double DonorLineValue(int line, int i) const { return EcValue(i) - donorDepths_[line]; }
-  double AcceptorLineValue(int line) const { return acceptorHeights_[line]; }
+  double DonorLineValue(int line, int i) const { return EcValue(i) - donors_.Values[line]; }
+  double AcceptorLineValue(int line) const { return acceptors_.Values[line]; }
+
+  // Lines of equal levels with their names, ascending.
+  struct NamedLevels {
+    std::vector<double> Values;
+    std::vector<QString> Names;
+  };
 
   void SetShown(bool shown);
 
@@ -59,8 +73,9 @@ class BandLinesOverlay : public QCPGraph, public ChartOverlay {
 
   SeriesChart* chart_;
   QSharedPointer<SeriesData> data_;
-  std::vector<double> donorDepths_;
-  std::vector<double> acceptorHeights_;
+  NamedLevels donors_;
+  NamedLevels acceptors_;
+  int nameMargin_;
   double keyMin_, keyMax_, ecMin_, ecMax_;
   QPen edgePen_;
   QPen donorPen_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Controls.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QResizeEvent>
 
@@ -98,7 +100,8 @@ void RadioGroupBox::LayOutButtons() {
 
 // ---- PanelStatusBar
 
-PanelStatusBar::PanelStatusBar(int panelWidth, QWidget* parent) : QStatusBar(parent) {
+PanelStatusBar::PanelStatusBar(int panelWidth, QWidget* parent)
+    : QStatusBar(parent), panelWidth_(panelWidth) {
   setSizeGripEnabled(false);
   panel_ = new QLabel(this);
   panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -108,6 +111,9 @@ PanelStatusBar::PanelStatusBar(int panelWidth, QWidget* parent) : QStatusBar(par
 
 QString PanelStatusBar::PanelText() const { return panel_->text(); }
 
-void PanelStatusBar::SetPanelText(const QString& text) { panel_->setText(text); }
+void PanelStatusBar::SetPanelText(const QString& text) {
+  panel_->setText(text);
+  panel_->setFixedWidth(std::max(panelWidth_, panel_->sizeHint().width()));
+}
 
 }  // namespace olvasti

@@ -48,7 +48,8 @@ class RadioGroupBox : public QGroupBox {
   int index_ = -1;
 };
 
-// Status bar with one text panel of fixed width.
+// Status bar with one text panel, `panelWidth` wide or as wide as its text
+// needs: a stop tells its reason there.
 class PanelStatusBar : public QStatusBar {
   Q_OBJECT
  public:
@@ -57,6 +58,7 @@ class PanelStatusBar : public QStatusBar {
   void SetPanelText(const QString& text);
  private:
   QLabel* panel_;
+  int panelWidth_;
 };
 
 }  // namespace olvasti

@@ -61,4 +61,27 @@ Message TooManyPointsMessage(double points) {
   return {kTooManyPointsMessage, {Verbatim(CountText(points)), Verbatim(CountText(kMaxSweepPoints))}};
 }
 
+double EstimatedRunSeconds(double points, Statistics statistics, std::size_t species) {
+  const PointCost cost = WindowPointCost(statistics);
+  return points * (cost.PointSeconds + cost.SpeciesSeconds * static_cast<double>(species));
+}
+
+namespace {
+// Up to two minutes in seconds, up to two hours in minutes, then hours.
+constexpr double kMostSecondsWritten = 120;
+constexpr double kMostMinutesWritten = 120;
+
+Message DurationText(double seconds) {
+  const auto whole = [](double v) { return std::to_string(std::llround(v)); };
+  if (seconds < kMostSecondsWritten) return {kDurationSeconds, {Verbatim(whole(seconds))}};
+  const double minutes = seconds / 60;
+  if (minutes < kMostMinutesWritten) return {kDurationMinutes, {Verbatim(whole(minutes))}};
+  return {kDurationHours, {Verbatim(whole(minutes / 60))}};
+}
+}  // namespace
+
+Message LongRunQuestion(double points, double seconds) {
+  return {kLongRunQuestion, {Verbatim(CountText(points)), Listed({DurationText(seconds)}, "")}};
+}
+
 }  // namespace olvasti

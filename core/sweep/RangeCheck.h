@@ -3,6 +3,7 @@
 // Checks of a start request's temperature range, shared by the window and the
 // batch command. Order matters: only the first failing check speaks.
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/physics/Model.h"
@@ -14,8 +15,6 @@ inline constexpr double kMaxTemperature = 1000;
 
 enum class RangeVerdict { Ok, EndNotAboveStart, AboveLimit, StepNotPositive, StartNotPositive, StepTooSmall };
 
-// A step below 1 K asks the user first.
-constexpr bool NeedsLongRunConfirmation(const SweepRange& r) { return r.Step < 1.0; }
 
 // The first check the range fails, or Ok.
 RangeVerdict CheckRange(const SweepRange& r);
@@ -48,5 +47,30 @@ inline constexpr double kMaxSweepPoints = 20'000'000;
 // The refusal of a run over kMaxSweepPoints, naming its point count and
 // the limit.
 Message TooManyPointsMessage(double points);
+
+// What one point of a run costs the window, from the computation on all
+// cores to the point on the charts: a part for the point and a part for
+// each species of the lists. Measured with bench/window-bench.sh (the
+// n(T) chart shown, 99,901 points, both cores of a 2-core machine),
+// microseconds a point with 1+1, 5+5 and 100+100 species: Boltzmann 23, 58
+// and 1507, Fermi-Dirac 17, 39 and 639. The parts below lie above every
+// one of these, so that the estimate errs on the long side.
+struct PointCost {
+  double PointSeconds;
+  double SpeciesSeconds;
+};
+constexpr PointCost WindowPointCost(Statistics statistics) {
+  return statistics == Statistics::FermiDirac ? PointCost{12e-6, 3.3e-6} : PointCost{16e-6, 7.5e-6};
+}
+// The time a run of `points` points with `species` donors and acceptors
+// takes the window.
+double EstimatedRunSeconds(double points, Statistics statistics, std::size_t species);
+
+// A run expected to take longer than this asks the user first.
+inline constexpr double kLongRunSeconds = 10;
+constexpr bool NeedsLongRunConfirmation(double seconds) { return seconds > kLongRunSeconds; }
+// The question: "990,001 点の計算には約 31 秒かかりますが、…"; the time in
+// seconds, minutes or hours as it reads best.
+Message LongRunQuestion(double points, double seconds);
 
 }  // namespace olvasti

@@ -211,5 +211,6 @@ bool IsFinitePoint(const CarrierPoint& p) {
 }
 
 Message NotFinitePointMessage(double T) { return {kNotFinitePointMessage, {Verbatim(FormatGeneral15(T))}}; }
+Message NotFiniteStatus(double T) { return {kStatusStoppedNotFinite, {Verbatim(FormatGeneral15(T))}}; }
 
 }  // namespace olvasti

@@ -176,6 +176,8 @@ bool IsFinitePoint(const CarrierPoint& point);
 
 // "T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。…"
 Message NotFinitePointMessage(double T);
+// The status bar after that stop: "停止: T = 300 K で…".
+Message NotFiniteStatus(double T);
 
 // The loop of a run from `cursor` on, with `sample` in force until the
 // material hook gives a row. Beyond SweepPoint's hook:

@@ -12,7 +12,7 @@ constexpr int kCaptionFigures = 3;
 }  // namespace
 
 Message ActivationCaption(const ActivationFit& fit) {
-  return {kActivationCaption,
+  return {fit.Points == 2 ? kActivationTwoPointCaption : kActivationCaption,
           {Verbatim(FormatGeneral(fit.Energy / phys::MeVToEV, kCaptionFigures)), Verbatim(FormatG6(fit.TMin)),
            Verbatim(FormatG6(fit.TMax)), Verbatim(std::to_string(fit.Points))}};
 }

@@ -19,7 +19,7 @@ inline constexpr std::string_view kElectronCarrier = "n";
 inline constexpr std::string_view kHoleCarrier = "p";
 
 // "Ea = 22.5 meV (15–30 K, 16点)": the energy to three figures, the
-// temperatures of the points used.
+// temperatures of the points used; from two points, with a caution.
 Message ActivationCaption(const ActivationFit& fit);
 
 // Why the span T1..T2 gave no energy for `carrier`, by the number of

@@ -36,14 +36,26 @@ inline constexpr std::string_view kLicenceLine =
     OLVASTI_TR_NOOP("Olvasti", "GPL-3.0-or-later: 自由に使い、変え、配ることができますが、無保証です。");
 
 // ---- status bar and percentage label during a run
+// The status bar by the state of the run (ui/RunStatus): none in progress
+// (also after a run that ended by itself), running, paused, aborted, and
+// stopped at a point that was not finite (%1 is its T).
 inline constexpr std::string_view kStatusRunning = OLVASTI_TR_NOOP("Olvasti", "計算中");
 inline constexpr std::string_view kStatusIdle = OLVASTI_TR_NOOP("Olvasti", "待機中");
+inline constexpr std::string_view kStatusPaused = OLVASTI_TR_NOOP("Olvasti", "一時停止中");
+inline constexpr std::string_view kStatusAborted = OLVASTI_TR_NOOP("Olvasti", "中止");
+inline constexpr std::string_view kStatusStoppedNotFinite =
+    OLVASTI_TR_NOOP("Olvasti", "停止: T = %1 K で結果が有限の値になりませんでした");
 inline constexpr std::string_view kCompleteLabel = OLVASTI_TR_NOOP("Olvasti", "完 了");
 inline constexpr std::string_view kPercentSuffix = OLVASTI_TR_NOOP("Olvasti", " %　");  // ends in U+3000
 
 // ---- the start request
+// Before a run expected to take long (LongRunQuestion): %1 its points, %2
+// the time, one of the durations below.
 inline constexpr std::string_view kLongRunQuestion =
-    OLVASTI_TR_NOOP("Olvasti", "処理に時間がかかりますがよろしいですか。");
+    OLVASTI_TR_NOOP("Olvasti", "%1 点の計算には約 %2かかりますが、続けてよろしいですか。");
+inline constexpr std::string_view kDurationSeconds = OLVASTI_TR_NOOP("Olvasti", "%1 秒");
+inline constexpr std::string_view kDurationMinutes = OLVASTI_TR_NOOP("Olvasti", "%1 分");
+inline constexpr std::string_view kDurationHours = OLVASTI_TR_NOOP("Olvasti", "%1 時間");
 inline constexpr std::string_view kLongRunCaption = OLVASTI_TR_NOOP("Olvasti", "お知らせ");
 inline constexpr std::string_view kEndNotAboveStartMessage =
     OLVASTI_TR_NOOP("Olvasti", "終了値を開始値より大きくしてください。");
@@ -248,6 +260,11 @@ inline constexpr std::string_view kActivationSpanMenuText =
 // the points used, %4 their number.
 inline constexpr std::string_view kActivationCaption =
     OLVASTI_TR_NOOP("Olvasti", "Ea = %1 meV (%2–%3 K, %4点)");
+// The same from exactly two points, with a caution on its second line:
+// two points always lie on a line, so the fit tells nothing of how well
+// the span follows one.
+inline constexpr std::string_view kActivationTwoPointCaption = OLVASTI_TR_NOOP(
+    "Olvasti", "Ea = %1 meV (%2–%3 K, %4点)\n2点は必ず直線に乗るので、目安にすぎません。");
 // Why a span gave no energy: %1 the carrier (n or p), %2〜%3 the span in K.
 inline constexpr std::string_view kActivationNoUsableMessage = OLVASTI_TR_NOOP(
     "Olvasti",

@@ -311,7 +311,6 @@ TEST(ProgressLabel, TextsOfTheLabel) {
 struct RangeCase {
   const char* name;
   SweepRange range;
-  bool asks;
   RangeVerdict verdict;
   std::string_view message;
 };
@@ -320,9 +319,8 @@ void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class RangeChecks : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(RangeChecks, QuestionVerdictAndMessage) {
+TEST_P(RangeChecks, VerdictAndMessage) {
   const RangeCase& c = GetParam();
-  EXPECT_EQ(NeedsLongRunConfirmation(c.range), c.asks);
   EXPECT_EQ(CheckRange(c.range), c.verdict);
   EXPECT_EQ(RangeMessage(CheckRange(c.range)), c.message);
 }
@@ -337,37 +335,37 @@ using V = RangeVerdict;
 INSTANTIATE_TEST_SUITE_P(
     RangeCheck, RangeChecks,
     ::testing::Values(
-        RangeCase{"defaults", {10, 1000, 10}, false, V::Ok, ""},
-        RangeCase{"stepHalf", {10, 1000, 0.5}, true, V::Ok, ""},
-        RangeCase{"stepOne", {10, 1000, 1}, false, V::Ok, ""},
-        RangeCase{"stepJustBelowOne", {10, 1000, 0.9999999}, true, V::Ok, ""},
-        RangeCase{"startEqualsEnd", {100, 100, 10}, false, V::EndNotAboveStart, kEndNotAbove},
-        RangeCase{"endBelowStartSmallStep", {100, 50, 0.5}, true, V::EndNotAboveStart, kEndNotAbove},
+        RangeCase{"defaults", {10, 1000, 10}, V::Ok, ""},
+        RangeCase{"stepHalf", {10, 1000, 0.5}, V::Ok, ""},
+        RangeCase{"stepOne", {10, 1000, 1}, V::Ok, ""},
+        RangeCase{"stepJustBelowOne", {10, 1000, 0.9999999}, V::Ok, ""},
+        RangeCase{"startEqualsEnd", {100, 100, 10}, V::EndNotAboveStart, kEndNotAbove},
+        RangeCase{"endBelowStartSmallStep", {100, 50, 0.5}, V::EndNotAboveStart, kEndNotAbove},
         // Only the first failing check speaks.
-        RangeCase{"bothAboveLimitReversed", {1200, 900, 10}, false, V::EndNotAboveStart, kEndNotAbove},
-        RangeCase{"endAboveLimit", {10, 1200, 10}, false, V::AboveLimit, kAboveLimit},
-        RangeCase{"startAboveLimit", {1000.5, 1200, 10}, false, V::AboveLimit, kAboveLimit},
-        RangeCase{"endJustAboveLimit", {10, 1000.0000001, 10}, false, V::AboveLimit, kAboveLimit},
-        RangeCase{"thousandAccepted", {999.5, 1000, 0.1}, true, V::Ok, ""},
+        RangeCase{"bothAboveLimitReversed", {1200, 900, 10}, V::EndNotAboveStart, kEndNotAbove},
+        RangeCase{"endAboveLimit", {10, 1200, 10}, V::AboveLimit, kAboveLimit},
+        RangeCase{"startAboveLimit", {1000.5, 1200, 10}, V::AboveLimit, kAboveLimit},
+        RangeCase{"endJustAboveLimit", {10, 1000.0000001, 10}, V::AboveLimit, kAboveLimit},
+        RangeCase{"thousandAccepted", {999.5, 1000, 0.1}, V::Ok, ""},
         // Our refusals, after the two checks above.
-        RangeCase{"stepZero", {10, 1000, 0}, true, V::StepNotPositive, kStepNotPositive},
-        RangeCase{"stepNegative", {10, 1000, -10}, true, V::StepNotPositive, kStepNotPositive},
-        RangeCase{"startZero", {0, 1000, 10}, false, V::StartNotPositive, kStartNotPositive},
-        RangeCase{"startNegative", {-10, 1000, 10}, false, V::StartNotPositive, kStartNotPositive},
-        RangeCase{"stepBeforeStart", {0, 1000, 0}, true, V::StepNotPositive, kStepNotPositive},
-        RangeCase{"endBeforeStep", {1200, 900, 0}, true, V::EndNotAboveStart, kEndNotAbove},
-        RangeCase{"limitBeforeStep", {10, 1200, 0}, true, V::AboveLimit, kAboveLimit},
-        RangeCase{"limitBeforeStart", {-5, 1200, 10}, false, V::AboveLimit, kAboveLimit},
+        RangeCase{"stepZero", {10, 1000, 0}, V::StepNotPositive, kStepNotPositive},
+        RangeCase{"stepNegative", {10, 1000, -10}, V::StepNotPositive, kStepNotPositive},
+        RangeCase{"startZero", {0, 1000, 10}, V::StartNotPositive, kStartNotPositive},
+        RangeCase{"startNegative", {-10, 1000, 10}, V::StartNotPositive, kStartNotPositive},
+        RangeCase{"stepBeforeStart", {0, 1000, 0}, V::StepNotPositive, kStepNotPositive},
+        RangeCase{"endBeforeStep", {1200, 900, 0}, V::EndNotAboveStart, kEndNotAbove},
+        RangeCase{"limitBeforeStep", {10, 1200, 0}, V::AboveLimit, kAboveLimit},
+        RangeCase{"limitBeforeStart", {-5, 1200, 10}, V::AboveLimit, kAboveLimit},
         // Steps that adding leaves a temperature of the run unchanged.
-        RangeCase{"stepTooSmallForStart", {10, 1000, 1e-300}, true, V::StepTooSmall, kStepTooSmall},
-        RangeCase{"smallestPositiveStep", {10, 1000, 5e-324}, true, V::StepTooSmall, kStepTooSmall},
+        RangeCase{"stepTooSmallForStart", {10, 1000, 1e-300}, V::StepTooSmall, kStepTooSmall},
+        RangeCase{"smallestPositiveStep", {10, 1000, 5e-324}, V::StepTooSmall, kStepTooSmall},
         // Raises 10 (spacing 1.8e-15) but not 20 (spacing 3.6e-15).
-        RangeCase{"stepRaisesStartNotEnd", {10, 20, 1e-15}, true, V::StepTooSmall, kStepTooSmall},
+        RangeCase{"stepRaisesStartNotEnd", {10, 20, 1e-15}, V::StepTooSmall, kStepTooSmall},
         // Raises 15.5 but not 16, where the raised end takes the run.
-        RangeCase{"stepStallsAtRaisedEnd", {10, 15.5, 1.5e-15}, true, V::StepTooSmall, kStepTooSmall},
-        RangeCase{"smallStepThatRaisesEnd", {10, 20, 2e-15}, true, V::Ok, ""},
-        RangeCase{"startBeforeStepTooSmall", {0, 1000, 1e-300}, true, V::StartNotPositive, kStartNotPositive},
-        RangeCase{"limitBeforeStepTooSmall", {10, 1200, 1e-300}, true, V::AboveLimit, kAboveLimit}),
+        RangeCase{"stepStallsAtRaisedEnd", {10, 15.5, 1.5e-15}, V::StepTooSmall, kStepTooSmall},
+        RangeCase{"smallStepThatRaisesEnd", {10, 20, 2e-15}, V::Ok, ""},
+        RangeCase{"startBeforeStepTooSmall", {0, 1000, 1e-300}, V::StartNotPositive, kStartNotPositive},
+        RangeCase{"limitBeforeStepTooSmall", {10, 1200, 1e-300}, V::AboveLimit, kAboveLimit}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The step check at its edge: the smallest accepted step raises the end,
@@ -441,10 +439,57 @@ TEST(PointCount, MessageNamesTheCountAndTheLimit) {
             "増加幅を大きくしてください。");
 }
 
-TEST(RangeCheck, LongRunQuestionTexts) {
-  EXPECT_EQ(kLongRunQuestion, "処理に時間がかかりますがよろしいですか。");
-  EXPECT_EQ(kLongRunCaption, "お知らせ");
+// The question before a long run: asked when the window is expected to
+// take more than ten seconds, by the points, the statistics and the
+// species; it names the points and the time.
+struct LongRunCase {
+  const char* name;
+  SweepRange range;
+  Statistics statistics;
+  std::size_t species;
+  std::string_view question;  // empty: not asked
+};
+
+void PrintTo(const LongRunCase& c, std::ostream* os) { *os << c.name; }
+
+class LongRun : public ::testing::TestWithParam<LongRunCase> {};
+
+TEST_P(LongRun, AskedOnlyForALongRunNamingPointsAndTime) {
+  const LongRunCase& c = GetParam();
+  const double points = EstimatedPointCount(c.range);
+  const double seconds = EstimatedRunSeconds(points, c.statistics, c.species);
+  EXPECT_EQ(NeedsLongRunConfirmation(seconds), !c.question.empty()) << seconds;
+  if (!c.question.empty()) {
+    EXPECT_EQ(LongRunQuestion(points, seconds).Format(), c.question);
+  }
 }
+
+constexpr Statistics kB = Statistics::Boltzmann;
+constexpr Statistics kFD = Statistics::FermiDirac;
+
+INSTANTIATE_TEST_SUITE_P(
+    RangeCheck, LongRun,
+    ::testing::Values(
+        // The worked example as the window runs it: 10 to 1000 K in steps of 10.
+        LongRunCase{"hundredPoints", {10, 1000, 10}, kB, 2, ""},
+        // A step below 1 K on its own asks nothing: about 3 s, and 1 s here.
+        LongRunCase{"99901Points", {1, 1000, 0.01}, kB, 2, ""},
+        LongRunCase{"99901PointsTenSpecies", {1, 1000, 0.01}, kB, 10, ""},
+        LongRunCase{"990001Points", {10, 1000, 0.001}, kB, 2,
+                    "990,001 点の計算には約 31 秒かかりますが、続けてよろしいですか。"},
+        LongRunCase{"990001PointsFermiDirac", {10, 1000, 0.001}, kFD, 2,
+                    "990,001 点の計算には約 18 秒かかりますが、続けてよろしいですか。"},
+        // Few points, many species.
+        LongRunCase{"9901PointsTwoHundredSpecies", {10, 1000, 0.1}, kB, 200,
+                    "9,901 点の計算には約 15 秒かかりますが、続けてよろしいですか。"},
+        LongRunCase{"9901PointsTwoHundredSpeciesFermiDirac", {10, 1000, 0.1}, kFD, 200, ""},
+        LongRunCase{"minutes", {10, 1000, 1e-4}, kB, 2,
+                    "9,900,001 点の計算には約 5 分かかりますが、続けてよろしいですか。"},
+        LongRunCase{"hours", {1, 1000, 5e-5}, kB, 200,
+                    "19,980,001 点の計算には約 8 時間かかりますが、続けてよろしいですか。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RangeCheck, LongRunQuestionCaption) { EXPECT_EQ(kLongRunCaption, "お知らせ"); }
 
 }  // namespace
 }  // namespace olvasti

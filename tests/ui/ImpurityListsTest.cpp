@@ -243,7 +243,9 @@ class ImpurityListsTest : public QObject {
     Add(list, "B", "2e15", "20");
     d_.Runs().ClearResults();  // the clear command
     QCOMPARE(Rows(list), 0);
-    QCOMPARE(RowCells(list.Grid, 0), kBlankRow);
+    // The title row stays, as when the window starts.
+    QCOMPARE(RowCells(list.Grid, 0), list.Titles);
+    QCOMPARE(RowCells(list.Grid, 1), kBlankRow);
     Add(list, "C", "3e15", "30");
     QCOMPARE(Rows(list), 1);
     QCOMPARE(RowCells(list.Grid, 0), list.Titles);

@@ -141,7 +141,7 @@ class LanguageTest : public QObject {
     d_.SetRange(QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("1e-6"));
     d_.Start();
     dialogs.Answers.push_back(MessageResult::Cancel);
-    d_.SetRange(QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0.5"));
+    d_.SetRange(QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0.001"));
     d_.Start();
     d_.SetRange(QStringLiteral("abc"), QStringLiteral("1000"), QStringLiteral("10"));
     d_.Start();
@@ -525,7 +525,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("majorityCarrierEdit: 正孔"),
       QStringLiteral("conductionTypeEdit: 真性半導体"),
       QStringLiteral("majorityCarrierEdit: 電子？正孔？"),
-      QStringLiteral(": 計算中"),
+      QStringLiteral(": 一時停止中"),
       QStringLiteral("percentLabel: 1 %　"),
       QStringLiteral(": バージョン情報"),
       QStringLiteral("versionLabel: バージョン2.1"),
@@ -541,7 +541,7 @@ QStringList LanguageTest::ExpectedJapaneseMessages() {
       QStringLiteral("終了: 終了してよろしいですか。"),
       QStringLiteral("Olvastiのプログラム: 終了値を開始値より大きくしてください。"),
       QStringLiteral("Olvastiのプログラム: 計算する温度の点が多すぎます（990,000,001 点）。一度に計算できるのは 20,000,000 点までです。増加幅を大きくしてください。"),
-      QStringLiteral("お知らせ: 処理に時間がかかりますがよろしいですか。"),
+      QStringLiteral("お知らせ: 990,001 点の計算には約 31 秒かかりますが、続けてよろしいですか。"),
       QStringLiteral("Olvastiのプログラム: 'abc' は浮動小数点数ではありません。\n開始値 を確かめてください。"),
       QStringLiteral("Olvastiのプログラム: 'x' は浮動小数点数ではありません。\nドナー 1行目の密度 を確かめてください。"),
       QStringLiteral("Olvastiのプログラム: 値が入力されていません。"),

@@ -206,6 +206,37 @@ class ResultReadoutTest : public QObject {
     QVERIFY(span->Caption().contains(QStringLiteral(" 1 点しかなく")));
   }
 
+  // A fit through exactly two points is shown with a caution, the count
+  // kept; three points or more read as before. Either fits the plot area.
+  void twoPointFitComesWithACaution_data() {
+    QTest::addColumn<double>("T1");
+    QTest::addColumn<double>("T2");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("two points") << 15.0 << 35.0
+                                << QStringLiteral("Ea = %1 meV (20–30 K, 2点)\n2点は必ず直線に乗るので、目安にすぎません。");
+    QTest::newRow("three points") << 15.0 << 45.0 << QStringLiteral("Ea = %1 meV (20–40 K, 3点)");
+  }
+
+  void twoPointFitComesWithACaution() {
+    QFETCH(double, T1);
+    QFETCH(double, T2);
+    QFETCH(QString, caption);
+    d_.SetUpWorkedCase();
+    d_.SetRange("10", "100", "10");
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    SeriesChart* chart = d_.electronDensityChart();
+    d_.PickSpan(chart, 1000.0 / T2, 1000.0 / T1);
+    SpanSelection* span = WindowDriver::ActivationSpan(chart);
+    QVERIFY(span->LineShown());
+    const auto& got = d_.Results().Activation(Carrier::Electrons).LastFit();
+    QVERIFY(got && std::holds_alternative<ActivationFit>(*got));
+    const ActivationFit& fit = std::get<ActivationFit>(*got);
+    QCOMPARE(span->Caption(), caption.arg(Q(FormatGeneral(fit.Energy * 1000, 3))));
+    chart->replot();
+    QVERIFY(QRectF(chart->axisRect()->rect()).contains(span->CaptionRect()));
+  }
+
   void nextRunOrClearTakesTheLineAway_data() {
     QTest::addColumn<bool>("clear");
     QTest::newRow("new run") << false;

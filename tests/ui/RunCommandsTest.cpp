@@ -24,6 +24,10 @@ namespace {
 
 const QString kRunning = QStringLiteral("計算中");
 const QString kIdle = QStringLiteral("待機中");
+const QString kPaused = QStringLiteral("一時停止中");
+const QString kAborted = QStringLiteral("中止");
+// gap-not-a-number.n_p: Eg(T) is 0/0 at 300 K.
+const QString kStoppedAt300 = QStringLiteral("停止: T = 300 K で結果が有限の値になりませんでした");
 const QString kComplete = QStringLiteral("完 了");
 
 QString Percent(const char* number) { return QString::fromUtf8(number) + QStringLiteral(" %　"); }
@@ -53,7 +57,8 @@ QString PlainMessage(std::string_view text) {
 QString ErrorMessage(const QString& text) {
   return QStringLiteral("error|") + Q(kApplicationTitle) + u'|' + ErrorBoxText(text);
 }
-const QString kQuestion = QStringLiteral("box|お知らせ|処理に時間がかかりますがよろしいですか。");
+// The question before a long run, as the log shows it.
+QString Question(const char* text) { return QStringLiteral("box|お知らせ|") + QString::fromUtf8(text); }
 
 // The temperatures of the points kept for export.
 std::vector<double> KeptTemperatures(const ResultView& results) {
@@ -94,7 +99,8 @@ class RunCommandsTest : public QObject {
     QCOMPARE(shots.size(), size_t{100});
     // Progress k shows after point k, at the visit of point k + 1.
     QCOMPARE(shots[0].Label, QString());
-    QCOMPARE(shots[0].Status, kIdle);
+    // The run's state from its start on, before any progress.
+    QCOMPARE(shots[0].Status, kRunning);
     QCOMPARE(shots[1].Label, Percent("0"));
     QCOMPARE(shots[1].Status, kRunning);
     QCOMPARE(shots[1].BarMax, 990);
@@ -140,13 +146,14 @@ class RunCommandsTest : public QObject {
     // End raised to 96, StepCount 8: the point at 90 K reaches 100 %.
     QTest::newRow("10 to 95.5") << "10" << "95.5" << "10" << 9 << "10" << "90" << Percent("0")
                                 << kComplete << kIdle;
-    // Start raised to 11: the percentage starts below 0 and ends at 94.
+    // Start raised to 11: the percentage starts below 0 and ends at 94; the
+    // run has gone through its range all the same.
     QTest::newRow("10.5 to 20") << "10.5" << "20" << "1" << 10 << "10.5" << "19.5"
-                                << Percent("-5.6") << Percent("94") << kRunning;
+                                << Percent("-5.6") << Percent("94") << kIdle;
     // Raised span of one kelvin, step 5: no whole step, one point, complete.
     QTest::newRow("span shorter than one step") << "10" << "10.5" << "5" << 1 << "10" << "10"
                                                 << QString() << kComplete << kIdle;
-    // Asked first (answered OK); the rows still follow points + 1.
+    // The rows follow points + 1 for any step.
     QTest::newRow("step below 1") << "10" << "20" << "0.5" << 21 << "10" << "20" << Percent("0")
                                   << kComplete << kIdle;
   }
@@ -202,8 +209,15 @@ class RunCommandsTest : public QObject {
     QTest::addColumn<bool>("starts");
     const QString endNotAbove = PlainMessage("終了値を開始値より大きくしてください。");
     const QString aboveLimit = PlainMessage("開始値または終了値を1000より大きくしないでください。");
-    QTest::newRow("step 0.5, Cancel") << "10" << "1000" << "0.5" << MessageResult::Cancel
-                                      << QStringList{kQuestion} << false;
+    // The question comes for a run expected to take more than 10 s, not for
+    // a step below 1 K as such.
+    QTest::newRow("step 0.5 asks nothing") << "10" << "1000" << "0.5" << MessageResult::Cancel
+                                           << QStringList{} << true;
+    QTest::newRow("99,901 points ask nothing") << "1" << "1000" << "0.01" << MessageResult::Cancel
+                                               << QStringList{} << true;
+    QTest::newRow("990,001 points asked, Cancel")
+        << "10" << "1000" << "0.001" << MessageResult::Cancel
+        << QStringList{Question("990,001 点の計算には約 31 秒かかりますが、続けてよろしいですか。")} << false;
     QTest::newRow("step 1 asks nothing") << "10" << "20" << "1" << MessageResult::Ok << QStringList{}
                                          << true;
     QTest::newRow("start equals end") << "100" << "100" << "10" << MessageResult::Ok
@@ -243,8 +257,9 @@ class RunCommandsTest : public QObject {
                                     "20,000,000 点までです。増加幅を大きくしてください。")}
         << false;
     // 19,980,001 points may run: the question comes, and is cancelled here.
-    QTest::newRow("19,980,001 points asked") << "1" << "1000" << "5e-5" << MessageResult::Cancel
-                                             << QStringList{kQuestion} << false;
+    QTest::newRow("19,980,001 points asked")
+        << "1" << "1000" << "5e-5" << MessageResult::Cancel
+        << QStringList{Question("19,980,001 点の計算には約 10 分かかりますが、続けてよろしいですか。")} << false;
     QTest::newRow("start 0") << "0" << "100" << "10" << MessageResult::Ok
                              << QStringList{PlainMessage("開始値を0より大きくしてください。")} << false;
     QTest::newRow("start below 0") << "-5" << "100" << "10" << MessageResult::Ok
@@ -403,7 +418,7 @@ class RunCommandsTest : public QObject {
     driver_.SetRange("300", "310", "0.5");
     driver_.Start();
     if (message.isEmpty()) {
-      QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{kQuestion});
+      QCOMPARE(MessageLog(driver_.Dialogs()), QStringList{});
       WAIT_FOR_RUN_END(driver_);
       QCOMPARE(driver_.Shots.size(), size_t{21});
       return;
@@ -755,9 +770,9 @@ class RunCommandsTest : public QObject {
     QCOMPARE(driver_.Shots.size(), size_t{5});
     QCOMPARE(driver_.resultTable()->RowCount(), 6);
     // The progress of point 4 (40 K) is the last: the aborted point's never
-    // shows, and the panel keeps "計算中".
+    // shows, and the share reached stays beside "中止".
     QCOMPARE(driver_.percentLabel()->text(), Percent("3"));
-    QCOMPARE(driver_.statusBar()->PanelText(), kRunning);
+    QCOMPARE(driver_.statusBar()->PanelText(), kAborted);
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
   }
 
@@ -845,7 +860,57 @@ class RunCommandsTest : public QObject {
     // The progress of 290 K, the last point shown.
     QCOMPARE(driver_.percentLabel()->text(),
              Q(ProgressLabel(ProgressAt(TemperatureGrid(driver_.Runs().CurrentRange()), 28))));
+    QCOMPARE(driver_.statusBar()->PanelText(), kStoppedAt300);
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+  }
+
+  // The status of a run that stopped early stays until something replaces
+  // it: a file opened (whether its run starts or is refused), クリア, a new
+  // run. Each starts the progress display afresh.
+  void staleStatusIsReplaced_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("statusAtFirstPoint");  // empty: no point shown
+    QTest::addColumn<QString>("labelAtFirstPoint");
+    QTest::addColumn<QString>("finalStatus");
+    QTest::addColumn<QString>("finalLabel");
+    QTest::newRow("open, run starts") << "open worked-example" << kRunning << QString() << kIdle << kComplete;
+    QTest::newRow("open, run refused") << "open negative-gap" << QString() << QString() << kIdle
+                                       << Percent("28");
+    QTest::newRow("clear") << "clear" << QString() << QString() << kIdle << QString();
+    QTest::newRow("new run") << "run" << kRunning << QString() << kIdle << kComplete;
+  }
+
+  void staleStatusIsReplaced() {
+    QFETCH(QString, step);
+    QFETCH(QString, statusAtFirstPoint);
+    QFETCH(QString, labelAtFirstPoint);
+    QFETCH(QString, finalStatus);
+    QFETCH(QString, finalLabel);
+    driver_.OpenFile(TestData("gap-not-a-number.n_p"));
+    WAIT_FOR_RUN_END(driver_);
+    QCOMPARE(driver_.statusBar()->PanelText(), kStoppedAt300);
+    QCOMPARE(driver_.percentLabel()->text(), Percent("28"));
+    driver_.Shots.clear();
+    if (step == u"clear") {
+      driver_.Runs().ClearResults();
+    } else if (step == u"run") {
+      driver_.SetUpWorkedCase();
+      driver_.SetRange("10", "100", "10");
+      driver_.Start();
+    } else {
+      driver_.OpenFile(TestData(step.endsWith(u"worked-example") ? "worked-example.n_p" : "negative-gap.n_p"));
+    }
+    WAIT_FOR_RUN_END(driver_);
+    if (statusAtFirstPoint.isEmpty()) {
+      QVERIFY(driver_.Shots.empty());
+    } else {
+      QVERIFY(!driver_.Shots.empty());
+      QCOMPARE(driver_.Shots[0].Status, statusAtFirstPoint);
+      QCOMPARE(driver_.Shots[0].Label, labelAtFirstPoint);
+      QCOMPARE(driver_.Shots[0].BarValue, 0);
+    }
+    QCOMPARE(driver_.statusBar()->PanelText(), finalStatus);
+    QCOMPARE(driver_.percentLabel()->text(), finalLabel);
   }
 
   void pauseAndResume_data() {
@@ -860,6 +925,7 @@ class RunCommandsTest : public QObject {
     driver_.SetRange("10", "1000", "10");
     QVERIFY(driver_.StartPausedAt(5));
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Paused"));
+    QCOMPARE(driver_.statusBar()->PanelText(), kPaused);
     // Held at its check point: the worker computes nothing more.
     QTest::qWait(50);
     QCOMPARE(driver_.Shots.size(), size_t{5});
@@ -869,6 +935,7 @@ class RunCommandsTest : public QObject {
     else
       driver_.Runs().ResumeRun();
     QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Running"));
+    QCOMPARE(driver_.statusBar()->PanelText(), kRunning);
     QVERIFY(!driver_.Paused());
     WAIT_FOR_RUN_END(driver_);
     QCOMPARE(driver_.Shots.size(), size_t{100});
@@ -911,17 +978,31 @@ class RunCommandsTest : public QObject {
     for (QLineEdit* e : {driver_.donorDensityEdit(), driver_.donorLevelEdit(),
                          driver_.acceptorDensityEdit(), driver_.acceptorLevelEdit()})
       QCOMPARE(e->text(), QString());
-    for (TextGrid* grid : {driver_.resultTable(), driver_.donorList(), driver_.acceptorList()})
-      for (int row = 0; row <= 4; ++row)
+    // Every cell below the title rows is empty; the titles stay.
+    const QStringList resultTitles{"温度Ｔ[K]", "n(T)[cm^-3]", "p(T)[cm^-3]", "フェルミ準位EF[eV]",
+                                   "禁制帯幅Eg[eV]"};
+    const QStringList donorTitles{"ドナー", "ドナー密度ND", "ドナー準位ΔED"};
+    const QStringList acceptorTitles{"アクセプタ", "アクセプタ密度NA", "アクセプタ準位ΔEA"};
+    const std::pair<TextGrid*, QStringList> grids[] = {{driver_.resultTable(), resultTitles},
+                                                      {driver_.donorList(), donorTitles},
+                                                      {driver_.acceptorList(), acceptorTitles}};
+    for (const auto& [grid, titles] : grids) {
+      QCOMPARE(RowCells(grid, 0, int(titles.size())), titles);
+      for (int row = 1; row <= 4; ++row)
         for (int col = 0; col <= 4; ++col) QCOMPARE(grid->Cells(col, row), QString());
+    }
     QCOMPARE(driver_.resultTable()->RowCount(), 11);  // counts stay
     for (SeriesChart* chart : driver_.Charts()) QCOMPARE(chart->PointCount(), 0);
     QCOMPARE(driver_.Lists().DonorRows(), 0);
     QCOMPARE(driver_.Lists().AcceptorRows(), 0);
     QCOMPARE(driver_.startTemperatureEdit()->text(), QStringLiteral("10"));
     QCOMPARE(driver_.endTemperatureEdit()->text(), QStringLiteral("100"));
-    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("n形半導体"));
-    QCOMPARE(driver_.percentLabel()->text(), kComplete);
+    // The judgement and the progress as the window starts.
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QString());
+    QCOMPARE(driver_.majorityCarrierEdit()->text(), QString());
+    QCOMPARE(driver_.percentLabel()->text(), QString());
+    QCOMPARE(driver_.progressBar()->value(), 0);
+    QCOMPARE(driver_.statusBar()->PanelText(), kIdle);
     // The next donor lands in row 1.
     driver_.donorSpeciesCombo()->SetItemIndex(0);
     driver_.donorDensityEdit()->setText("2e16");

@@ -235,6 +235,43 @@ class ChartInteractionTest : public QObject {
     QVERIFY(!band->ValueExtent(lower, upper));
   }
 
+  // Each line is named by the list rows of its level, as the lists number
+  // them from 1; a line that rows share names them (two, then "…"). The
+  // plot area gives up room for the widest name.
+  void bandLineNames_data() {
+    QTest::addColumn<QList<double>>("donors");
+    QTest::addColumn<QList<double>>("acceptors");
+    QTest::addColumn<QStringList>("donorNames");
+    QTest::addColumn<QStringList>("acceptorNames");
+    QTest::newRow("one of each") << QList<double>{0.039} << QList<double>{0.045}
+                                 << QStringList{"ED1"} << QStringList{"EA1"};
+    QTest::newRow("several, by depth") << QList<double>{0.054, 0.039, 0.045}
+                                       << QList<double>{0.16, 0.045} << QStringList{"ED2", "ED3", "ED1"}
+                                       << QStringList{"EA2", "EA1"};
+    QTest::newRow("shared levels") << QList<double>{0.039, 0.045, 0.039}
+                                   << QList<double>{0.045, 0.045, 0.16, 0.045}
+                                   << QStringList{"ED1,3", "ED2"} << QStringList{"EA1,2,…", "EA3"};
+    QTest::newRow("none") << QList<double>{} << QList<double>{} << QStringList{} << QStringList{};
+  }
+
+  void bandLineNames() {
+    QFETCH(QList<double>, donors);
+    QFETCH(QList<double>, acceptors);
+    QFETCH(QStringList, donorNames);
+    QFETCH(QStringList, acceptorNames);
+    SeriesChart chart;
+    auto* band = new BandLinesOverlay(&chart);
+    const int baseMargin = chart.axisRect()->minimumMargins().right() - band->NameMargin();
+    band->SetLevels({donors.begin(), donors.end()}, {acceptors.begin(), acceptors.end()});
+    QCOMPARE(QStringList(band->DonorNames().begin(), band->DonorNames().end()), donorNames);
+    QCOMPARE(QStringList(band->AcceptorNames().begin(), band->AcceptorNames().end()), acceptorNames);
+    QFont font = chart.font();
+    font.setPixelSize(10);
+    for (const QString& name : donorNames + acceptorNames)
+      QVERIFY2(QFontMetrics(font).horizontalAdvance(name) < band->NameMargin(), qPrintable(name));
+    QCOMPARE(chart.axisRect()->minimumMargins().right(), baseMargin + band->NameMargin());
+  }
+
   // ---- shaded span
 
   void shadedSpansCoverTheirXTheFullHeightUnderTheSeries() {
