@@ -15,6 +15,7 @@
 #include "core/sweep/ImpurityCheck.h"
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
+#include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
 #include "ui/StatisticsChoice.h"
 #include "widgets/DialogService.h"
@@ -54,13 +55,14 @@ void Warn(QWidget* owner, const QString& text) {
 
 FileCommands::FileCommands(QWidget* window, const TemperatureRangeFields& range,
                            SampleSelection& selection, ImpurityLists& lists,
-                           StatisticsChoice& statistics, RunCommands& runs)
+                           StatisticsChoice& statistics, RunCommands& runs, ResultView& results)
     : window_(window),
       range_(range),
       selection_(selection),
       lists_(lists),
       statistics_(statistics),
-      runs_(runs) {}
+      runs_(runs),
+      results_(results) {}
 
 void FileCommands::SaveInputs() {
   const std::optional<QString> chosen =
@@ -144,6 +146,9 @@ void FileCommands::OpenFile(const QString& path) {
 
   // The running worker reads the lists that are about to be emptied.
   if (runs_.RunInProgress()) runs_.StopRun();
+  // The results shown belong to the old inputs, also when the run of the
+  // new ones is refused.
+  results_.ClearForNewInputs();
 
   // Empty the input side; the entry and range fields keep their texts for now.
   selection_.ClearChoices();

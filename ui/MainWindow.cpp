@@ -511,7 +511,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   language_ = std::make_unique<LanguageChoice>(language);
   runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *statistics_,
                                         *results_, this);
-  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_);
+  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_,
+                                          *results_);
   defaults_ = std::make_unique<DefaultCommands>(entry, *selection_, *lists_, *runs_);
   exports_ = std::make_unique<ExportCommands>(this, *results_);
   help_ = std::make_unique<HelpCommands>(this);

@@ -90,6 +90,11 @@ void ResultView::ClearForRun() {
   notice_.Clear();
 }
 
+void ResultView::ClearForNewInputs() {
+  ClearForRun();
+  w_.majorityCarrierEdit->clear();
+}
+
 void ResultView::BeginRun(const SweepInputs& inputs) {
   run_ = inputs;
   rowCounter_ = 0;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/materials/MaterialTables.h"
+#include "core/npfile/CalculationInputs.h"
 #include "core/text/FixedTexts.h"
 #include "core/text/NumberText.h"
 #include "ui/FieldInput.h"
@@ -49,10 +51,8 @@ void SampleSelection::ApplyMaterial() {
 }
 
 void SampleSelection::ShowSampleDetails() {
-  const SampleParams& s = currentSample_;
-  const double values[] = {s.Eg0, s.Alpha, s.Beta, s.MeRatio, s.MhRatio, s.Mc};
-  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i)
-    w_.detailEdits[i]->setText(Q(FormatGeneral15(values[i])));
+  const std::array<std::string, 6> texts = SampleFieldTexts(currentSample_);
+  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i) w_.detailEdits[i]->setText(Q(texts[i]));
 }
 
 void SampleSelection::ReadSampleDetails() {
