@@ -117,22 +117,26 @@ void SampleSelection::OnSampleChosen() {
   w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
 }
 
+std::optional<std::string_view> SampleSelection::ChosenSpeciesLevel(ImpurityKind kind) const {
+  if (w_.keepTypedLevelsCheck->isChecked()) return std::nullopt;  // linked: the level fields are the user's
+  const int material = SelectedMaterial();
+  return kind == ImpurityKind::Donor ? LookupDonorLevel(material, w_.donorSpeciesCombo->ItemIndex())
+                                     : LookupAcceptorLevel(material, w_.acceptorSpeciesCombo->ItemIndex());
+}
+
 void SampleSelection::OnDonorSpeciesChosen() {
   ApplyModeEnabling();
-  if (w_.keepTypedLevelsCheck->isChecked()) return;  // linked: the level fields are the user's
-  const int kind = SelectedMaterial();
-  if (!LookupMaterial(kind)) return;
+  if (w_.keepTypedLevelsCheck->isChecked()) return;
+  if (!LookupMaterial(SelectedMaterial())) return;
   ApplyMaterial();
-  if (const auto level = LookupDonorLevel(kind, w_.donorSpeciesCombo->ItemIndex()))
-    w_.entry.donorLevelEdit->setText(Q(*level));
+  if (const auto level = ChosenSpeciesLevel(ImpurityKind::Donor)) w_.entry.donorLevelEdit->setText(Q(*level));
   w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
 }
 
 void SampleSelection::OnAcceptorSpeciesChosen() {
-  const int kind = SelectedMaterial();
-  if (!w_.keepTypedLevelsCheck->isChecked() && LookupMaterial(kind)) {
+  if (!w_.keepTypedLevelsCheck->isChecked() && LookupMaterial(SelectedMaterial())) {
     ApplyMaterial();
-    if (const auto level = LookupAcceptorLevel(kind, w_.acceptorSpeciesCombo->ItemIndex()))
+    if (const auto level = ChosenSpeciesLevel(ImpurityKind::Acceptor))
       w_.entry.acceptorLevelEdit->setText(Q(*level));
     w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
     return;
@@ -190,11 +194,15 @@ void SampleSelection::OnDopingModeChosen() {
     w_.acceptorSpeciesLabel->setEnabled(acceptors);
 
     // Visible densities go back to their defaults; the excluded kind's
-    // fields read "0". Level fields shown keep what the choices wrote.
+    // density reads "0". Level fields shown keep what the choices wrote; an
+    // excluded kind's level is still its chosen species' (the list's 追加
+    // works in every mode, and would take a "0" as a level of 0 meV), "0"
+    // only where no species level applies.
     e.donorDensityEdit->setText(Q(donors ? DefaultDonorDensity : ExcludedFieldText));
-    if (!donors) e.donorLevelEdit->setText(Q(ExcludedFieldText));
+    if (!donors) e.donorLevelEdit->setText(Q(ChosenSpeciesLevel(ImpurityKind::Donor).value_or(ExcludedFieldText)));
     e.acceptorDensityEdit->setText(Q(acceptors ? DefaultAcceptorDensity : ExcludedFieldText));
-    if (!acceptors) e.acceptorLevelEdit->setText(Q(ExcludedFieldText));
+    if (!acceptors)
+      e.acceptorLevelEdit->setText(Q(ChosenSpeciesLevel(ImpurityKind::Acceptor).value_or(ExcludedFieldText)));
   }
 
   w_.donorSpeciesLabel->setText(Tr(kDonorLabel));

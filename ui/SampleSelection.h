@@ -10,8 +10,11 @@
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "core/physics/Model.h"
+#include "core/sweep/ImpurityCheck.h"
 #include "ui/ImpurityEntryFields.h"
 #include "widgets/Controls.h"
 
@@ -91,6 +94,10 @@ class SampleSelection {
   void ChooseDefaultSample();
 
  private:
+  // The table level of the chosen species in the chosen material, as the
+  // species choice writes it; none with the link box checked.
+  std::optional<std::string_view> ChosenSpeciesLevel(ImpurityKind kind) const;
+
   SampleSelectionWidgets w_;
   SampleParams currentSample_{};
 };
