@@ -160,6 +160,9 @@ void FileCommands::OpenFile(const QString& path) {
   for (const ImpurityTexts& d : inputs.Donors) lists_.AddRestored(ImpurityKind::Donor, d);
   lists_.ResetRowCount(ImpurityKind::Acceptor);
   for (const ImpurityTexts& a : inputs.Acceptors) lists_.AddRestored(ImpurityKind::Acceptor, a);
+  // The mode follows the lists, so that the window does not say "ドナーのみ"
+  // over a run of the file's acceptors.
+  selection_.ShowDopingModeOfLists(!inputs.Donors.empty(), !inputs.Acceptors.empty());
 
   runs_.SetCurrentRange(inputs.Range);
   const auto rangeTexts = RangeFieldTexts(inputs.Range);

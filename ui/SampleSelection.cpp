@@ -164,40 +164,14 @@ void SampleSelection::OnDopingModeChosen() {
       mode == int(DopingMode::Both)) {
     const bool donors = mode != int(DopingMode::AcceptorsOnly);
     const bool acceptors = mode != int(DopingMode::DonorsOnly);
-    const ImpurityEntryFields& e = w_.entry;
-    for (QWidget* w : std::initializer_list<QWidget*>{w_.donorDensityLabel, w_.donorLevelLabel,
-                                                      w_.donorDensityUnitLabel, w_.donorLevelUnitLabel,
-                                                      e.donorDensityEdit, e.donorLevelEdit})
-      w->setVisible(donors);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             w_.acceptorDensityLabel, w_.acceptorLevelLabel, w_.acceptorDensityUnitLabel,
-             w_.acceptorLevelUnitLabel, e.acceptorDensityEdit, e.acceptorLevelEdit})
-      w->setVisible(acceptors);
-
-    // The donor pair never leaves the top of the box; the acceptor pair
-    // moves up to it when the donors are hidden.
-    const RowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
-    SetTop(w_.acceptorDensityLabel, acceptorTops.DensityLabel);
-    SetTop(w_.acceptorDensityUnitLabel, acceptorTops.DensityLabel);
-    SetTop(w_.acceptorLevelLabel, acceptorTops.LevelLabel);
-    SetTop(w_.acceptorLevelUnitLabel, acceptorTops.LevelLabel);
-    SetTop(e.acceptorDensityEdit, acceptorTops.DensityEdit);
-    SetTop(e.acceptorLevelEdit, acceptorTops.LevelEdit);
-
-    w_.impurityEntryBox->resize(w_.impurityEntryBox->width(),
-                                donors && acceptors ? kEntryHeightTwoPairs : kEntryHeightOnePair);
-    w_.impurityEntryBox->setTitle(Tr(kEntryCaption[mode]));
-
-    w_.donorSpeciesCombo->setEnabled(donors);
-    w_.acceptorSpeciesCombo->setEnabled(acceptors);
-    w_.donorSpeciesLabel->setEnabled(donors);
-    w_.acceptorSpeciesLabel->setEnabled(acceptors);
+    LayOutForMode(static_cast<DopingMode>(mode));
 
     // Visible densities go back to their defaults; the excluded kind's
     // density reads "0". Level fields shown keep what the choices wrote; an
     // excluded kind's level is still its chosen species' (the list's 追加
     // works in every mode, and would take a "0" as a level of 0 meV), "0"
     // only where no species level applies.
+    const ImpurityEntryFields& e = w_.entry;
     e.donorDensityEdit->setText(Q(donors ? DefaultDonorDensity : ExcludedFieldText));
     if (!donors) e.donorLevelEdit->setText(Q(ChosenSpeciesLevel(ImpurityKind::Donor).value_or(ExcludedFieldText)));
     e.acceptorDensityEdit->setText(Q(acceptors ? DefaultAcceptorDensity : ExcludedFieldText));
@@ -205,6 +179,51 @@ void SampleSelection::OnDopingModeChosen() {
       e.acceptorLevelEdit->setText(Q(ChosenSpeciesLevel(ImpurityKind::Acceptor).value_or(ExcludedFieldText)));
   }
 
+  w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
+  w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabelAfterModeChange));
+}
+
+void SampleSelection::LayOutForMode(DopingMode mode) {
+  const bool donors = mode != DopingMode::AcceptorsOnly;
+  const bool acceptors = mode != DopingMode::DonorsOnly;
+  const ImpurityEntryFields& e = w_.entry;
+  for (QWidget* w : std::initializer_list<QWidget*>{w_.donorDensityLabel, w_.donorLevelLabel,
+                                                    w_.donorDensityUnitLabel, w_.donorLevelUnitLabel,
+                                                    e.donorDensityEdit, e.donorLevelEdit})
+    w->setVisible(donors);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           w_.acceptorDensityLabel, w_.acceptorLevelLabel, w_.acceptorDensityUnitLabel,
+           w_.acceptorLevelUnitLabel, e.acceptorDensityEdit, e.acceptorLevelEdit})
+    w->setVisible(acceptors);
+
+  // The donor pair never leaves the top of the box; the acceptor pair
+  // moves up to it when the donors are hidden.
+  const RowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
+  SetTop(w_.acceptorDensityLabel, acceptorTops.DensityLabel);
+  SetTop(w_.acceptorDensityUnitLabel, acceptorTops.DensityLabel);
+  SetTop(w_.acceptorLevelLabel, acceptorTops.LevelLabel);
+  SetTop(w_.acceptorLevelUnitLabel, acceptorTops.LevelLabel);
+  SetTop(e.acceptorDensityEdit, acceptorTops.DensityEdit);
+  SetTop(e.acceptorLevelEdit, acceptorTops.LevelEdit);
+
+  w_.impurityEntryBox->resize(w_.impurityEntryBox->width(),
+                              donors && acceptors ? kEntryHeightTwoPairs : kEntryHeightOnePair);
+  w_.impurityEntryBox->setTitle(Tr(kEntryCaption[static_cast<int>(mode)]));
+
+  w_.donorSpeciesCombo->setEnabled(donors);
+  w_.acceptorSpeciesCombo->setEnabled(acceptors);
+  w_.donorSpeciesLabel->setEnabled(donors);
+  w_.acceptorSpeciesLabel->setEnabled(acceptors);
+}
+
+void SampleSelection::ShowDopingModeOfLists(bool donors, bool acceptors) {
+  // A file with neither list opens in the mode the window starts in, which
+  // takes both kinds, as the usage text asks for before Open.
+  const DopingMode mode = donors == acceptors ? DopingMode::Both
+                          : donors            ? DopingMode::DonorsOnly
+                                              : DopingMode::AcceptorsOnly;
+  w_.dopingModeGroup->SetItemIndex(int(mode));
+  LayOutForMode(mode);
   w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
   w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabelAfterModeChange));
 }

@@ -546,17 +546,60 @@ class FileCommandsTest : public QObject {
     QVERIFY(!d_.abortButton()->isEnabled());
   }
 
-  void dopingModeIsNeitherReadNorChanged() {
-    d_.ChooseDopingMode(DopingMode::DonorsOnly);
-    d_.OpenFile(TestData("worked-example.n_p"));
+  // The doping mode follows the file's lists, whatever mode was chosen
+  // before, with the species lists enabled as that mode enables them; a
+  // file with neither list opens in the mode the window starts in.
+  void dopingModeFollowsTheLists_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("donors");
+    QTest::addColumn<bool>("acceptors");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    const int donorsOnly = int(DopingMode::DonorsOnly), acceptorsOnly = int(DopingMode::AcceptorsOnly),
+              both = int(DopingMode::Both);
+    QTest::newRow("both lists, donors only chosen") << donorsOnly << true << true << both << "ドナー,アクセプタ";
+    QTest::newRow("acceptors, donors only chosen") << donorsOnly << false << true << acceptorsOnly << "アクセプタのみ";
+    QTest::newRow("donors, acceptors only chosen") << acceptorsOnly << true << false << donorsOnly << "ドナーのみ";
+    QTest::newRow("donors, both chosen") << both << true << false << donorsOnly << "ドナーのみ";
+    QTest::newRow("neither list, donors only chosen") << donorsOnly << false << false << both << "ドナー,アクセプタ";
+    QTest::newRow("neither list, nothing chosen") << -1 << false << false << both << "ドナー,アクセプタ";
+  }
+  void dopingModeFollowsTheLists() {
+    QFETCH(int, before);
+    QFETCH(bool, donors);
+    QFETCH(bool, acceptors);
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
+    CalculationInputs record;
+    record.SampleName = "Si";
+    if (donors) record.Donors = {{"Sb", "1e16", "39"}};
+    if (acceptors) record.Acceptors = {{"B", "1e10", "45"}};
+    record.Range = {100, 300, 100};
+    record.Sample = MaterialConstants(Material::Si);
+    const QString file = Path(QStringLiteral("lists.n_p"));
+    QVERIFY(WriteBytes(file, NpBytes(record)));
+    if (before >= 0) d_.ChooseDopingMode(DopingMode(before));
+    d_.OpenFile(file);
     WAIT_FOR_RUN_END(d_);
-    QCOMPARE(d_.dopingModeGroup()->ItemIndex(), int(DopingMode::DonorsOnly));
-    QCOMPARE(RowCells(d_.donorList(), 1), (QStringList{"Sb", "1.0E+16", "39"}));
-    QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+10", "45"}));
-    // Saving again in this mode writes both lists as well.
+    QVERIFY2(d_.Dialogs().Messages.empty(), qPrintable(d_.Messages().join(u'|')));
+    QCOMPARE(d_.dopingModeGroup()->ItemIndex(), mode);
+    QVERIFY(d_.dopingModeGroup()->Button(mode)->isChecked());
+    QCOMPARE(d_.impurityEntryBox()->title(), caption);
+    const bool donorSide = mode != int(DopingMode::AcceptorsOnly);
+    const bool acceptorSide = mode != int(DopingMode::DonorsOnly);
+    QCOMPARE(d_.donorSpeciesCombo()->isEnabled(), donorSide);
+    QCOMPARE(d_.donorSpeciesLabel()->isEnabled(), donorSide);
+    QCOMPARE(d_.donorDensityEdit()->isVisible(), donorSide);
+    QCOMPARE(d_.acceptorSpeciesCombo()->isEnabled(), acceptorSide);
+    QCOMPARE(d_.acceptorSpeciesLabel()->isEnabled(), acceptorSide);
+    QCOMPARE(d_.acceptorLevelEdit()->isVisible(), acceptorSide);
+    QCOMPARE(d_.acceptorLevelEdit()->y(), acceptorSide && !donorSide ? 56 : 120);
+    // The lists as the file holds them, and saved again as they were read.
+    QCOMPARE(d_.Lists().DonorRows(), donors ? 1 : 0);
+    QCOMPARE(d_.Lists().AcceptorRows(), acceptors ? 1 : 0);
     const QString again = Path(QStringLiteral("again.n_p"));
     d_.Save(again);
-    QByteArray expected = FileBytes(TestData("worked-example.n_p"));
+    QByteArray expected = NpBytes(record);
     expected.replace("1e16 ", "1.0E+16 ").replace("1e10 ", "1.0E+10 ");
     QCOMPARE(FileBytes(again), expected);
   }
