@@ -228,6 +228,9 @@ TextGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h)
   grid->SetRowCount(kImpurityListRows);
   grid->SetDefaultColWidth(kListDefaultColWidth);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Both lists alike: their titles stay in view, their cells edit in place.
+  grid->SetFrozenFirstRow(true);
+  grid->SetEditable(true);
   return grid;
 }
 
@@ -320,13 +323,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* addDonorButton = AddButton(impurityListsPage, "addDonorButton", OLVASTI_TR_NOOP("Olvasti", "追加"), 16, 48, 57, 25);
   auto* deleteDonorButton = AddButton(impurityListsPage, "deleteDonorButton", OLVASTI_TR_NOOP("Olvasti", "削除"), 16, 88, 57, 25);
   lists.donorList = AddList(impurityListsPage, "donorList", 80, 8, 320, 120);
-  lists.donorList->SetEditable(true);
   AddLabel(impurityListsPage, "acceptorListLabel", OLVASTI_TR_NOOP("Olvasti", "アクセプタ"), 16, 192);
   auto* addAcceptorButton = AddButton(impurityListsPage, "addAcceptorButton", OLVASTI_TR_NOOP("Olvasti", "追加"), 16, 224, 57, 25);
   auto* deleteAcceptorButton =
       AddButton(impurityListsPage, "deleteAcceptorButton", OLVASTI_TR_NOOP("Olvasti", "削除"), 16, 264, 57, 25);
   lists.acceptorList = AddList(impurityListsPage, "acceptorList", 80, 184, 321, 120);
-  lists.acceptorList->SetEditable(false);
 
   // ---- the doping mode
   SampleSelectionWidgets selection;
