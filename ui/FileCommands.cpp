@@ -16,6 +16,7 @@
 #include "core/sweep/ImpurityCheck.h"
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
+#include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
 #include "ui/StatisticsChoice.h"
 #include "widgets/DialogService.h"
@@ -55,13 +56,14 @@ void Warn(QWidget* owner, const QString& text) {
 
 FileCommands::FileCommands(QWidget* window, const TemperatureRangeFields& range,
                            SampleSelection& selection, ImpurityLists& lists,
-                           StatisticsChoice& statistics, RunCommands& runs)
+                           StatisticsChoice& statistics, RunCommands& runs, ResultView& results)
     : window_(window),
       range_(range),
       selection_(selection),
       lists_(lists),
       statistics_(statistics),
-      runs_(runs) {}
+      runs_(runs),
+      results_(results) {}
 
 void FileCommands::SaveInputs() {
   const std::optional<QString> chosen =
@@ -147,6 +149,9 @@ void FileCommands::OpenFile(const QString& path) {
 
   // The running worker reads the lists that are about to be emptied.
   if (runs_.RunInProgress()) runs_.StopRun();
+  // The results shown belong to the old inputs, also when the run of the
+  // new ones is refused.
+  results_.ClearForNewInputs();
 
   // Empty the input side; the entry and range fields keep their texts for now.
   selection_.ClearChoices();
@@ -158,6 +163,9 @@ void FileCommands::OpenFile(const QString& path) {
   for (const ImpurityTexts& d : inputs.Donors) lists_.AddRestored(ImpurityKind::Donor, d);
   lists_.ResetRowCount(ImpurityKind::Acceptor);
   for (const ImpurityTexts& a : inputs.Acceptors) lists_.AddRestored(ImpurityKind::Acceptor, a);
+  // The mode follows the lists, so that the window does not say "ドナーのみ"
+  // over a run of the file's acceptors.
+  selection_.ShowDopingModeOfLists(!inputs.Donors.empty(), !inputs.Acceptors.empty());
 
   runs_.SetCurrentRange(inputs.Range);
   const auto rangeTexts = RangeFieldTexts(inputs.Range);

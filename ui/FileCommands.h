@@ -13,20 +13,23 @@
 namespace olvasti {
 
 class ImpurityLists;
+class ResultView;
 class SampleSelection;
 class StatisticsChoice;
 
 class FileCommands {
  public:
   FileCommands(QWidget* window, const TemperatureRangeFields& range, SampleSelection& selection,
-               ImpurityLists& lists, StatisticsChoice& statistics, RunCommands& runs);
+               ImpurityLists& lists, StatisticsChoice& statistics, RunCommands& runs,
+               ResultView& results);
 
   void SaveInputs();
   // Asks for a file, then opens it.
   void OpenInputs();
   // Opens the file at `path` as if chosen in the dialog: its inputs replace
-  // the window's and a run starts; a file that cannot be taken is refused
-  // with a message and changes nothing.
+  // the window's, the results of the old ones are emptied, and a run
+  // starts; a file that cannot be taken is refused with a message and
+  // changes nothing.
   void OpenFile(const QString& path);
   void AskToExit();
 
@@ -46,6 +49,7 @@ class FileCommands {
   ImpurityLists& lists_;
   StatisticsChoice& statistics_;
   RunCommands& runs_;
+  ResultView& results_;
   QString lastSavePath_;
   QString lastOpenPath_;
 };

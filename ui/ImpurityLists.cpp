@@ -100,8 +100,8 @@ void ImpurityLists::SetUpEmptyLists() {
 
 void ImpurityLists::AddDonor() { AddRow(ImpurityKind::Donor); }
 void ImpurityLists::AddAcceptor() { AddRow(ImpurityKind::Acceptor); }
-void ImpurityLists::DeleteDonor() { DeleteRow(ImpurityKind::Donor); }
-void ImpurityLists::DeleteAcceptor() { DeleteRow(ImpurityKind::Acceptor); }
+void ImpurityLists::DeleteDonor() { DeleteChosenRows(ImpurityKind::Donor); }
+void ImpurityLists::DeleteAcceptor() { DeleteChosenRows(ImpurityKind::Acceptor); }
 
 // Appends the entry as row Rows + 1.
 void ImpurityLists::AddRow(ImpurityKind kind) {
@@ -125,7 +125,7 @@ void ImpurityLists::AddRow(ImpurityKind kind) {
     const bool empty = level.isEmpty() || density.isEmpty();
     if (empty || negative) {
       Dialogs().ShowMessage(empty ? Tr(kEmptyFieldMessage) : Tr(*negative));
-      DeleteRow(kind);
+      DeleteRow(kind, r);
     } else {
       list.Grid->ScrollToRow(r);  // a row beyond the visible ones comes into view
     }
@@ -134,10 +134,26 @@ void ImpurityLists::AddRow(ImpurityKind kind) {
   list.Level->clear();
 }
 
-void ImpurityLists::DeleteRow(ImpurityKind kind) {
+void ImpurityLists::DeleteChosenRows(ImpurityKind kind) {
+  const List list = ListOf(kind);
+  std::vector<int> chosen;
+  for (int row : list.Grid->SelectedRows())
+    if (row >= 1 && row <= list.Rows) chosen.push_back(row);
+  // The rows that move up must not take the selection's place.
+  list.Grid->clearSelection();
+  if (chosen.empty()) chosen.push_back(list.Rows);
+  // From the bottom up: the rows still to go keep their numbers.
+  for (auto row = chosen.rbegin(); row != chosen.rend(); ++row) DeleteRow(kind, *row);
+}
+
+void ImpurityLists::DeleteRow(ImpurityKind kind, int row) {
   const List list = ListOf(kind);
   int& rows = list.Rows;
   TextGrid* grid = list.Grid;
+  // The rows after it move up one; the last one is emptied (on an empty
+  // list, row 0, whose titles are written again below).
+  for (int r = row; r < rows; ++r)
+    for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, r, grid->Cells(c, r + 1));
   --rows;
   for (int c = 0; c < kImpurityListColumns; ++c) grid->SetCells(c, rows + 1, QString());
   emit RowDeleted();

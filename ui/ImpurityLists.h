@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The donor and acceptor lists: adding the entry fields as a row, deleting
-// the last row, emptying them, and reading them for a run, for the judgement
+// the selected or the last row, emptying them, and reading them for a run, for the judgement
 // and for Save. Each list counts its rows; row 0 holds the titles.
 
 #include <QObject>
@@ -40,7 +40,9 @@ class ImpurityLists : public QObject {
   // a message, and so is a negative one.
   void AddDonor();
   void AddAcceptor();
-  // Takes the last row away; the list shows its last rows.
+  // Takes the selected rows away, or the last row when none of the list's
+  // rows is selected; the rows after them move up, and the list shows its
+  // last rows.
   void DeleteDonor();
   void DeleteAcceptor();
 
@@ -98,7 +100,9 @@ class ImpurityLists : public QObject {
   List ListOf(ImpurityKind kind);
   const TextGrid* GridOf(ImpurityKind kind) const;
   void AddRow(ImpurityKind kind);
-  void DeleteRow(ImpurityKind kind);
+  void DeleteChosenRows(ImpurityKind kind);
+  // Row `row` of 1 to the count (the count itself on an empty list).
+  void DeleteRow(ImpurityKind kind, int row);
   // A text typed into a cell in place: a negative density or level is
   // refused with a message, and the cell keeps its text.
   bool AcceptTypedCell(ImpurityKind kind, int col, int row, const QString& text) const;

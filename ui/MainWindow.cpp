@@ -281,6 +281,9 @@ TextGrid* AddList(QWidget* parent, const char* name, int x, int y, int w, int h)
   grid->SetRowCount(kImpurityListRows);
   grid->SetDefaultColWidth(kListDefaultColWidth);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Both lists alike: their titles stay in view, their cells edit in place.
+  grid->SetFrozenFirstRow(true);
+  grid->SetEditable(true);
   return grid;
 }
 
@@ -467,13 +470,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* addDonorButton = AddButton(impurityListsPage, "addDonorButton", OLVASTI_TR_NOOP("Olvasti", "追加"), 16, 48, 57, 25);
   auto* deleteDonorButton = AddButton(impurityListsPage, "deleteDonorButton", OLVASTI_TR_NOOP("Olvasti", "削除"), 16, 88, 57, 25);
   lists.donorList = AddList(impurityListsPage, "donorList", 80, 8, 320, 120);
-  lists.donorList->SetEditable(true);
   AddLabel(impurityListsPage, "acceptorListLabel", OLVASTI_TR_NOOP("Olvasti", "アクセプタ"), 16, 192);
   auto* addAcceptorButton = AddButton(impurityListsPage, "addAcceptorButton", OLVASTI_TR_NOOP("Olvasti", "追加"), 16, 224, 57, 25);
   auto* deleteAcceptorButton =
       AddButton(impurityListsPage, "deleteAcceptorButton", OLVASTI_TR_NOOP("Olvasti", "削除"), 16, 264, 57, 25);
   lists.acceptorList = AddList(impurityListsPage, "acceptorList", 80, 184, 321, 120);
-  lists.acceptorList->SetEditable(false);
 
   // ---- the doping mode
   SampleSelectionWidgets selection;
@@ -684,7 +685,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   language_ = std::make_unique<LanguageChoice>(language);
   runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *statistics_,
                                         *results_, this);
-  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_);
+  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_,
+                                          *results_);
   defaults_ = std::make_unique<DefaultCommands>(entry, *selection_, *lists_, *runs_);
   exports_ = std::make_unique<ExportCommands>(this, *results_);
   help_ = std::make_unique<HelpCommands>(this);

@@ -98,6 +98,11 @@ void ResultView::ClearProgress() {
   w_.progressBar->setValue(0);
 }
 
+void ResultView::ClearForNewInputs() {
+  ClearForRun();
+  w_.majorityCarrierEdit->clear();
+}
+
 void ResultView::BeginRun(const SweepInputs& inputs) {
   run_ = inputs;
   rowCounter_ = 0;

@@ -74,6 +74,10 @@ class ResultView : public SweepView {
   // Before a run: the table's columns, the conduction type, the charts and
   // the progress display emptied.
   void ClearForRun();
+  // Inputs replaced (Open): every result of the old ones goes, whether or
+  // not a run follows: the charts with their kept points and activation
+  // readouts, the table, both judgement fields and the statistics notice.
+  void ClearForNewInputs();
   // The run's inputs, for the judgement and the band picture.
   void BeginRun(const SweepInputs& inputs);
 

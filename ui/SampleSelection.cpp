@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/materials/MaterialTables.h"
+#include "core/npfile/CalculationInputs.h"
 #include "core/text/FixedTexts.h"
 #include "core/text/NumberText.h"
 #include "ui/FieldInput.h"
@@ -49,10 +51,8 @@ void SampleSelection::ApplyMaterial() {
 }
 
 void SampleSelection::ShowSampleDetails() {
-  const SampleParams& s = currentSample_;
-  const double values[] = {s.Eg0, s.Alpha, s.Beta, s.MeRatio, s.MhRatio, s.Mc};
-  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i)
-    w_.detailEdits[i]->setText(Q(FormatGeneral15(values[i])));
+  const std::array<std::string, 6> texts = SampleFieldTexts(currentSample_);
+  for (std::size_t i = 0; i < w_.detailEdits.size(); ++i) w_.detailEdits[i]->setText(Q(texts[i]));
 }
 
 void SampleSelection::ReadSampleDetails() {
@@ -117,22 +117,26 @@ void SampleSelection::OnSampleChosen() {
   w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
 }
 
+std::optional<std::string_view> SampleSelection::ChosenSpeciesLevel(ImpurityKind kind) const {
+  if (w_.keepTypedLevelsCheck->isChecked()) return std::nullopt;  // linked: the level fields are the user's
+  const int material = SelectedMaterial();
+  return kind == ImpurityKind::Donor ? LookupDonorLevel(material, w_.donorSpeciesCombo->ItemIndex())
+                                     : LookupAcceptorLevel(material, w_.acceptorSpeciesCombo->ItemIndex());
+}
+
 void SampleSelection::OnDonorSpeciesChosen() {
   ApplyModeEnabling();
-  if (w_.keepTypedLevelsCheck->isChecked()) return;  // linked: the level fields are the user's
-  const int kind = SelectedMaterial();
-  if (!LookupMaterial(kind)) return;
+  if (w_.keepTypedLevelsCheck->isChecked()) return;
+  if (!LookupMaterial(SelectedMaterial())) return;
   ApplyMaterial();
-  if (const auto level = LookupDonorLevel(kind, w_.donorSpeciesCombo->ItemIndex()))
-    w_.entry.donorLevelEdit->setText(Q(*level));
+  if (const auto level = ChosenSpeciesLevel(ImpurityKind::Donor)) w_.entry.donorLevelEdit->setText(Q(*level));
   w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
 }
 
 void SampleSelection::OnAcceptorSpeciesChosen() {
-  const int kind = SelectedMaterial();
-  if (!w_.keepTypedLevelsCheck->isChecked() && LookupMaterial(kind)) {
+  if (!w_.keepTypedLevelsCheck->isChecked() && LookupMaterial(SelectedMaterial())) {
     ApplyMaterial();
-    if (const auto level = LookupAcceptorLevel(kind, w_.acceptorSpeciesCombo->ItemIndex()))
+    if (const auto level = ChosenSpeciesLevel(ImpurityKind::Acceptor))
       w_.entry.acceptorLevelEdit->setText(Q(*level));
     w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabel));
     return;
@@ -160,43 +164,66 @@ void SampleSelection::OnDopingModeChosen() {
       mode == int(DopingMode::Both)) {
     const bool donors = mode != int(DopingMode::AcceptorsOnly);
     const bool acceptors = mode != int(DopingMode::DonorsOnly);
-    const ImpurityEntryFields& e = w_.entry;
-    for (QWidget* w : std::initializer_list<QWidget*>{w_.donorDensityLabel, w_.donorLevelLabel,
-                                                      w_.donorDensityUnitLabel, w_.donorLevelUnitLabel,
-                                                      e.donorDensityEdit, e.donorLevelEdit})
-      w->setVisible(donors);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             w_.acceptorDensityLabel, w_.acceptorLevelLabel, w_.acceptorDensityUnitLabel,
-             w_.acceptorLevelUnitLabel, e.acceptorDensityEdit, e.acceptorLevelEdit})
-      w->setVisible(acceptors);
-
-    // The donor pair never leaves the top of the box; the acceptor pair
-    // moves up to it when the donors are hidden.
-    const RowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
-    SetTop(w_.acceptorDensityLabel, acceptorTops.DensityLabel);
-    SetTop(w_.acceptorDensityUnitLabel, acceptorTops.DensityLabel);
-    SetTop(w_.acceptorLevelLabel, acceptorTops.LevelLabel);
-    SetTop(w_.acceptorLevelUnitLabel, acceptorTops.LevelLabel);
-    SetTop(e.acceptorDensityEdit, acceptorTops.DensityEdit);
-    SetTop(e.acceptorLevelEdit, acceptorTops.LevelEdit);
-
-    w_.impurityEntryBox->resize(w_.impurityEntryBox->width(),
-                                donors && acceptors ? kEntryHeightTwoPairs : kEntryHeightOnePair);
-    w_.impurityEntryBox->setTitle(Tr(kEntryCaption[mode]));
-
-    w_.donorSpeciesCombo->setEnabled(donors);
-    w_.acceptorSpeciesCombo->setEnabled(acceptors);
-    w_.donorSpeciesLabel->setEnabled(donors);
-    w_.acceptorSpeciesLabel->setEnabled(acceptors);
+    LayOutForMode(static_cast<DopingMode>(mode));
 
     // Visible densities go back to their defaults; the excluded kind's
-    // fields read "0". Level fields shown keep what the choices wrote.
+    // density reads "0". Level fields shown keep what the choices wrote; an
+    // excluded kind's level is still its chosen species' (the list's 追加
+    // works in every mode, and would take a "0" as a level of 0 meV), "0"
+    // only where no species level applies.
+    const ImpurityEntryFields& e = w_.entry;
     e.donorDensityEdit->setText(Q(donors ? DefaultDonorDensity : ExcludedFieldText));
-    if (!donors) e.donorLevelEdit->setText(Q(ExcludedFieldText));
+    if (!donors) e.donorLevelEdit->setText(Q(ChosenSpeciesLevel(ImpurityKind::Donor).value_or(ExcludedFieldText)));
     e.acceptorDensityEdit->setText(Q(acceptors ? DefaultAcceptorDensity : ExcludedFieldText));
-    if (!acceptors) e.acceptorLevelEdit->setText(Q(ExcludedFieldText));
+    if (!acceptors)
+      e.acceptorLevelEdit->setText(Q(ChosenSpeciesLevel(ImpurityKind::Acceptor).value_or(ExcludedFieldText)));
   }
 
+  w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
+  w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabelAfterModeChange));
+}
+
+void SampleSelection::LayOutForMode(DopingMode mode) {
+  const bool donors = mode != DopingMode::AcceptorsOnly;
+  const bool acceptors = mode != DopingMode::DonorsOnly;
+  const ImpurityEntryFields& e = w_.entry;
+  for (QWidget* w : std::initializer_list<QWidget*>{w_.donorDensityLabel, w_.donorLevelLabel,
+                                                    w_.donorDensityUnitLabel, w_.donorLevelUnitLabel,
+                                                    e.donorDensityEdit, e.donorLevelEdit})
+    w->setVisible(donors);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           w_.acceptorDensityLabel, w_.acceptorLevelLabel, w_.acceptorDensityUnitLabel,
+           w_.acceptorLevelUnitLabel, e.acceptorDensityEdit, e.acceptorLevelEdit})
+    w->setVisible(acceptors);
+
+  // The donor pair never leaves the top of the box; the acceptor pair
+  // moves up to it when the donors are hidden.
+  const RowTops& acceptorTops = donors ? kSecondPair : kFirstPair;
+  SetTop(w_.acceptorDensityLabel, acceptorTops.DensityLabel);
+  SetTop(w_.acceptorDensityUnitLabel, acceptorTops.DensityLabel);
+  SetTop(w_.acceptorLevelLabel, acceptorTops.LevelLabel);
+  SetTop(w_.acceptorLevelUnitLabel, acceptorTops.LevelLabel);
+  SetTop(e.acceptorDensityEdit, acceptorTops.DensityEdit);
+  SetTop(e.acceptorLevelEdit, acceptorTops.LevelEdit);
+
+  w_.impurityEntryBox->resize(w_.impurityEntryBox->width(),
+                              donors && acceptors ? kEntryHeightTwoPairs : kEntryHeightOnePair);
+  w_.impurityEntryBox->setTitle(Tr(kEntryCaption[static_cast<int>(mode)]));
+
+  w_.donorSpeciesCombo->setEnabled(donors);
+  w_.acceptorSpeciesCombo->setEnabled(acceptors);
+  w_.donorSpeciesLabel->setEnabled(donors);
+  w_.acceptorSpeciesLabel->setEnabled(acceptors);
+}
+
+void SampleSelection::ShowDopingModeOfLists(bool donors, bool acceptors) {
+  // A file with neither list opens in the mode the window starts in, which
+  // takes both kinds, as the usage text asks for before Open.
+  const DopingMode mode = donors == acceptors ? DopingMode::Both
+                          : donors            ? DopingMode::DonorsOnly
+                                              : DopingMode::AcceptorsOnly;
+  w_.dopingModeGroup->SetItemIndex(int(mode));
+  LayOutForMode(mode);
   w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
   w_.acceptorSpeciesLabel->setText(Tr(kAcceptorLabelAfterModeChange));
 }

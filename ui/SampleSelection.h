@@ -10,8 +10,12 @@
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
+#include "core/materials/MaterialTables.h"
 #include "core/physics/Model.h"
+#include "core/sweep/ImpurityCheck.h"
 #include "ui/ImpurityEntryFields.h"
 #include "widgets/Controls.h"
 
@@ -89,8 +93,19 @@ class SampleSelection {
   // Silicon with the first donor and acceptor species, chosen as the user
   // would choose them.
   void ChooseDefaultSample();
+  // Open: the doping mode of the lists restored (donors only, acceptors
+  // only, or both, also for no list at all), laid out, enabled and labelled
+  // as choosing it does; the entry fields keep their texts.
+  void ShowDopingModeOfLists(bool donors, bool acceptors);
 
  private:
+  // The entry box's rows shown and placed, its caption, and the species
+  // lists and labels enabled, for the mode.
+  void LayOutForMode(DopingMode mode);
+  // The table level of the chosen species in the chosen material, as the
+  // species choice writes it; none with the link box checked.
+  std::optional<std::string_view> ChosenSpeciesLevel(ImpurityKind kind) const;
+
   SampleSelectionWidgets w_;
   SampleParams currentSample_{};
 };

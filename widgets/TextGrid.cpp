@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -139,10 +141,29 @@ void TextGridModel::ClearRowAndColumn(int i) {
   if (i < cols_ && shownRows_ > 0) emit dataChanged(index(0, i), index(shownRows_ - 1, i), roles);
 }
 
+// ---- FrozenRowHeader
+
+// The horizontal header of a grid: hidden, it only keeps the column widths;
+// shown, it is the frozen row 0, which the grid paints as its cells.
+class FrozenRowHeader : public QHeaderView {
+ public:
+  explicit FrozenRowHeader(TextGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(viewport());
+    grid_->PaintFrozenRow(painter, viewport()->rect());
+  }
+
+ private:
+  TextGrid* grid_;
+};
+
 // ---- TextGrid
 
 TextGrid::TextGrid(QWidget* parent)
     : QTableView(parent), model_(new TextGridModel(this)) {
+  setHorizontalHeader(new FrozenRowHeader(this));
   setModel(model_);
   // No fixed rows or columns: row 0 and column 0 are ordinary cells.
   horizontalHeader()->hide();
@@ -160,6 +181,14 @@ TextGrid::TextGrid(QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A frozen row 0 stays out of the scrolling rows, also when it comes back,
+  // and the header shows its texts as they change.
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first) {
+    if (frozenFirstRow_ && first == 0) setRowHidden(0, true);
+  });
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
+    if (frozenFirstRow_ && topLeft.row() == 0) horizontalHeader()->viewport()->update();
+  });
 }
 
 void TextGrid::SetColCount(int cols) {
@@ -183,6 +212,62 @@ void TextGrid::SetEditable(bool editable) {
 }
 
 void TextGrid::ClearRowAndColumn(int i) { model_->ClearRowAndColumn(i); }
+
+void TextGrid::SetFrozenFirstRow(bool frozen) {
+  if (frozen == frozenFirstRow_) return;
+  frozenFirstRow_ = frozen;
+  QHeaderView* header = horizontalHeader();
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  // The height of a row, so that the rows under it stand where they did.
+  header->setFixedHeight(verticalHeader()->defaultSectionSize());
+  header->setVisible(frozen);
+  setRowHidden(0, frozen);
+}
+
+// As QTableView paints a row: the viewport's background, each cell by the
+// item delegate in its rectangle less the grid line, then the grid lines at
+// the right and bottom of the cells.
+void TextGrid::PaintFrozenRow(QPainter& painter, const QRect& area) const {
+  painter.fillRect(area, viewport()->palette().brush(viewport()->backgroundRole()));
+  const QHeaderView* header = horizontalHeader();
+  const int gridSize = showGrid() ? 1 : 0;
+  const int rowh = area.height() - gridSize;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int right = -1;
+  for (int col = 0; col < model_->ColCount(); ++col) {
+    if (header->isSectionHidden(col)) continue;
+    const int x = header->sectionViewportPosition(col);
+    const int colw = header->sectionSize(col) - gridSize;
+    right = std::max(right, x + colw);
+    const QModelIndex cell = model_->index(0, col);
+    if (!cell.isValid()) continue;
+    QStyleOptionViewItem cellOption = option;
+    cellOption.rect = QRect(x, 0, colw, rowh);
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cellOption, &painter, this);
+    itemDelegateForIndex(cell)->paint(&painter, cellOption, cell);
+  }
+  if (!showGrid() || right < 0) return;
+  const QColor color =
+      QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  painter.setPen(QPen(color, 1, gridStyle()));
+  painter.drawLine(0, rowh, right, rowh);
+  for (int col = 0; col < model_->ColCount(); ++col) {
+    if (header->isSectionHidden(col)) continue;
+    const int x = header->sectionViewportPosition(col) + header->sectionSize(col) - gridSize;
+    painter.drawLine(x, 0, x, rowh);
+  }
+}
+
+std::vector<int> TextGrid::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : selectionModel()->selection())
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
 
 void TextGrid::ScrollToRow(int row, bool atBottom) {
   model_->FlushRows();

@@ -6,7 +6,9 @@
 // on screen, new rows reach the view at most once per screen frame, so that a
 // long run of appends does not lay out and repaint the table for every row.
 // Ctrl+C copies the selected cells as tab-separated lines. A block of rows
-// may come from a row source instead of stored texts.
+// may come from a row source instead of stored texts. Row 0 may be frozen:
+// it then stays at the top, drawn as a row of cells, while the rows under
+// it scroll.
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -97,6 +99,13 @@ class TextGrid : public QTableView {
   bool Editable() const { return model_->Editable(); }
   void ClearRowAndColumn(int i);    // every cell of row i and of column i becomes empty
   void SetEditCheck(TextGridModel::EditCheck check) { model_->SetEditCheck(std::move(check)); }
+  // Row 0 kept in view above the scrolling rows, looking as it does
+  // unfrozen at the top; it can no longer be clicked, selected or edited in
+  // place, but is addressed, written and copied (Ctrl+A) as before.
+  void SetFrozenFirstRow(bool frozen);
+  bool FrozenFirstRow() const { return frozenFirstRow_; }
+  // The rows with a selected cell, ascending.
+  std::vector<int> SelectedRows() const;
 
   TextGridModel* Model() const { return model_; }
 
@@ -116,7 +125,12 @@ class TextGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  friend class FrozenRowHeader;
+  // Row 0 as the view draws a row of cells, into `area` (the header's).
+  void PaintFrozenRow(QPainter& painter, const QRect& area) const;
+
   TextGridModel* model_;
+  bool frozenFirstRow_ = false;
 };
 
 }  // namespace olvasti

@@ -7,26 +7,17 @@ namespace olvasti {
 
 namespace {
 constexpr int kDensityDigits = 2;
-constexpr int kMaxDensityDigits = 17;  // enough for every double
 }  // namespace
 
-std::string DensityText(double density) {
-  std::string text;
-  for (int digits = kDensityDigits; digits <= kMaxDensityDigits; ++digits) {
-    text = FormatExponent(density, digits);
-    double back = 0;
-    if (TryStrToFloat(text, back) && back == density) return text;
-  }
-  return text;
-}
+std::string DensityText(double density) { return FormatReadingBack(density, FormatExponent, kDensityDigits); }
 
 std::array<std::string, 3> RangeFieldTexts(const SweepRange& r) {
-  return {FormatGeneral15(r.Start), FormatGeneral15(r.End), FormatGeneral15(r.Step)};
+  return {FieldText(r.Start), FieldText(r.End), FieldText(r.Step)};
 }
 
 std::array<std::string, 6> SampleFieldTexts(const SampleParams& s) {
-  return {FormatGeneral15(s.Eg0),     FormatGeneral15(s.Alpha),   FormatGeneral15(s.Beta),
-          FormatGeneral15(s.MeRatio), FormatGeneral15(s.MhRatio), FormatGeneral15(s.Mc)};
+  return {FieldText(s.Eg0),     FieldText(s.Alpha),   FieldText(s.Beta),
+          FieldText(s.MeRatio), FieldText(s.MhRatio), FieldText(s.Mc)};
 }
 
 }  // namespace olvasti

@@ -36,8 +36,8 @@ struct CalculationInputs {
 std::string DensityText(double density);
 
 // The texts Open writes into the range fields (start, end, step) and the
-// sample detail fields (Eg0, alpha, beta, me*/m0, mh*/m0, Mc): the general
-// form with 15 digits. A run reads these texts back, not the numbers.
+// sample detail fields (Eg0, alpha, beta, me*/m0, mh*/m0, Mc): FieldText,
+// which reads back as the number. A run reads these texts back, not the numbers.
 std::array<std::string, 3> RangeFieldTexts(const SweepRange& range);
 std::array<std::string, 6> SampleFieldTexts(const SampleParams& sample);
 

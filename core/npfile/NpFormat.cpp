@@ -478,7 +478,7 @@ Message NpReadError::UserMessage(std::string_view fileName) const {
 
 namespace {
 ImpurityTexts OpenedImpurityTexts(const NpImpurity& impurity) {
-  return {impurity.Name, DensityText(impurity.Density), FormatGeneral15(impurity.Level)};
+  return {impurity.Name, DensityText(impurity.Density), FieldText(impurity.Level)};
 }
 }  // namespace
 

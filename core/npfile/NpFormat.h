@@ -144,7 +144,7 @@ struct NpReadError {
 std::variant<NpFile, NpReadError> ReadNpFile(std::string_view bytes);
 
 // What opening a file restores: the list rows as Open writes them into the
-// lists (DensityText, FormatGeneral15), the range, sample and statistics as read.
+// lists (DensityText, FieldText), the range, sample and statistics as read.
 CalculationInputs OpenedInputs(const NpFile& file);
 
 }  // namespace olvasti

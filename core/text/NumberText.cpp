@@ -212,6 +212,17 @@ std::string FormatExponent(double value, int digits) {
   return out;
 }
 
+std::string FormatReadingBack(double value, std::string (*format)(double, int), int digits) {
+  constexpr int kMostDigits = 17;  // enough for every double
+  std::string text = format(value, digits);
+  for (int more = digits + 1; more <= kMostDigits; ++more) {
+    double back = 0;
+    if (TryStrToFloat(text, back) && back == value) break;
+    text = format(value, more);
+  }
+  return text;
+}
+
 std::string FormatG6(double value) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);

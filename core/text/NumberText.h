@@ -64,6 +64,16 @@ inline std::string FormatExponent8(double value) { return FormatExponent(value, 
 // The two-digit exponent form of restored densities: 1.25e16 -> "1.3E+16".
 inline std::string FormatExponent2(double value) { return FormatExponent(value, 2); }
 
+// `value` as `format` writes it with `digits` significant digits where that
+// reads back as the same double, else with the fewest more digits (up to 17)
+// that do.
+std::string FormatReadingBack(double value, std::string (*format)(double, int), int digits);
+// A number written into an input field or a list cell (from a file, a table
+// or the working constants): FormatGeneral15, with more digits only where 15
+// do not read back. 1.7976931348623157e308 stays so: its 15 digits,
+// 1.79769313486232E308, lie beyond the double range.
+inline std::string FieldText(double value) { return FormatReadingBack(value, FormatGeneral, 15); }
+
 // printf("%g") style, six significant digits: 1.23457e+06, 1e-05, 0.0001.
 std::string FormatG6(double value);
 // Shortest text that reads back to the same double.

@@ -111,6 +111,34 @@ class StartUpTest : public QObject {
     QCOMPARE(d_.Files().LastOpenPath(), file);
   }
 
+  // Started with a file, the window ends where the menu's Open leaves a
+  // fresh window: in the doping mode of the file's lists, with the species
+  // lists enabled as that mode enables them (they stayed disabled).
+  void namedFileSetsTheDopingModeAsOpenDoes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("donors and acceptors") << TestData("worked-example.n_p") << int(DopingMode::Both);
+    QTest::newRow("donors only") << TestData("germanium-arsenic.n_p") << int(DopingMode::DonorsOnly);
+  }
+  void namedFileSetsTheDopingModeAsOpenDoes() {
+    QFETCH(QString, file);
+    QFETCH(int, mode);
+    d_.Open(StartedWindow({QStringLiteral("olvasti"), file}));
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(d_.Dialogs().Messages.empty());
+    QCOMPARE(d_.dopingModeGroup()->ItemIndex(), mode);
+    QCOMPARE(d_.donorSpeciesCombo()->isEnabled(), mode != int(DopingMode::AcceptorsOnly));
+    QCOMPARE(d_.acceptorSpeciesCombo()->isEnabled(), mode != int(DopingMode::DonorsOnly));
+    QCOMPARE(d_.acceptorDensityEdit()->isVisible(), mode != int(DopingMode::DonorsOnly));
+    const QStringList started = Snapshot(d_);
+    d_.Close();
+
+    d_.Open();
+    d_.OpenFile(file);
+    WAIT_FOR_RUN_END(d_);
+    QCOMPARE(Snapshot(d_), started);
+  }
+
   void refusedFileLeavesTheStartUpWindow_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");

@@ -282,6 +282,15 @@ TEST(SweepCommand, LfLineEndsGiveTheSameOutput) {
 }
 
 // Failures: message on stderr, nothing on stdout, the exit code.
+// The largest double as a level is a number: it reopens as itself (15
+// digits, 1.79769313486232E308, would lie beyond the double range) and runs.
+TEST(SweepCommand, LargestLevelRunsAsRead) {
+  const Outcome o = RunCommand({Data("level-beyond-range.n_p")});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(Lines(o.out).size(), 101u);
+}
+
 struct FailureCase {
   const char* name;
   std::vector<std::string> args;
@@ -333,10 +342,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Data("misspelt-marker.n_p") +
                         " の 7 行目にはアクセプタの見出し（----------アクセプタ-----------）が必要ですが、"
                         "'----------アクセブタ-----------' がありました。\n"},
-        // The level reopens as 1.79769313486232E308, beyond the double range:
-        // a number, but out of range.
-        FailureCase{"LevelBeyondRange", {Data("level-beyond-range.n_p")}, 1,
-                    "'1.79769313486232E308' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。\n"},
         // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
         FailureCase{"NegativeDensity", {Data("negative-density.n_p")}, 1,
                     "ドナーの 1 行目の密度が負なので、0 以上にしてください。\n"},

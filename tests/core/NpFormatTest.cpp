@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cfloat>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -839,6 +840,32 @@ TEST(CalculationInputs, FieldTextsOfTheWorkedExample) {
   EXPECT_EQ(t.Acceptors.at(0).Density, "1.0E+10");
   EXPECT_EQ(RangeFieldTexts(t.Range), (std::array<std::string, 3>{"10", "1000", "10"}));
   EXPECT_EQ(SampleFieldTexts(t.Sample), (std::array<std::string, 6>{"1.17", "4.73", "636", "0.33", "0.55", "6"}));
+}
+
+// Every number Open writes into a field or a cell reads back as the file's
+// number, also where 15 digits would not.
+TEST(CalculationInputs, FieldTextsReadBackAsTheFilesNumbers) {
+  constexpr double kThird = 1.0 / 3;
+  NpFile f = ReadOk(WorkedBytes());
+  f.Donors.push_back({"P", DBL_MAX, DBL_MAX});
+  f.Acceptors.push_back({"Al", kThird, 0.1 + 0.2});
+  f.Range = {kThird, DBL_MAX, 0.1 + 0.2};
+  f.Sample = {DBL_MAX, kThird, 0.1 + 0.2, 1.0000000000000002, 636, 6};
+  const CalculationInputs t = OpenedInputs(f);
+  EXPECT_EQ(t.Donors.at(1).Level, "1.7976931348623157E308");
+  EXPECT_EQ(t.Donors.at(0).Level, "39");  // the usual form where it reads back
+  EXPECT_EQ(StrToFloat(t.Donors.at(1).Density), DBL_MAX);
+  EXPECT_EQ(StrToFloat(t.Acceptors.at(1).Density), kThird);
+  EXPECT_EQ(StrToFloat(t.Acceptors.at(1).Level), 0.1 + 0.2);
+  const auto range = RangeFieldTexts(t.Range);
+  EXPECT_EQ(range[1], "1.7976931348623157E308");
+  const double rangeValues[] = {f.Range.Start, f.Range.End, f.Range.Step};
+  for (std::size_t i = 0; i < range.size(); ++i) EXPECT_EQ(StrToFloat(range[i]), rangeValues[i]) << range[i];
+  const auto sample = SampleFieldTexts(t.Sample);
+  const double sampleValues[] = {f.Sample.Eg0,     f.Sample.Alpha,   f.Sample.Beta,
+                                 f.Sample.MeRatio, f.Sample.MhRatio, f.Sample.Mc};
+  for (std::size_t i = 0; i < sample.size(); ++i) EXPECT_EQ(StrToFloat(sample[i]), sampleValues[i]) << sample[i];
+  EXPECT_EQ(sample[4], "636");
 }
 
 }  // namespace

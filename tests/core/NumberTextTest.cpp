@@ -43,6 +43,7 @@ std::string Exponent8(double v) { return FormatExponent8(v); }
 std::string Exponent2(double v) { return FormatExponent2(v); }
 std::string Percent2(double v) { return FormatPercent2(v); }
 std::string G6(double v) { return FormatG6(v); }
+std::string Field(double v) { return FieldText(v); }
 
 // Input fields: up to 15 significant digits, plain from 0.0001 to below 1e15.
 INSTANTIATE_TEST_SUITE_P(
@@ -56,6 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{General15, 0.1 + 0.2, "0.3"},
                       FormatCase{General15, 123456789012345.6, "123456789012346"},
                       FormatCase{General15, 1e15, "1E15"}, FormatCase{General15, -273.15, "-273.15"}));
+
+// Numbers written into fields and list cells: the 15-digit form where it
+// reads back, the fewest more digits only where it does not.
+INSTANTIATE_TEST_SUITE_P(
+    Field, FormatTest,
+    ::testing::Values(FormatCase{Field, 39, "39"}, FormatCase{Field, 9.60, "9.6"},
+                      FormatCase{Field, 1.17, "1.17"}, FormatCase{Field, 0, "0"},
+                      FormatCase{Field, 1e15, "1E15"}, FormatCase{Field, 0.00001, "1E-5"},
+                      FormatCase{Field, -273.15, "-273.15"},
+                      // 15 digits give 1.79769313486232E308, beyond the double range.
+                      FormatCase{Field, DBL_MAX, "1.7976931348623157E308"},
+                      FormatCase{Field, -DBL_MAX, "-1.7976931348623157E308"},
+                      FormatCase{Field, 0.1 + 0.2, "0.30000000000000004"},
+                      FormatCase{Field, 123456789012345.6, "123456789012345.6"},
+                      FormatCase{Field, 1.0000000000000002, "1.0000000000000002"},
+                      FormatCase{Field, DBL_TRUE_MIN, "4.94065645841247E-324"}));
 
 // Result table columns 0, 3 and 4.
 INSTANTIATE_TEST_SUITE_P(
@@ -184,6 +201,20 @@ TEST(FormatExponent17, ReadsBackExactly) {
   for (double v : values) {
     const std::string text = FormatExponent(v, 17);
     EXPECT_EQ(StrToFloat(text), v) << text;
+  }
+}
+
+TEST(FieldText, ReadsBackExactlyAndKeepsTheUsualFormWhereItDoes) {
+  std::vector<double> values = SpreadValues(500, 15);
+  values.insert(values.end(), {DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 1.0 / 3, 2.0 / 3,
+                               std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0), 1e16, 0.1});
+  for (double v : values) {
+    const std::string text = FieldText(v);
+    EXPECT_EQ(StrToFloat(text), v) << text;
+    double back = 0;
+    if (TryStrToFloat(FormatGeneral15(v), back) && back == v) EXPECT_EQ(text, FormatGeneral15(v));
+    else
+      EXPECT_GT(text.size(), FormatGeneral15(v).size()) << text;
   }
 }
 

@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 
+#include <cfloat>
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -19,6 +22,7 @@
 #include "core/npfile/NpFormat.h"
 #include "core/physics/Solver.h"
 #include "core/sweep/RangeCheck.h"
+#include "core/sweep/SampleCheck.h"
 #include "core/text/FixedTexts.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
@@ -299,22 +303,65 @@ class FileCommandsTest : public QObject {
     QCOMPARE(d_.acceptorSpeciesCombo()->Text(), QStringLiteral("B"));
   }
 
-  void fileSavedBeforeAnyRunGoesToTheRunChecks() {
+  // A file whose run is refused still replaces the inputs: the results of
+  // the old ones go (charts, table, activation readouts, judgement), and
+  // the run checks speak.
+  void openWhoseRunIsRefusedEmptiesTheResults_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("end");  // the end field as restored
+    // Saved before any run: refused without the long-run question.
+    QTest::newRow("range of zeros") << "saved-before-any-run.n_p"
+                                    << Q(RangeMessage(RangeVerdict::EndNotAboveStart)) << "0";
+    QTest::newRow("gap below zero") << "negative-gap.n_p" << Q(NegativeGapMessage(610).Format())
+                                    << "1000";
+    QTest::newRow("no sample constants") << "no-sample-chosen.n_p" << Q(kSampleNotChosenMessage)
+                                         << "1000";
+  }
+  void openWhoseRunIsRefusedEmptiesTheResults() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(QString, end);
     RunWorkedExample();
-    const QStringList display = ShownResults(d_);
+    d_.PickSpan(d_.electronDensityChart(), 1000.0 / 30, 1000.0 / 15);
+    SpanSelection* span = WindowDriver::ActivationSpan(d_.electronDensityChart());
+    QVERIFY(!span->Caption().isEmpty());
+    QVERIFY(!d_.majorityCarrierEdit()->text().isEmpty());
     d_.Dialogs().Messages.clear();
-    d_.OpenFile(TestData("saved-before-any-run.n_p"));
-    // Refused without the long-run question: a run of it could not start.
-    QCOMPARE(d_.Messages(), (QStringList{Q(RangeMessage(RangeVerdict::EndNotAboveStart))}));
+
+    d_.OpenFile(TestData(file.toUtf8().constData()));
+    QCOMPARE(d_.Messages(), QStringList{message});
     QVERIFY(!d_.RunInProgress());
-    for (const QLineEdit* e :
-         {d_.startTemperatureEdit(), d_.endTemperatureEdit(), d_.temperatureStepEdit()})
-      QCOMPARE(e->text(), QStringLiteral("0"));
+    QCOMPARE(d_.endTemperatureEdit()->text(), end);
+    QCOMPARE(d_.Lists().DonorRows(), file == "saved-before-any-run.n_p" ? 0 : 1);
+    for (const SeriesChart* chart : d_.TitledCharts()) QCOMPARE(chart->PointCount(), 0);
+    QVERIFY(d_.Results().KeptResults().empty());
+    for (const QString& cell : GridCells(d_.resultTable())) QCOMPARE(cell, QString());
+    QCOMPARE(d_.conductionTypeEdit()->text(), QString());
+    QCOMPARE(d_.majorityCarrierEdit()->text(), QString());
+    QCOMPARE(span->Caption(), QString());
+    QVERIFY(!span->LineShown());
+  }
+
+  // Every number of the file comes back into its field or cell as itself:
+  // the usual 15 digits where they read back, more where they do not. The
+  // largest double as a level read 1.79769313486232E308, beyond the range.
+  void openedNumbersReadBackAsTheFilesNumbers() {
+    QByteArray bytes = FileBytes(TestData("level-beyond-range.n_p"));
+    QVERIFY(bytes.endsWith("\r\n636\r\n0.33\r\n0.55\r\n6\r\n"));
+    bytes.replace("\r\n636\r\n", "\r\n636.0000000000001\r\n");
+    const QString file = Path(QStringLiteral("largest.n_p"));
+    QVERIFY(WriteBytes(file, bytes));
+    d_.OpenFile(file);
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY2(d_.Dialogs().Messages.empty(), qPrintable(d_.Messages().join(u'|')));
+    QCOMPARE(RowCells(d_.donorList(), 1), (QStringList{"Sb", "1.0E+16", "1.7976931348623157E308"}));
+    QCOMPARE(StrToFloat(d_.donorList()->Cells(2, 1).toStdString()), DBL_MAX);
+    QCOMPARE(d_.betaEdit()->text(), QStringLiteral("636.0000000000001"));
+    QCOMPARE(d_.Selection().CurrentSample().Beta, std::nextafter(636.0, 1000.0));
     QCOMPARE(d_.eg0Edit()->text(), QStringLiteral("1.17"));
-    QCOMPARE(d_.sampleCombo()->Text(), QString());
-    QCOMPARE(d_.Runs().CurrentRange().End, 0.0);
-    QCOMPARE(d_.Lists().DonorRows(), 0);
-    QCOMPARE(ShownResults(d_), display);
+    QCOMPARE(d_.endTemperatureEdit()->text(), QStringLiteral("1000"));
+    QCOMPARE(d_.electronDensityChart()->PointCount(), 100);
   }
 
   void openRefusedChangesNothing_data() {
@@ -511,17 +558,60 @@ class FileCommandsTest : public QObject {
     QVERIFY(!d_.abortButton()->isEnabled());
   }
 
-  void dopingModeIsNeitherReadNorChanged() {
-    d_.ChooseDopingMode(DopingMode::DonorsOnly);
-    d_.OpenFile(TestData("worked-example.n_p"));
+  // The doping mode follows the file's lists, whatever mode was chosen
+  // before, with the species lists enabled as that mode enables them; a
+  // file with neither list opens in the mode the window starts in.
+  void dopingModeFollowsTheLists_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("donors");
+    QTest::addColumn<bool>("acceptors");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    const int donorsOnly = int(DopingMode::DonorsOnly), acceptorsOnly = int(DopingMode::AcceptorsOnly),
+              both = int(DopingMode::Both);
+    QTest::newRow("both lists, donors only chosen") << donorsOnly << true << true << both << "ドナー,アクセプタ";
+    QTest::newRow("acceptors, donors only chosen") << donorsOnly << false << true << acceptorsOnly << "アクセプタのみ";
+    QTest::newRow("donors, acceptors only chosen") << acceptorsOnly << true << false << donorsOnly << "ドナーのみ";
+    QTest::newRow("donors, both chosen") << both << true << false << donorsOnly << "ドナーのみ";
+    QTest::newRow("neither list, donors only chosen") << donorsOnly << false << false << both << "ドナー,アクセプタ";
+    QTest::newRow("neither list, nothing chosen") << -1 << false << false << both << "ドナー,アクセプタ";
+  }
+  void dopingModeFollowsTheLists() {
+    QFETCH(int, before);
+    QFETCH(bool, donors);
+    QFETCH(bool, acceptors);
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
+    CalculationInputs record;
+    record.SampleName = "Si";
+    if (donors) record.Donors = {{"Sb", "1e16", "39"}};
+    if (acceptors) record.Acceptors = {{"B", "1e10", "45"}};
+    record.Range = {100, 300, 100};
+    record.Sample = MaterialConstants(Material::Si);
+    const QString file = Path(QStringLiteral("lists.n_p"));
+    QVERIFY(WriteBytes(file, NpBytes(record)));
+    if (before >= 0) d_.ChooseDopingMode(DopingMode(before));
+    d_.OpenFile(file);
     WAIT_FOR_RUN_END(d_);
-    QCOMPARE(d_.dopingModeGroup()->ItemIndex(), int(DopingMode::DonorsOnly));
-    QCOMPARE(RowCells(d_.donorList(), 1), (QStringList{"Sb", "1.0E+16", "39"}));
-    QCOMPARE(RowCells(d_.acceptorList(), 1), (QStringList{"B", "1.0E+10", "45"}));
-    // Saving again in this mode writes both lists as well.
+    QVERIFY2(d_.Dialogs().Messages.empty(), qPrintable(d_.Messages().join(u'|')));
+    QCOMPARE(d_.dopingModeGroup()->ItemIndex(), mode);
+    QVERIFY(d_.dopingModeGroup()->Button(mode)->isChecked());
+    QCOMPARE(d_.impurityEntryBox()->title(), caption);
+    const bool donorSide = mode != int(DopingMode::AcceptorsOnly);
+    const bool acceptorSide = mode != int(DopingMode::DonorsOnly);
+    QCOMPARE(d_.donorSpeciesCombo()->isEnabled(), donorSide);
+    QCOMPARE(d_.donorSpeciesLabel()->isEnabled(), donorSide);
+    QCOMPARE(d_.donorDensityEdit()->isVisible(), donorSide);
+    QCOMPARE(d_.acceptorSpeciesCombo()->isEnabled(), acceptorSide);
+    QCOMPARE(d_.acceptorSpeciesLabel()->isEnabled(), acceptorSide);
+    QCOMPARE(d_.acceptorLevelEdit()->isVisible(), acceptorSide);
+    QCOMPARE(d_.acceptorLevelEdit()->y(), acceptorSide && !donorSide ? 56 : 120);
+    // The lists as the file holds them, and saved again as they were read.
+    QCOMPARE(d_.Lists().DonorRows(), donors ? 1 : 0);
+    QCOMPARE(d_.Lists().AcceptorRows(), acceptors ? 1 : 0);
     const QString again = Path(QStringLiteral("again.n_p"));
     d_.Save(again);
-    QByteArray expected = FileBytes(TestData("worked-example.n_p"));
+    QByteArray expected = NpBytes(record);
     expected.replace("1e16 ", "1.0E+16 ").replace("1e10 ", "1.0E+10 ");
     QCOMPARE(FileBytes(again), expected);
   }

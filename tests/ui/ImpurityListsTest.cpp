@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The donor and acceptor lists: adds, deletes, the title rows, the empty-field
-// message, negative numbers refused, the row counters, growth beyond the
-// shown rows and the limit.
+// The donor and acceptor lists: adds, deletes of the selected or last rows,
+// the title rows in view, the empty-field message, negative numbers refused
+// (added or edited in place, in both lists), the row counters, growth beyond
+// the shown rows and the limit.
 #include <QtTest>
+
+#include <QHeaderView>
 
 #include "WindowDriver.h"
 #include "core/materials/ImpurityLimits.h"
@@ -331,23 +334,32 @@ class ImpurityListsTest : public QObject {
   }
 
   void negativeEditRefused_data() {
+    AddListColumn();
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");  // empty: taken
-    QTest::newRow("density") << 1 << "-1e16" << "ドナーの 2 行目の密度が負なので、0 以上にしてください。";
-    QTest::newRow("level") << 2 << "-45" << "ドナーの 2 行目の準位が負なので、0 以上にしてください。";
-    QTest::newRow("density zero") << 1 << "0" << "";
-    QTest::newRow("level zero") << 2 << "0" << "";
-    QTest::newRow("not a number") << 1 << "abc" << "";  // read by the run
-    QTest::newRow("a name") << 0 << "-P" << "";
+    const ImpurityKind donor = ImpurityKind::Donor, acceptor = ImpurityKind::Acceptor;
+    QTest::newRow("donor density") << donor << 1 << "-1e16" << "ドナーの 2 行目の密度が負なので、0 以上にしてください。";
+    QTest::newRow("donor level") << donor << 2 << "-45" << "ドナーの 2 行目の準位が負なので、0 以上にしてください。";
+    QTest::newRow("donor density zero") << donor << 1 << "0" << "";
+    QTest::newRow("donor level zero") << donor << 2 << "0" << "";
+    QTest::newRow("donor, not a number") << donor << 1 << "abc" << "";  // read by the run
+    QTest::newRow("donor, a name") << donor << 0 << "-P" << "";
+    // The acceptor list edits as the donor list does.
+    QTest::newRow("acceptor density") << acceptor << 1 << "-1e10"
+                                      << "アクセプタの 2 行目の密度が負なので、0 以上にしてください。";
+    QTest::newRow("acceptor level") << acceptor << 2 << "-45" << "アクセプタの 2 行目の準位が負なので、0 以上にしてください。";
+    QTest::newRow("acceptor level 50") << acceptor << 2 << "50" << "";
+    QTest::newRow("acceptor, a name") << acceptor << 0 << "Ga" << "";
   }
 
-  // A donor cell edited in place, in the editor the list opens.
+  // A cell edited in place, in the editor the list opens.
   void negativeEditRefused() {
+    QFETCH(ImpurityKind, kind);
     QFETCH(int, column);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    const ListUnderTest list = List(ImpurityKind::Donor);
+    const ListUnderTest list = List(kind);
     Add(list, "A", "1e15", "10");
     Add(list, "P", "1e16", "45");
     const QStringList before = RowCells(list.Grid, 2);
@@ -369,6 +381,76 @@ class ImpurityListsTest : public QObject {
     }
     QCOMPARE(RowCells(list.Grid, 2), after);
     QCOMPARE(Rows(list), 2);
+  }
+
+  // ---- 削除 of the selected rows
+
+  void deleteTakesTheSelectedRows_data() {
+    AddListColumn();
+    QTest::addColumn<QList<int>>("selected");  // rows with a selected cell
+    QTest::addColumn<QStringList>("left");     // the names left, in order
+    const ImpurityKind donor = ImpurityKind::Donor, acceptor = ImpurityKind::Acceptor;
+    QTest::newRow("donors, none: the last") << donor << QList<int>{} << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("donors, the second") << donor << QList<int>{2} << QStringList{"A", "C", "D", "E"};
+    QTest::newRow("donors, the first") << donor << QList<int>{1} << QStringList{"B", "C", "D", "E"};
+    QTest::newRow("donors, first and fourth") << donor << QList<int>{1, 4} << QStringList{"B", "C", "E"};
+    QTest::newRow("acceptors, the second to fourth") << acceptor << QList<int>{2, 3, 4} << QStringList{"A", "E"};
+    QTest::newRow("acceptors, all five") << acceptor << QList<int>{1, 2, 3, 4, 5} << QStringList{};
+    // An empty row after the list is none of its rows.
+    QTest::newRow("acceptors, a blank row: the last") << acceptor << QList<int>{7} << QStringList{"A", "B", "C", "D"};
+  }
+
+  void deleteTakesTheSelectedRows() {
+    QFETCH(ImpurityKind, kind);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, left);
+    const ListUnderTest list = List(kind);
+    for (const QString name : {"A", "B", "C", "D", "E"}) Add(list, name, "1e15", QString::number(name[0].unicode()));
+    for (int row : selected)
+      list.Grid->selectionModel()->select(list.Grid->model()->index(row, 1), QItemSelectionModel::Select);
+    SetDefaultExampleCount(2);
+    QTest::mouseClick(list.DeleteButton, Qt::LeftButton);
+    QCOMPARE(Rows(list), static_cast<int>(left.size()));
+    QCOMPARE(RowCells(list.Grid, 0), list.Titles);
+    for (qsizetype i = 0; i < left.size(); ++i)  // renumbered from row 1, each with its own cells
+      QCOMPARE(RowCells(list.Grid, int(i) + 1),
+               (QStringList{left[i], "1e15", QString::number(left[i][0].unicode())}));
+    for (int row = int(left.size()) + 1; row <= 6; ++row) QCOMPARE(RowCells(list.Grid, row), kBlankRow);
+    QCOMPARE(DefaultExampleCount(), 0);
+    QVERIFY(list.Grid->SelectedRows().empty());
+    QVERIFY(d_.Dialogs().Messages.empty());
+    // The next 削除 without a selection takes the last row, the next add follows it.
+    if (!left.isEmpty()) {
+      Delete(list);
+      QCOMPARE(Rows(list), int(left.size()) - 1);
+    }
+    Add(list, "F", "2e15", "20");
+    QCOMPARE(RowCells(list.Grid, std::max<int>(int(left.size()), 1)), (QStringList{"F", "2e15", "20"}));
+  }
+
+  // ---- the title row: in view while the rows scroll, copied and saved as before
+
+  void titleRowStaysInView_data() { threeAddsAndADelete_data(); }
+
+  void titleRowStaysInView() {
+    QFETCH(ImpurityKind, kind);
+    QVERIFY(QTest::qWaitForWindowExposed(&d_.Window()));
+    const ListUnderTest list = List(kind);
+    for (int i = 1; i <= 12; ++i) Add(list, "A", "1e15", QString::number(i));
+    QVERIFY(!RowInView(list.Grid, 1));  // scrolled to row 12
+    QVERIFY(RowInView(list.Grid, 12));
+    // Above the rows, in the grid's frame: the titles, where row 0 stood.
+    const QHeaderView* titles = list.Grid->horizontalHeader();
+    QVERIFY(titles->isVisible());
+    QCOMPARE(titles->geometry().bottom() + 1, list.Grid->viewport()->geometry().top());
+    QCOMPARE(titles->height(), list.Grid->rowHeight(1));
+    QVERIFY(list.Grid->isRowHidden(0));
+    QCOMPARE(RowCells(list.Grid, 0), list.Titles);
+    // Copied with the rows, as before.
+    list.Grid->selectAll();
+    const QStringList lines = list.Grid->SelectionText().split(u'\n');
+    QCOMPARE(lines.at(0), list.Titles.join(u'\t'));
+    QCOMPARE(lines.at(12), QStringLiteral("A\t1e15\t12"));
   }
 
   // ---- beyond the shown rows, up to what a run can take

@@ -283,18 +283,16 @@ class MainWindowTest : public QObject {
   void startUpLists_data() {
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QStringList>("titles");
-    QTest::addColumn<bool>("editable");
     QTest::newRow("donors") << "donorList"
-                            << QStringList{"ドナー", "ドナー密度ND", "ドナー準位ΔED"} << true;
+                            << QStringList{"ドナー", "ドナー密度ND", "ドナー準位ΔED"};
     QTest::newRow("acceptors") << "acceptorList"
-                               << QStringList{"アクセプタ", "アクセプタ密度NA", "アクセプタ準位ΔEA"}
-                               << false;
+                               << QStringList{"アクセプタ", "アクセプタ密度NA", "アクセプタ準位ΔEA"};
   }
 
+  // Both lists alike: editable in place, the title row frozen above the rows.
   void startUpLists() {
     QFETCH(QString, grid);
     QFETCH(QStringList, titles);
-    QFETCH(bool, editable);
     auto* g = qobject_cast<TextGrid*>(Control(grid));
     QVERIFY(g);
     QCOMPARE(g->ColCount(), 3);
@@ -302,7 +300,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(g->ColWidth(0), 70);
     QCOMPARE(g->ColWidth(1), 105);
     QCOMPARE(g->ColWidth(2), 105);
-    QCOMPARE(g->Model()->Editable(), editable);
+    QVERIFY(g->Model()->Editable());
+    QVERIFY(g->FrozenFirstRow());
     for (int c = 0; c < 3; ++c) QCOMPARE(g->Cells(c, 0), titles[c]);
     for (int r = 1; r < 10; ++r)
       for (int c = 0; c < 3; ++c) QVERIFY(g->Cells(c, r).isEmpty());

@@ -349,25 +349,69 @@ class SampleSelectionTest : public QObject {
 
   // ---- doping mode
 
-  void modeRoundTrip() {
-    Choose(d_.sampleCombo(), int(Material::Si));
-    Choose(d_.donorSpeciesCombo(), 0);     // Sb, 39
-    Choose(d_.acceptorSpeciesCombo(), 0);  // B, 45
-    struct {
-      int Mode;
-      QStringList Entry;
-    } const steps[] = {
-        {int(DopingMode::DonorsOnly), {"1e16", "39", "0", "0"}},
-        {int(DopingMode::AcceptorsOnly), {"0", "0", "1e10", "45"}},
-        {int(DopingMode::DonorsOnly), {"1e16", "39", "0", "0"}},
-        {int(DopingMode::Both), {"1e16", "39", "1e10", "45"}},
-    };
-    for (const auto& step : steps) {
+  // Each mode change resets the densities: the shown ones to their
+  // defaults, the excluded kind's to "0". Every level field keeps or gets
+  // the level of its chosen species, also the excluded kind's: 追加 works in
+  // every mode and would take a "0" as 0 meV. "0" only where no level applies.
+  void modeChangeKeepsTheSpeciesLevels_data() {
+    QTest::addColumn<int>("sample");   // -1: none chosen
+    QTest::addColumn<int>("donor");    // species index
+    QTest::addColumn<int>("acceptor");
+    QTest::addColumn<bool>("linked");  // 連動 checked, levels typed as "40" and "50"
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<QList<QStringList>>("entries");  // after each mode
+    const int donorsOnly = int(DopingMode::DonorsOnly), acceptorsOnly = int(DopingMode::AcceptorsOnly),
+              both = int(DopingMode::Both);
+    QTest::newRow("Si, Sb and B, round trip")
+        << int(Material::Si) << 0 << 0 << false << QList<int>{donorsOnly, acceptorsOnly, donorsOnly, both}
+        << QList<QStringList>{{"1e16", "39", "0", "45"}, {"0", "39", "1e10", "45"},
+                              {"1e16", "39", "0", "45"}, {"1e16", "39", "1e10", "45"}};
+    QTest::newRow("Si, P and B")
+        << int(Material::Si) << 2 << 0 << false << QList<int>{donorsOnly, acceptorsOnly, both}
+        << QList<QStringList>{{"1e16", "45", "0", "45"}, {"0", "45", "1e10", "45"}, {"1e16", "45", "1e10", "45"}};
+    QTest::newRow("Ge, Bi without a level, and Tl")
+        << int(Material::Ge) << 4 << 4 << false << QList<int>{acceptorsOnly, donorsOnly}
+        << QList<QStringList>{{"0", "0", "1e10", "11"}, {"1e16", "0", "0", "11"}};
+    QTest::newRow("no sample") << -1 << 2 << 0 << false << QList<int>{acceptorsOnly, donorsOnly}
+                               << QList<QStringList>{{"0", "0", "1e10", "50"}, {"1e16", "0", "0", "0"}};
+    QTest::newRow("linked: typed levels") << int(Material::Si) << 2 << 0 << true
+                                          << QList<int>{donorsOnly, both}
+                                          << QList<QStringList>{{"1e16", "40", "0", "0"}, {"1e16", "40", "1e10", "0"}};
+  }
+  void modeChangeKeepsTheSpeciesLevels() {
+    QFETCH(int, sample);
+    QFETCH(int, donor);
+    QFETCH(int, acceptor);
+    QFETCH(bool, linked);
+    QFETCH(QList<int>, modes);
+    QFETCH(QList<QStringList>, entries);
+    if (sample >= 0) Choose(d_.sampleCombo(), sample);
+    else ClickMode(int(DopingMode::Both));  // enables the species lists
+    Choose(d_.donorSpeciesCombo(), donor);
+    Choose(d_.acceptorSpeciesCombo(), acceptor);
+    d_.donorLevelEdit()->setText(QStringLiteral("40"));
+    d_.acceptorLevelEdit()->setText(QStringLiteral("50"));
+    if (sample >= 0 && !linked) {
+      Choose(d_.donorSpeciesCombo(), donor);
+      Choose(d_.acceptorSpeciesCombo(), acceptor);
+    }
+    d_.keepTypedLevelsCheck()->setChecked(linked);
+    for (qsizetype i = 0; i < modes.size(); ++i) {
       d_.donorDensityEdit()->setText(QStringLiteral("5e15"));  // typed densities give way
       d_.acceptorDensityEdit()->setText(QStringLiteral("5e15"));
-      ClickMode(step.Mode);
-      QCOMPARE(Entry(), step.Entry);
+      ClickMode(modes[i]);
+      QVERIFY2(Entry() == entries[i], qPrintable(QStringLiteral("mode %1: ").arg(modes[i]) + Entry().join(u' ')));
     }
+  }
+
+  // P chosen, then acceptors only: the donor list's 追加 adds P at its level.
+  void addInAnExcludingModeTakesTheSpeciesLevel() {
+    Choose(d_.sampleCombo(), int(Material::Si));
+    Choose(d_.donorSpeciesCombo(), 2);  // P, 45
+    ClickMode(int(DopingMode::DonorsOnly));
+    ClickMode(int(DopingMode::AcceptorsOnly));
+    d_.Lists().AddDonor();
+    QCOMPARE(test::RowCells(d_.donorList(), 1), (QStringList{"P", "0", "45"}));
   }
 
   void modeLayout_data() {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text grid: cells kept outside the counts, column widths, emptying a row
 // and a column, editing in place and its check, the changes it tells, and
-// long runs of appended rows.
+// long runs of appended rows, a frozen first row and the selected rows.
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -149,6 +150,69 @@ class TextGridTest : public QObject {
     grid.SetRowSource(nullptr);
     rows.Rows = 3;
     QCOMPARE(grid.Cells(0, 3), QString());
+  }
+
+  // A frozen row 0 looks as it does unfrozen at the top (every pixel but
+  // the scroll bar's), also after it changed; it stays there while the rows
+  // under it scroll; selecting and copying take it as before.
+  void gridFrozenFirstRow() {
+    QWidget window;
+    TextGrid plain(&window), frozen(&window);
+    for (TextGrid* grid : {&plain, &frozen}) {
+      grid->setGeometry(0, grid == &plain ? 0 : 130, 320, 120);
+      grid->SetColCount(3);
+      grid->SetRowCount(10);
+      grid->SetDefaultColWidth(105);
+      grid->SetColWidth(0, 70);
+      grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      grid->setFocusPolicy(Qt::NoFocus);  // no current cell drawn in either
+      grid->SetCells(0, 0, QStringLiteral("ドナー"));
+      grid->SetCells(1, 0, QStringLiteral("ドナー密度ND"));
+      grid->SetCells(2, 0, QStringLiteral("ドナー準位ΔED"));
+      for (int row = 1; row < 10; ++row) grid->SetCells(1, row, QStringLiteral("%1e15").arg(row));
+    }
+    frozen.SetFrozenFirstRow(true);
+    window.resize(330, 260);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The cells, left of the scroll bar.
+    const auto cells = [](TextGrid& grid) {
+      return grid.grab(QRect(0, 0, grid.viewport()->width() + grid.frameWidth(), grid.height())).toImage();
+    };
+    QCOMPARE(cells(frozen), cells(plain));
+    for (TextGrid* grid : {&plain, &frozen}) grid->SetCells(1, 0, QStringLiteral("密度"));
+    QCOMPARE(cells(frozen), cells(plain));
+
+    frozen.scrollToBottom();
+    QVERIFY(!frozen.viewport()->rect().contains(frozen.visualRect(frozen.Model()->index(1, 0))));
+    QCOMPARE(frozen.rowAt(0), 6);
+    const QRect titles(frozen.frameWidth(), frozen.frameWidth(), frozen.viewport()->width(), frozen.rowHeight(1));
+    QCOMPARE(frozen.grab(titles).toImage(), plain.grab(titles).toImage());
+
+    frozen.selectAll();
+    plain.selectAll();
+    QCOMPARE(frozen.SelectionText(), plain.SelectionText());
+    QVERIFY(frozen.SelectionText().startsWith(QStringLiteral("ドナー\t密度\tドナー準位ΔED\n\t1e15\t\n")));
+    // Row 0 taken away and brought back stays out of the scrolling rows.
+    frozen.SetRowCount(0);
+    frozen.SetRowCount(10);
+    frozen.Model()->FlushRows();
+    QVERIFY(frozen.isRowHidden(0));
+    frozen.SetFrozenFirstRow(false);
+    QVERIFY(!frozen.isRowHidden(0));
+    QVERIFY(frozen.horizontalHeader()->isHidden());
+  }
+
+  void gridSelectedRows() {
+    TextGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(8);
+    QVERIFY(grid.SelectedRows().empty());
+    QItemSelectionModel* selection = grid.selectionModel();
+    selection->select(QItemSelection(grid.Model()->index(5, 0), grid.Model()->index(6, 2)), QItemSelectionModel::Select);
+    selection->select(grid.Model()->index(2, 1), QItemSelectionModel::Select);
+    selection->select(grid.Model()->index(5, 1), QItemSelectionModel::Select);
+    QCOMPARE(grid.SelectedRows(), (std::vector<int>{2, 5, 6}));
   }
 
   void gridEditsOnlyWhenEditable() {
