@@ -285,7 +285,7 @@ TEST(SweepCommand, LfLineEndsGiveTheSameOutput) {
 // The largest double as a level is a number: it reopens as itself (15
 // digits, 1.79769313486232E308, would lie beyond the double range) and runs.
 TEST(SweepCommand, LargestLevelRunsAsRead) {
-  const Outcome o = RunCommand({Data("level-beyond-range.n_p")});
+  const Outcome o = RunCommand({Data("largest-level.n_p")});
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err, "");
   EXPECT_EQ(Lines(o.out).size(), 101u);
@@ -342,6 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Data("misspelt-marker.n_p") +
                         " の 7 行目にはアクセプタの見出し（----------アクセプタ-----------）が必要ですが、"
                         "'----------アクセブタ-----------' がありました。\n"},
+        FailureCase{"LevelOutOfRange", {Data("level-out-of-range.n_p")}, 1,
+                    "'1e400' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。\n"},
         // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
         FailureCase{"NegativeDensity", {Data("negative-density.n_p")}, 1,
                     "ドナーの 1 行目の密度が負なので、0 以上にしてください。\n"},
@@ -937,8 +939,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 7 of " + Data("misspelt-marker.n_p") +
                         " should hold the acceptor heading (----------アクセプタ-----------), "
                         "but it reads '----------アクセブタ-----------'.\n"},
-        FailureCase{"LevelBeyondRange", {Data("level-beyond-range.n_p")}, 1,
-                    "'1.79769313486232E308' is out of range (numbers go from -1.8E+308 to 1.8E+308).\n"},
+        FailureCase{"LevelOutOfRange", {Data("level-out-of-range.n_p")}, 1,
+                    "'1e400' is out of range (numbers go from -1.8E+308 to 1.8E+308).\n"},
         FailureCase{"NegativeLevel", {Data("negative-level.n_p")}, 1,
                     "Donor list, row 1: the level is negative; make it 0 or more.\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1,

@@ -347,7 +347,7 @@ class FileCommandsTest : public QObject {
   // the usual 15 digits where they read back, more where they do not. The
   // largest double as a level read 1.79769313486232E308, beyond the range.
   void openedNumbersReadBackAsTheFilesNumbers() {
-    QByteArray bytes = FileBytes(TestData("level-beyond-range.n_p"));
+    QByteArray bytes = FileBytes(TestData("largest-level.n_p"));
     QVERIFY(bytes.endsWith("\r\n636\r\n0.33\r\n0.55\r\n6\r\n"));
     bytes.replace("\r\n636\r\n", "\r\n636.0000000000001\r\n");
     const QString file = Path(QStringLiteral("largest.n_p"));
