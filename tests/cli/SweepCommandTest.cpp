@@ -343,7 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                         " の 7 行目にはアクセプタの見出し（----------アクセプタ-----------）が必要ですが、"
                         "'----------アクセブタ-----------' がありました。\n"},
         FailureCase{"LevelOutOfRange", {Data("level-out-of-range.n_p")}, 1,
-                    "'1e400' は範囲外です（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。\n"},
+                    Data("level-out-of-range.n_p") +
+                        " の 6 行目のドナー 1 の準位 '1e400 ' は範囲外です"
+                        "（数として扱えるのは -1.8E+308 から 1.8E+308 までです）。\n"},
         // A donor of -1e16 would act as an acceptor, a level of -45 meV put ED above Ec.
         FailureCase{"NegativeDensity", {Data("negative-density.n_p")}, 1,
                     "ドナーの 1 行目の密度が負なので、0 以上にしてください。\n"},
@@ -940,7 +942,8 @@ INSTANTIATE_TEST_SUITE_P(
                         " should hold the acceptor heading (----------アクセプタ-----------), "
                         "but it reads '----------アクセブタ-----------'.\n"},
         FailureCase{"LevelOutOfRange", {Data("level-out-of-range.n_p")}, 1,
-                    "'1e400' is out of range (numbers go from -1.8E+308 to 1.8E+308).\n"},
+                    "Line 6 of " + Data("level-out-of-range.n_p") +
+                        ": the level of donor 1 '1e400 ' is out of range (numbers go from -1.8E+308 to 1.8E+308).\n"},
         FailureCase{"NegativeLevel", {Data("negative-level.n_p")}, 1,
                     "Donor list, row 1: the level is negative; make it 0 or more.\n"},
         FailureCase{"MissingFile", {Data("no-such-file.n_p")}, 1,

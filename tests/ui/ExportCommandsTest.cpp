@@ -55,11 +55,7 @@ class ExportCommandsTest : public QObject {
   }
 
   QStringList Messages() const { return d_.Messages(); }
-  // The answer to the next image size dialog.
-  void AnswerSize(int width, int height, int dpi = 96) {
-    d_.Dialogs().FieldAnswers.push_back(
-        QStringList{QString::number(width), QString::number(height), QString::number(dpi)});
-  }
+  void AnswerSize(int width, int height, int dpi = 96) { d_.AnswerImageSize(width, height, dpi); }
   QMenu* ExportMenu() const { return d_.Find<QMenu>("exportMenu"); }
   QWidget* FermiLevelPage() const { return d_.Find("fermiLevelPage"); }
 

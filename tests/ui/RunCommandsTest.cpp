@@ -874,8 +874,8 @@ class RunCommandsTest : public QObject {
     QTest::addColumn<QString>("finalStatus");
     QTest::addColumn<QString>("finalLabel");
     QTest::newRow("open, run starts") << "open worked-example" << kRunning << QString() << kIdle << kComplete;
-    QTest::newRow("open, run refused") << "open negative-gap" << QString() << QString() << kIdle
-                                       << Percent("28");
+    // Open empties the old results with their progress, also when its run is refused.
+    QTest::newRow("open, run refused") << "open negative-gap" << QString() << QString() << kIdle << QString();
     QTest::newRow("clear") << "clear" << QString() << QString() << kIdle << QString();
     QTest::newRow("new run") << "run" << kRunning << QString() << kIdle << kComplete;
   }

@@ -166,6 +166,10 @@ class WindowDriver {
 
   MainWindow& Window() const { return *window_; }
   ScriptedDialogs& Dialogs() const { return *dialogs_; }
+  // The answer to the next image size dialog.
+  void AnswerImageSize(int width, int height, int dpi = 96) {
+    dialogs_->FieldAnswers.push_back(QStringList{QString::number(width), QString::number(height), QString::number(dpi)});
+  }
   QStringList Messages() const { return dialogs_->Texts(); }
 
   // ---- the parts

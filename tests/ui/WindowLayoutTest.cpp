@@ -253,7 +253,7 @@ class WindowLayoutTest : public QObject {
     QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << int(Qt::ControlModifier) << 1 << QString();
     QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << int(Qt::ControlModifier) << 2 << QString();
     QTest::newRow("Ctrl+E exports the CSV")
-        << int(Qt::Key_E) << int(Qt::ControlModifier) << 0 << QStringLiteral("出力する結果がありません");
+        << int(Qt::Key_E) << int(Qt::ControlModifier) << 0 << QStringLiteral("出力する結果がありません。");
     QTest::newRow("Ctrl+Shift+E exports the chart")
         << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0
         << Tr(kNotAChartTabMessage);
@@ -316,7 +316,7 @@ class WindowLayoutTest : public QObject {
     Activate();
     d_.Dialogs().Answers.push_back(MessageResult::No);
     QTest::keyClick(&d_.Window(), Qt::Key_Q, Qt::ControlModifier);
-    QCOMPARE(d_.Messages(), QStringList{"終了してよろしいですか"});
+    QCOMPARE(d_.Messages(), QStringList{"終了してよろしいですか。"});
     QVERIFY(d_.Window().isVisible());
   }
 
@@ -363,6 +363,7 @@ class WindowLayoutTest : public QObject {
     d_.Exports().ExportCsv();
     d_.resultTabs()->setCurrentWidget(d_.electronDensityChart()->parentWidget());
     d_.Dialogs().FileNames.push_back(folder + "image/n.png");
+    d_.AnswerImageSize(385, 345);
     d_.Exports().ExportImage();
     QVERIFY2(d_.Messages().isEmpty(), qPrintable(d_.Messages().join(u'\n')));
 
