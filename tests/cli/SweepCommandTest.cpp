@@ -997,7 +997,7 @@ TEST(SweepCommand, EnglishUnavailableWithoutQt) {
   const Outcome en = RunCommand({"--lang", "en", Data("worked-example.n_p")});
   EXPECT_EQ(en.exitCode, 2);
   EXPECT_EQ(en.out, "");
-  EXPECT_EQ(en.err, "--lang en はこのビルドでは使えません (Qt なしでビルドされています)\n");
+  EXPECT_EQ(en.err, "--lang en はこのビルドでは使えません（Qt なしでビルドされています）。\n");
   const Outcome ja = RunCommand({"--lang", "ja", Data("worked-example.n_p")});
   EXPECT_EQ(ja.exitCode, 0);
   EXPECT_EQ(ja.out, RunCommand({Data("worked-example.n_p")}).out);
