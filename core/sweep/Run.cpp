@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/sweep/Run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "core/text/NumberText.h"
+
+namespace olvasti {
+
+void Run::AddPoint(const SweepPoint& point, const RunSample& sample) {
+  if (Samples.empty() || Samples.back().BuiltIn != sample.BuiltIn || !(Samples.back().Sample == sample.Sample)) {
+    RunSample from = sample;
+    from.FromIndex = point.Index;
+    Samples.push_back(from);
+  }
+  Points.emplace_back(point.Point, point.Type);
+}
+
+std::string ShortNumber(double value) {
+  if (value == 0) return "0";
+  if (!std::isfinite(value)) return FormatShortest(value);
+  // Three significant digits, then the trailing zeros of the mantissa go.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2e", value);
+  std::string text = buffer;
+  const std::size_t e = text.find('e');
+  std::string mantissa = text.substr(0, e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (mantissa.back() == '0') mantissa.pop_back();
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  const int exponent = std::stoi(text.substr(e + 1));
+  // Small exponents read best as plain numbers: 45, 0.5.
+  if (exponent >= -2 && exponent <= 3) {
+    std::snprintf(buffer, sizeof buffer, "%.3g", value);
+    return buffer;
+  }
+  return mantissa + "e" + std::to_string(exponent);
+}
+
+namespace {
+
+// "P 1e15 As 1e14": the species of one list with a density above zero.
+std::string SpeciesPart(const std::vector<ImpurityTexts>& rows, char rowLetter) {
+  std::string part;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    double density = 0;
+    if (!TryStrToFloat(rows[i].Density, density) || !(density > 0)) continue;
+    if (!part.empty()) part += ' ';
+    part += rows[i].Name.empty() ? rowLetter + std::to_string(i + 1) : rows[i].Name;
+    part += ' ' + ShortNumber(density);
+  }
+  return part;
+}
+
+}  // namespace
+
+std::string DefaultRunName(const CalculationInputs& record) {
+  std::string name = record.SampleName;
+  const std::string donors = SpeciesPart(record.Donors, 'D');
+  const std::string acceptors = SpeciesPart(record.Acceptors, 'A');
+  const auto add = [&name](const std::string& text, const char* separator) {
+    if (text.empty()) return;
+    if (!name.empty()) name += separator;
+    name += text;
+  };
+  add(donors, " ");
+  add(acceptors, donors.empty() ? " " : " / ");
+  if (!name.empty()) name += ' ';
+  name += record.CarrierStatistics == Statistics::FermiDirac ? "(FD)" : "(MB)";
+  return name;
+}
+
+void RunStore::BeginCurrent(Run run) { current_ = std::move(run); }
+
+void RunStore::ClearCurrent() { current_ = Run{}; }
+
+int RunStore::FreeColourSlot() const {
+  for (int slot = 0;; ++slot)
+    if (std::none_of(kept_.begin(), kept_.end(), [slot](const Run& r) { return r.ColourSlot == slot; }))
+      return slot;
+}
+
+std::optional<std::size_t> RunStore::KeepCurrent() {
+  if (current_.Empty()) return std::nullopt;
+  return AddKept(current_);
+}
+
+std::optional<std::size_t> RunStore::AddKept(Run run) {
+  if (kept_.size() >= kMostKept) return std::nullopt;
+  run.ColourSlot = FreeColourSlot();
+  run.Points.shrink_to_fit();
+  kept_.push_back(std::move(run));
+  ++keptRevision_;
+  return kept_.size() - 1;
+}
+
+void RunStore::RemoveKept(std::size_t i) {
+  kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(i));
+  ++keptRevision_;
+}
+
+void RunStore::RemoveAllKept() {
+  kept_.clear();
+  ++keptRevision_;
+}
+
+void RunStore::Rename(std::size_t i, std::string name) {
+  kept_.at(i).Name = std::move(name);
+  ++keptRevision_;
+}
+
+void RunStore::SetVisible(std::size_t i, bool visible) {
+  kept_.at(i).Visible = visible;
+  ++keptRevision_;
+}
+
+void RunStore::SetColourSlot(std::size_t i, int slot) {
+  kept_.at(i).ColourSlot = slot;
+  ++keptRevision_;
+}
+
+std::size_t RunStore::KeptPoints() const {
+  std::size_t points = 0;
+  for (const Run& run : kept_) points += run.Points.size();
+  return points;
+}
+
+}  // namespace olvasti

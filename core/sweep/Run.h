@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A run as a value: what it was computed from, its points, and how it is
+// shown beside others (name, colour slot, shown or hidden). The window's
+// current run and the runs the user keeps are all of this one type, and so
+// are the runs of a several-file batch; none of it knows a widget.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/materials/MaterialTables.h"
+#include "core/npfile/CalculationInputs.h"
+#include "core/sweep/Sweep.h"
+#include "core/text/ResultFormat.h"
+
+namespace olvasti {
+
+// The sample in force from one point of a run on: the built-in material's
+// row, or the detail fields' constants when no material is chosen.
+struct RunSample {
+  std::uint64_t FromIndex = 0;  // the point's place in the run's TemperatureGrid
+  std::optional<Material> BuiltIn;
+  SampleParams Sample;
+  friend bool operator==(const RunSample&, const RunSample&) = default;
+};
+
+struct Run {
+  // What the window held at the start, as Save would write it: what
+  // "restore inputs" puts back and what a rerun reads.
+  CalculationInputs Record;
+  // The numbers the run was computed from (statistics included).
+  SweepInputs Inputs;
+  // The sample at the first point and at each point where it changed
+  // during the run, in order of point.
+  std::vector<RunSample> Samples;
+  // One record a point shown, in order (rising T): 48 bytes a point.
+  std::vector<ResultRecord> Points;
+  std::string Name;
+  int ColourSlot = 0;
+  bool Visible = true;
+
+  // Appends a point computed with `sample`, noting the sample where it
+  // differs from the one in force before.
+  void AddPoint(const SweepPoint& point, const RunSample& sample);
+  bool Empty() const { return Points.empty(); }
+};
+
+// The name a run gets unless the user gives one: the sample, each species
+// with a density above zero in short, and the statistics:
+// "Si P 1e15 / B 1e13 (FD)". A side without a species is left out; a
+// species without a name is "D1", "A2" by its row.
+std::string DefaultRunName(const CalculationInputs& record);
+
+// "1e15", "1.5e15", "2.25e-3": a density or level as a legend reads it,
+// three significant digits at most.
+std::string ShortNumber(double value);
+
+// The current run of the window and the runs kept beside it. Kept runs are
+// copies, so that the current run's table and charts go on as they were.
+class RunStore {
+ public:
+  // At most this many kept runs: each has a colour of its own.
+  static constexpr std::size_t kMostKept = 32;
+
+  Run& Current() { return current_; }
+  const Run& Current() const { return current_; }
+  // A new current run, its points to come; the kept runs stay.
+  void BeginCurrent(Run run);
+  // The current run's points and inputs go (the clear command, Open).
+  void ClearCurrent();
+
+  const std::vector<Run>& Kept() const { return kept_; }
+  const Run& KeptAt(std::size_t i) const { return kept_.at(i); }
+  // A copy of the current run among the kept ones, with its own colour
+  // slot; nullopt when the current run has no point or kMostKept are kept.
+  std::optional<std::size_t> KeepCurrent();
+  // A run computed elsewhere (a file opened to compare) kept as it is,
+  // with a free colour slot; nullopt when kMostKept are kept.
+  std::optional<std::size_t> AddKept(Run run);
+  void RemoveKept(std::size_t i);
+  void RemoveAllKept();
+  void Rename(std::size_t i, std::string name);
+  void SetVisible(std::size_t i, bool visible);
+  void SetColourSlot(std::size_t i, int slot);
+
+  // Points of every kept run: they count toward the window's point limit.
+  std::size_t KeptPoints() const;
+  // Grows at every change of the kept runs (not of the current run's points):
+  // a chart redraws its kept curves when it has moved on.
+  std::uint64_t KeptRevision() const { return keptRevision_; }
+
+ private:
+  int FreeColourSlot() const;
+
+  Run current_;
+  std::vector<Run> kept_;
+  std::uint64_t keptRevision_ = 0;
+};
+
+}  // namespace olvasti
