@@ -59,4 +59,14 @@ bool SweepCharts::Write(const std::string& file, ImageFormat format, const Image
   return true;
 }
 
+bool WriteRunCharts(const std::vector<Run>& runs, const std::string& file, ImageFormat format,
+                    const ImageSize& size, std::string& failedName) {
+  // For now the first run alone.
+  if (runs.empty()) return true;
+  const Run& first = runs.front();
+  SweepCharts charts(first.Inputs.Donors, first.Inputs.Acceptors, first.Inputs.CarrierStatistics);
+  for (const ResultRecord& record : first.Points) charts.Add(record.Shown());
+  return charts.Write(file, format, size, failedName);
+}
+
 }  // namespace olvasti

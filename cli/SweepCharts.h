@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/physics/Model.h"
+#include "core/sweep/Run.h"
 #include "core/text/ResultFormat.h"
 
 namespace olvasti {
@@ -39,5 +40,11 @@ class SweepCharts {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The four charts of several runs together (a batch of several files):
+// each visible run in the colour of its slot, and a legend naming the runs.
+// Writes the files as SweepCharts::Write does.
+bool WriteRunCharts(const std::vector<Run>& runs, const std::string& file, ImageFormat format,
+                    const ImageSize& size, std::string& failedName);
 
 }  // namespace olvasti

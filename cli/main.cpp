@@ -369,7 +369,7 @@ struct Options {
 };
 
 // `CarrierStatistics` overrides the file's choice; `Jobs` threads solve the points.
-int Run(const Options& options) {
+int RunCommand(const Options& options) {
   const auto file = ReadBoundedFile(options.Path, kNpFileLimit);
   if (const auto* error = std::get_if<FileReadFailure>(&file)) {
     PrintError(FileReadMessage(options.Path, *error));
@@ -646,5 +646,5 @@ int main(int argc, char** argv) {
       return kExitUsage;
     case Options::Ask::Run: break;
   }
-  return Run(o);
+  return RunCommand(o);
 }
