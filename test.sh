@@ -5,19 +5,21 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/setup.sh
+# Each stage says how long the stages before it took: CI has a time limit.
+stage() { echo "== [$((SECONDS / 60)) min $((SECONDS % 60)) s] $*"; }
 
-echo "== build and test (release with debug info)"
+stage "build and test (release with debug info)"
 scripts/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2)
 
-echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DOLVASTI_CORE_ONLY=ON -DOLVASTI_BENCH=OFF \
   -DOLVASTI_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan && ctest --output-on-failure -j 2)
 
 for extra in scripts/test-*.sh; do
   [ -e "$extra" ] || continue
-  echo "== $extra"
+  stage "$extra"
   "$extra"
 done
-echo "== all tests passed"
+stage "all tests passed"
