@@ -10,12 +10,12 @@ stage() { echo "== [$((SECONDS / 60)) min $((SECONDS % 60)) s] $*"; }
 
 stage "build and test (release with debug info)"
 scripts/build.sh build
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2)
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
 stage "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DOLVASTI_CORE_ONLY=ON -DOLVASTI_BENCH=OFF \
   -DOLVASTI_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=Debug
-(cd build-asan && ctest --output-on-failure -j 2)
+(cd build-asan && ctest --output-on-failure -j "$(nproc)")
 
 for extra in scripts/test-*.sh; do
   [ -e "$extra" ] || continue
