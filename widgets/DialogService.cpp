@@ -95,6 +95,11 @@ class QtDialogs : public DialogService {
     return RunFileDialog(owner, QFileDialog::AcceptOpen, filter, name);
   }
 
+  std::optional<QStringList> GetOpenFileNames(QWidget* owner, const QString& filter,
+                                              const QString& name) override {
+    return RunFilesDialog(owner, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, filter, name);
+  }
+
   std::optional<QStringList> AskFields(QWidget* owner, const QString& caption, const QStringList& labels,
                                        const QStringList& values) override {
     QDialog dialog(owner);
@@ -119,6 +124,15 @@ class QtDialogs : public DialogService {
  private:
   static std::optional<QString> RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode,
                                               const QString& filter, const QString& name) {
+    // Open: the named file need not exist; opening it reports the failure.
+    std::optional<QStringList> files = RunFilesDialog(owner, mode, QFileDialog::AnyFile, filter, name);
+    if (!files) return std::nullopt;
+    return files->front();
+  }
+
+  static std::optional<QStringList> RunFilesDialog(QWidget* owner, QFileDialog::AcceptMode mode,
+                                                   QFileDialog::FileMode files, const QString& filter,
+                                                   const QString& name) {
     NameOnlyIconProvider icons;  // declared first: it outlives the dialog that uses it
     QFileDialog dialog(owner);
     // Qt's own dialog on every desktop, so that the icon provider below is
@@ -127,8 +141,7 @@ class QtDialogs : public DialogService {
     dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
-    // Open: the named file need not exist; opening it reports the failure.
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFileMode(files);
     // Save: an existing file is replaced without asking.
     if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(QtFileFilter(filter));
@@ -143,9 +156,9 @@ class QtDialogs : public DialogService {
     }
     if (!name.isEmpty()) dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
-    return files.front();
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    return chosen;
   }
 };
 

@@ -37,6 +37,14 @@ class DialogService {
                                                  const QString& name) = 0;
   virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QString& filter,
                                                  const QString& name) = 0;
+  // Several existing files at once; nullopt when cancelled. A service
+  // without such a dialog offers one file.
+  virtual std::optional<QStringList> GetOpenFileNames(QWidget* owner, const QString& filter,
+                                                      const QString& name) {
+    std::optional<QString> one = GetOpenFileName(owner, filter, name);
+    if (!one) return std::nullopt;
+    return QStringList{*one};
+  }
   // A small form: a text field for each label, filled with `values`, OK and
   // Cancel; the texts as typed, or nullopt when cancelled. The caller checks
   // them and asks again with a message when they will not do.
