@@ -16,6 +16,7 @@
 #include "core/sweep/ImpurityCheck.h"
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
+#include "ui/InputsRecord.h"
 #include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
 #include "ui/StatisticsChoice.h"
@@ -74,13 +75,8 @@ void FileCommands::SaveInputs() {
   }
   const QString name = WithDefaultExtension(*chosen);
 
-  CalculationInputs inputs;
-  inputs.SampleName = selection_.SampleName().toStdString();
-  inputs.Donors = lists_.RowsForSave(ImpurityKind::Donor);
-  inputs.Acceptors = lists_.RowsForSave(ImpurityKind::Acceptor);
-  inputs.Range = runs_.CurrentRange();
-  inputs.Sample = selection_.CurrentSample();
-  inputs.CarrierStatistics = statistics_.Current();
+  const CalculationInputs inputs =
+      ReadInputsRecord(selection_, lists_, runs_.CurrentRange(), statistics_.Current());
   std::variant<std::string, NpWriteError> written = WriteNpFile(inputs);
   if (const auto* refused = std::get_if<NpWriteError>(&written)) {
     // Say which text could not be written, so that the user can change it.
@@ -145,8 +141,13 @@ void FileCommands::OpenFile(const QString& path) {
     Dialogs().ShowMessage(Tr(*negative));
     return;
   }
-  const CalculationInputs inputs = OpenedInputs(file);
+  ShowInputs(OpenedInputs(file));
+  lastOpenPath_ = name;  // opened; whether its run may start is the run's matter
 
+  runs_.RequestRun();
+}
+
+void FileCommands::ShowInputs(const CalculationInputs& inputs) {
   // The running worker reads the lists that are about to be emptied.
   if (runs_.RunInProgress()) runs_.StopRun();
   // The results shown belong to the old inputs, also when the run of the
@@ -174,9 +175,6 @@ void FileCommands::OpenFile(const QString& path) {
   for (std::size_t i = 0; i < rangeTexts.size(); ++i) rangeEdits[i]->setText(Q(rangeTexts[i]));
   selection_.ShowRestoredSample(inputs.Sample);
   statistics_.Choose(inputs.CarrierStatistics);
-  lastOpenPath_ = name;  // opened; whether its run may start is the run's matter
-
-  runs_.RequestRun();
 }
 
 void FileCommands::AskToExit() {

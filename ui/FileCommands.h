@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/npfile/CalculationInputs.h"
 #include "ui/ImpurityEntryFields.h"
 #include "ui/RunCommands.h"
 
@@ -31,6 +32,10 @@ class FileCommands {
   // starts; a file that cannot be taken is refused with a message and
   // changes nothing.
   void OpenFile(const QString& path);
+  // The inputs of a file or of a kept run in place of the window's, as
+  // Open puts them, without a run: a run in progress stops, and the results
+  // of the old inputs go.
+  void ShowInputs(const CalculationInputs& inputs);
   void AskToExit();
 
   // The dialogs offer again the last name that a save or open succeeded with.
