@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "core/text/NumberText.h"
@@ -33,8 +34,9 @@ std::string ShortNumber(double value) {
     if (mantissa.back() == '.') mantissa.pop_back();
   }
   const int exponent = std::stoi(text.substr(e + 1));
-  // Small exponents read best as plain numbers: 45, 0.5.
-  if (exponent >= -2 && exponent <= 3) {
+  // Small exponents read best as plain numbers: 45, 0.5. Not 1000 and up:
+  // "%.3g" would write 1230 as "1.23e+03".
+  if (exponent >= -2 && exponent <= 2) {
     std::snprintf(buffer, sizeof buffer, "%.3g", value);
     return buffer;
   }
@@ -92,6 +94,8 @@ std::optional<std::size_t> RunStore::KeepCurrent() {
 std::optional<std::size_t> RunStore::AddKept(Run run) {
   if (kept_.size() >= kMostKept) return std::nullopt;
   run.ColourSlot = FreeColourSlot();
+  // A legend entry is never blank.
+  if (run.Name.empty()) run.Name = DefaultRunName(run.Record);
   run.Points.shrink_to_fit();
   kept_.push_back(std::move(run));
   ++keptRevision_;
@@ -99,6 +103,7 @@ std::optional<std::size_t> RunStore::AddKept(Run run) {
 }
 
 void RunStore::RemoveKept(std::size_t i) {
+  if (i >= kept_.size()) throw std::out_of_range("RunStore::RemoveKept");
   kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(i));
   ++keptRevision_;
 }
