@@ -2,6 +2,7 @@
 #include "core/sweep/Run.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -18,6 +19,20 @@ void Run::AddPoint(const SweepPoint& point, const RunSample& sample) {
     Samples.push_back(from);
   }
   Points.emplace_back(point.Point, point.Type);
+}
+
+std::string RunNameOfFile(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  constexpr std::string_view kExtension = ".n_p";
+  if (base.size() > kExtension.size()) {
+    const std::string_view tail = base.substr(base.size() - kExtension.size());
+    if (std::equal(tail.begin(), tail.end(), kExtension.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        }))
+      base.remove_suffix(kExtension.size());
+  }
+  return std::string(base);
 }
 
 std::string ShortNumber(double value) {

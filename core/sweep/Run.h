@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/materials/MaterialTables.h"
@@ -53,6 +54,11 @@ struct Run {
 // "Si P 1e15 / B 1e13 (FD)". A side without a species is left out; a
 // species without a name is "D1", "A2" by its row.
 std::string DefaultRunName(const CalculationInputs& record);
+
+// The name of a run computed from a file: its base name without ".n_p"
+// (in any case): "dir/Si 1e15.n_p" -> "Si 1e15". A name that would be
+// empty (".n_p") stays the base name.
+std::string RunNameOfFile(std::string_view path);
 
 // "1e15", "1.5e15", "2.25e-3", "45": a density or level as a legend reads
 // it, three significant digits at most, plain from 0.01 to 999.

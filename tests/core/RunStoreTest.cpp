@@ -226,6 +226,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "Si P 1e15 / B 1e13 (MB)"}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
+struct FileNameCase {
+  const char* path;
+  const char* name;
+};
+
+void PrintTo(const FileNameCase& c, std::ostream* os) { *os << c.path; }
+
+class RunNameOfFileOf : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(RunNameOfFileOf, Path) { EXPECT_EQ(RunNameOfFile(GetParam().path), GetParam().name); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunNameOfFileOf,
+                         ::testing::Values(FileNameCase{"dir/Si 1e15.n_p", "Si 1e15"},
+                                           FileNameCase{"/a/b.c/Ge, 300 K.N_P", "Ge, 300 K"},
+                                           FileNameCase{"試料.n_p", "試料"}, FileNameCase{"sample", "sample"},
+                                           FileNameCase{"sample.n_p.bak", "sample.n_p.bak"},
+                                           FileNameCase{"dir/.n_p", ".n_p"}, FileNameCase{"x.np", "x.np"}));
+
 struct ShortCase {
   double value;
   const char* expected;
