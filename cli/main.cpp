@@ -573,11 +573,15 @@ int RunCommand(const Options& options) {
   std::optional<Message> notFinite;
   for (std::size_t i = 0; i < prepared.size() && !out.Failed(); ++i) {
     const PreparedRun& run = prepared[i];
+    // Files of one name in different folders share it: the run column is
+    // the name the user sees, not a key (the man page says so).
     const std::string name = RunNameOfFile(run.Path);
     std::string csvPrefix;
     if (several) {
       AppendCsvField(csvPrefix, name);
       csvPrefix.push_back(',');
+      // As it is, unlike the CSV's field: the table is for reading, and its
+      // other cells are not quoted either.
       rows.TablePrefix = name + "\t";
       if (csv.Several)
         csv.Several->BeginRun(name, options.Ionisation ? std::span<const Impurity>(run.Inputs.Donors)
@@ -607,7 +611,8 @@ int RunCommand(const Options& options) {
     PrintError(kWriteFailed);
     return kExitFailure;
   }
-  // Once a run, after the rows; the results stand, so the run still succeeds.
+  // Once a run, after all the rows rather than after each file's, as one
+  // file's warning follows its rows; the results stand, so the run still succeeds.
   for (const Message& warning : warnings) PrintError(warning);
   // The rows before the point stand; the command is still a failure.
   if (notFinite) {

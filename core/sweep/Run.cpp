@@ -65,6 +65,8 @@ std::string SpeciesPart(const std::vector<ImpurityTexts>& rows, char rowLetter) 
   std::string part;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     double density = 0;
+    // A density that is no number never reaches a run (the run command
+    // refuses it), so leaving it out here hides nothing.
     if (!TryStrToFloat(rows[i].Density, density) || !(density > 0)) continue;
     if (!part.empty()) part += ' ';
     part += rows[i].Name.empty() ? rowLetter + std::to_string(i + 1) : rows[i].Name;
@@ -124,6 +126,7 @@ void RunStore::RemoveKept(std::size_t i) {
 }
 
 void RunStore::RemoveAllKept() {
+  // The revision moves even when nothing was kept: a redraw too many is harmless.
   kept_.clear();
   ++keptRevision_;
 }
