@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "core/npfile/CalculationInputs.h"
 #include "core/sweep/ImpurityCheck.h"
 #include "core/sweep/RangeCheck.h"
+#include "core/sweep/Run.h"
 #include "core/sweep/SampleCheck.h"
 #include "core/text/ActivationText.h"
 #include "core/text/ChartSize.h"
@@ -60,9 +62,13 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"
     "                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]\n"
     "                      [-j 数]\n"
-    "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p\n"
+    "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: %1\n"
+    "  ファイルが複数なら、与えた順に計算して1つの出力にし、各行の先頭に run の欄\n"
+    "  (ファイル名から .n_p を除いたもの) を付けます。どのオプションも各ファイルに\n"
+    "  同じように効き、--png と --svg は全部の結果を1組のグラフに描きます。\n"
+    "  読めないファイルや正しくない入力があれば、1行も書かずに終わります\n"
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
     "  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:\n"
     "           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)\n"
@@ -85,6 +91,9 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "           ja は日本語 (既定)、en は英語。数と CSV は同じです\n"
     "  -h, --help  この使い方を表示します\n"
     "  --version   バージョンとライセンスを表示します\n");
+// The title of the table's first column with several files: each row's
+// run, named after its file.
+constexpr std::string_view kRunTitle = OLVASTI_TR_NOOP("Olvasti", "ファイル");
 // More threads than any machine this runs on has cores gain nothing.
 constexpr int kMaxJobs = 256;
 // %1 is kMaxJobs: "-j には 1 から 256 までの整数を指定してください。"
@@ -227,22 +236,41 @@ class BatchOutput {
   bool ok_ = true;
 };
 
+// The CSV rows: one file's as they always were, several files' with the
+// run column first.
+struct CsvRows {
+  CsvFormat Single;
+  std::optional<RunsCsvFormat> Several;
+  void AppendRow(std::string& line, const CarrierPoint& point, ConductionType type) {
+    if (Several) Several->AppendRow(line, point, type);
+    else Single.AppendRow(line, point, type);
+  }
+};
+
+// How a run's rows go out: as the table (each row after `TablePrefix`, the
+// run's name and a tab when there are several files), or as CSV.
+struct RowForm {
+  bool Table = false;
+  std::string TablePrefix;
+  CsvRows* Csv = nullptr;
+};
+
 // The batch side of a run: no material list (Open selects none), the
 // density totals of the lists Open fills, rows to stdout.
 class BatchHost {
  public:
-  // Rows as the table, or as CSV in `csv`'s columns; none when `activation`
-  // collects the points instead.
-  BatchHost(double donorTotal, double acceptorTotal, bool table, CsvFormat csv,
-            ActivationPoints* activation, Statistics statistics, BatchOutput& out, BatchCharts* charts)
+  // Rows in `rows`' form; none when `activation` collects the points
+  // instead. The points go to `charts` or into `kept` when given.
+  BatchHost(double donorTotal, double acceptorTotal, RowForm rows, ActivationPoints* activation,
+            Statistics statistics, BatchOutput& out, BatchCharts* charts, Run* kept)
       : donorTotal_(donorTotal),
         acceptorTotal_(acceptorTotal),
-        table_(table),
-        csv_(std::move(csv)),
+        rows_(std::move(rows)),
         activation_(activation),
         checkValidity_(statistics == Statistics::Boltzmann),
         out_(out),
         charts_(charts),
+        kept_(kept),
         // Rows on the terminal are progress enough.
         showProgress_(isatty(STDERR_FILENO) == 1 && !out.Interactive()),
         // Made once: they go out with every row.
@@ -266,6 +294,7 @@ class BatchHost {
       AppendRow(point);
     }
     if (charts_) charts_->Add(ShownUnits(point.Point));
+    if (kept_) kept_->AddPoint(point, {0, std::nullopt, kept_->Inputs.Sample});
     if (checkValidity_) validity_.Add(point.Point);
     return !out_.Failed() && !(activation_ && activation_->EndsAfter(point.Index));
   }
@@ -290,7 +319,8 @@ class BatchHost {
  private:
   void AppendRow(const SweepPoint& point) {
     std::string& line = out_.Line();
-    if (table_) {
+    if (rows_.Table) {
+      line += rows_.TablePrefix;
       const auto cells = ResultRowTexts(point.Point);
       for (const std::string& cell : cells) {
         line += cell;
@@ -300,20 +330,20 @@ class BatchHost {
       line.push_back('\t');
       if (judgement_) line += judgement_->second;
     } else {
-      csv_.AppendRow(line, point.Point, point.Type);
+      rows_.Csv->AppendRow(line, point.Point, point.Type);
     }
     out_.EndLine();
   }
 
   double donorTotal_;
   double acceptorTotal_;
-  bool table_;
-  CsvFormat csv_;
+  RowForm rows_;
   ActivationPoints* activation_;  // null unless --activation
   bool checkValidity_;
   ValiditySpans validity_;
   BatchOutput& out_;
-  BatchCharts* charts_;  // null without --png and --svg
+  BatchCharts* charts_;  // null without --png and --svg, and for several files
+  Run* kept_;            // the run's points for the charts of several files; else null
   bool showProgress_;
   std::string running_;
   std::string percentSuffix_;
@@ -331,16 +361,15 @@ void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& v
   for (const ImpurityTexts& row : rows) values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
 }
 
-// The fits of --activation as CSV, n then p; the message of each carrier
-// that gave none.
-std::vector<Message> WriteActivation(const ActivationPoints& points, BatchOutput& out) {
-  out.Line() += kActivationCsvHeader;
-  out.EndLine();
+// The fits of --activation as CSV, n then p, each row after `prefix` (the
+// run column of several files); the message of each carrier that gave none.
+std::vector<Message> WriteActivation(const ActivationPoints& points, std::string_view prefix, BatchOutput& out) {
   std::vector<Message> failures;
   for (const auto& [carrier, densities] : {std::pair{kElectronCarrier, &points.n},
                                            std::pair{kHoleCarrier, &points.p}}) {
     const auto fit = FitActivationEnergy(points.T, *densities, points.Span.T1, points.Span.T2);
     const std::size_t usable = UsablePointCount(points.T, *densities, points.Span.T1, points.Span.T2);
+    out.Line() += prefix;
     AppendActivationCsvRow(out.Line(), carrier, fit, usable);
     out.EndLine();
     if (const auto* error = std::get_if<ActivationFitError>(&fit))
@@ -365,24 +394,50 @@ struct Options {
   ImageRequest Images;
   std::optional<Statistics> CarrierStatistics;  // the file's when not given
   int Jobs = DefaultJobs();
-  const char* Path = nullptr;
+  std::vector<const char*> Paths;  // computed in this order
 };
 
-// `CarrierStatistics` overrides the file's choice; `Jobs` threads solve the points.
-int RunCommand(const Options& options) {
-  const auto file = ReadBoundedFile(options.Path, kNpFileLimit);
+// A file read and checked, ready to run.
+struct PreparedRun {
+  const char* Path = nullptr;
+  CalculationInputs Texts;
+  SweepInputs Inputs;
+};
+
+// A message about one of several files, after its name: "a.n_p: …".
+constexpr std::string_view kAboutFile = OLVASTI_TR_NOOP("Olvasti", "%1: %2");
+
+// Messages from the checks of the inputs do not name the file; with
+// several files they are told after its name. One file's are as they were.
+Message AboutFile(const char* path, bool several, Message message) {
+  if (!several) return message;
+  return Message{kAboutFile, {Verbatim(path), Listed({std::move(message)}, "")}};
+}
+
+// Reads `path` and runs every check a run needs before its first point;
+// nullopt after printing the refusal. `CarrierStatistics` overrides the
+// file's choice.
+std::optional<PreparedRun> PrepareRun(const char* path, const Options& options, bool several) {
+  const auto refuse = [&](Message message) {
+    PrintError(AboutFile(path, several, std::move(message)));
+    return std::nullopt;
+  };
+  const auto file = ReadBoundedFile(path, kNpFileLimit);
+  // The read errors name the file themselves.
   if (const auto* error = std::get_if<FileReadFailure>(&file)) {
-    PrintError(FileReadMessage(options.Path, *error));
-    return kExitFailure;
+    PrintError(FileReadMessage(path, *error));
+    return std::nullopt;
   }
   const auto read = ReadNpFile(std::get<std::string>(file));
   if (const auto* error = std::get_if<NpReadError>(&read)) {
-    PrintError(error->UserMessage(options.Path));
-    return kExitFailure;
+    PrintError(error->UserMessage(path));
+    return std::nullopt;
   }
-  const CalculationInputs texts = OpenedInputs(std::get<NpFile>(read));
-
-  SweepInputs inputs;
+  PreparedRun run;
+  run.Path = path;
+  run.Texts = OpenedInputs(std::get<NpFile>(read));
+  const CalculationInputs& texts = run.Texts;
+  SweepInputs& inputs = run.Inputs;
   try {
     // In the order of the run command and the worker: fields, checks, lists.
     const auto range = RangeFieldTexts(texts.Range);
@@ -390,71 +445,55 @@ int RunCommand(const Options& options) {
     const auto s = SampleFieldTexts(texts.Sample);
     inputs.Sample = {StrToFloat(s[0]), StrToFloat(s[1]), StrToFloat(s[2]),
                      StrToFloat(s[3]), StrToFloat(s[4]), StrToFloat(s[5])};
-    if (const RangeVerdict v = CheckRange(inputs.Range); v != RangeVerdict::Ok) {
-      PrintError(RangeMessage(v));
-      return kExitFailure;
-    }
+    if (const RangeVerdict v = CheckRange(inputs.Range); v != RangeVerdict::Ok)
+      return refuse({RangeMessage(v), {}});
     if (const std::string_view tooMany = TooManyImpuritiesMessage(texts.Donors.size(), texts.Acceptors.size());
-        !tooMany.empty()) {
-      PrintError(tooMany);
-      return kExitFailure;
-    }
+        !tooMany.empty())
+      return refuse({tooMany, {}});
     inputs.CarrierStatistics = options.CarrierStatistics.value_or(texts.CarrierStatistics);
     ListInputs(texts.Donors, inputs.Donors);
     ListInputs(texts.Acceptors, inputs.Acceptors);
-    if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
-      PrintError(SampleMessage(c));
-      return kExitFailure;
-    }
-    if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample)) {
-      PrintError(NegativeGapMessage(*T));
-      return kExitFailure;
-    }
+    if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok)
+      return refuse(SampleMessage(c));
+    if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample))
+      return refuse(NegativeGapMessage(*T));
     // A negative density or level would run as a sample no one has.
-    if (const std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors)) {
-      PrintError(*negative);
-      return kExitFailure;
-    }
+    if (const std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors))
+      return refuse(*negative);
   } catch (const NotANumberError& e) {
-    PrintError(e.UserMessage());
-    return kExitFailure;
+    return refuse(e.UserMessage());
   }
-
   // --activation keeps the points of its span: no more of them than the
   // window holds in a run.
-  std::unique_ptr<ActivationPoints> activation;
   if (options.Activation) {
     const SweepRange span{std::max(inputs.Range.Start, options.Activation->T1),
                           std::min(inputs.Range.End, options.Activation->T2), inputs.Range.Step};
-    if (const double points = EstimatedPointCount(span); points > kMaxSweepPoints) {
-      PrintError(TooManyPointsMessage(points));
-      return kExitFailure;
-    }
+    if (const double points = EstimatedPointCount(span); points > kMaxSweepPoints)
+      return refuse(TooManyPointsMessage(points));
+  }
+  return run;
+}
+
+// What a run leaves for the messages after the rows.
+struct RunEnd {
+  SweepResult Result;
+  ValiditySpans Validity;
+  std::vector<Message> Unfitted;  // the carriers --activation could not fit
+};
+
+// Computes one run and writes its rows (or, with --activation, its fits)
+// after `rowPrefix`, the run column of several files.
+RunEnd ComputeRun(const PreparedRun& run, const Options& options, const RowForm& rows,
+                  std::string_view rowPrefix, BatchOutput& out, BatchCharts* charts, Run* kept) {
+  const SweepInputs& inputs = run.Inputs;
+  std::unique_ptr<ActivationPoints> activation;
+  if (options.Activation) {
     activation = std::make_unique<ActivationPoints>();
     activation->Span = *options.Activation;
   }
-
-  BatchOutput out;
-  CsvFormat csv = options.Ionisation ? CsvFormat(inputs.Donors, inputs.Acceptors) : CsvFormat();
-  if (options.Table) {
-    std::string& line = out.Line();
-    for (std::size_t i = 0; i < kResultTitles.size(); ++i) {
-      if (i > 0) line.push_back('\t');
-      line += Say(kResultTitles[i]);
-    }
-    out.EndLine();
-  } else if (!activation) {
-    csv.AppendHeader(out.Line());
-    out.EndLine();
-  }
-
-  std::unique_ptr<BatchCharts> charts;
-#ifdef OLVASTI_SWEEP_CHARTS
-  if (options.Images.Any())
-    charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors, inputs.CarrierStatistics);
-#endif
-  BatchHost host(DensityTotal(inputs.Donors), DensityTotal(inputs.Acceptors), options.Table,
-                 std::move(csv), activation.get(), inputs.CarrierStatistics, out, charts.get());
+  const bool chartsNeedAll = charts || kept;
+  BatchHost host(DensityTotal(inputs.Donors), DensityTotal(inputs.Acceptors), rows, activation.get(),
+                 inputs.CarrierStatistics, out, charts, kept);
   // --activation without charts computes only the points of its span: the
   // run taken up at T1 has the whole run's temperatures there, and it ends
   // with the last point at or below T2. A point outside the span is not
@@ -462,28 +501,122 @@ int RunCommand(const Options& options) {
   // approximation, is not met.
   SweepCursor cursor(inputs.Range);
   bool anyPoint = true;
-  if (activation && !charts) {
+  if (activation && !chartsNeedAll) {
     activation->Grid.emplace(inputs.Range);
     cursor = SweepCursor::AtOrAbove(inputs.Range, activation->Span.T1);
     anyPoint = cursor.HasPoint() && cursor.Temperature() <= activation->Span.T2;
   }
+  RunEnd end;
   // No material is chosen: every point uses the file's constants, so the
   // points are independent and may be solved on several threads.
-  const SweepResult result =
-      anyPoint ? RunSweepOnThreads(cursor, inputs.Sample, inputs, options.Jobs, host) : SweepResult{};
+  end.Result = anyPoint ? RunSweepOnThreads(cursor, inputs.Sample, inputs, options.Jobs, host) : SweepResult{};
   host.EndProgress();
   // Both rows are written; a carrier without a fit fails the command.
-  const std::vector<Message> unfitted =
-      activation ? WriteActivation(*activation, out) : std::vector<Message>();
+  if (activation) end.Unfitted = WriteActivation(*activation, rowPrefix, out);
+  end.Validity = host.Validity();
+  return end;
+}
+
+// Every file is read and checked before the first row, so that a refused
+// file never leaves half a CSV; then each is computed and written in the
+// order given. One file gives its output as it always did; several give
+// one output with each run's name first in every row.
+int RunCommand(const Options& options) {
+  const bool several = options.Paths.size() > 1;
+  std::vector<PreparedRun> prepared;
+  std::size_t mostDonors = 0, mostAcceptors = 0;
+  for (const char* path : options.Paths) {
+    std::optional<PreparedRun> run = PrepareRun(path, options, several);
+    if (!run) return kExitFailure;
+    mostDonors = std::max(mostDonors, run->Inputs.Donors.size());
+    mostAcceptors = std::max(mostAcceptors, run->Inputs.Acceptors.size());
+    prepared.push_back(std::move(*run));
+  }
+
+  BatchOutput out;
+  CsvRows csv;
+  RowForm rows{options.Table, {}, &csv};
+  std::string& header = out.Line();
+  if (several && (options.Table || options.Activation)) {
+    header += options.Table ? Say(kRunTitle) + "\t" : std::string(kRunColumn) + ",";
+  }
+  if (options.Table) {
+    for (std::size_t i = 0; i < kResultTitles.size(); ++i) {
+      if (i > 0) header.push_back('\t');
+      header += Say(kResultTitles[i]);
+    }
+  } else if (options.Activation) {
+    header += kActivationCsvHeader;
+  } else if (several) {
+    csv.Several = options.Ionisation ? RunsCsvFormat(mostDonors, mostAcceptors) : RunsCsvFormat();
+    csv.Several->AppendHeader(header);
+  } else {
+    if (options.Ionisation) csv.Single = CsvFormat(prepared[0].Inputs.Donors, prepared[0].Inputs.Acceptors);
+    csv.Single.AppendHeader(header);
+  }
+  out.EndLine();
+
+  // One file draws its charts as its points come; several keep their runs
+  // and draw them together at the end.
+  std::unique_ptr<BatchCharts> charts;
+  std::vector<Run> kept;
+#ifdef OLVASTI_SWEEP_CHARTS
+  if (options.Images.Any() && !several) {
+    const SweepInputs& inputs = prepared[0].Inputs;
+    charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors, inputs.CarrierStatistics);
+  }
+#endif
+  if (options.Images.Any() && several) kept.reserve(prepared.size());
+
+  std::vector<Message> warnings;
+  std::vector<Message> unfitted;
+  std::optional<Message> notFinite;
+  for (std::size_t i = 0; i < prepared.size() && !out.Failed(); ++i) {
+    const PreparedRun& run = prepared[i];
+    // Files of one name in different folders share it: the run column is
+    // the name the user sees, not a key (the man page says so).
+    const std::string name = RunNameOfFile(run.Path);
+    std::string csvPrefix;
+    if (several) {
+      AppendCsvField(csvPrefix, name);
+      csvPrefix.push_back(',');
+      // As it is, unlike the CSV's field: the table is for reading, and its
+      // other cells are not quoted either.
+      rows.TablePrefix = name + "\t";
+      if (csv.Several)
+        csv.Several->BeginRun(name, options.Ionisation ? std::span<const Impurity>(run.Inputs.Donors)
+                                                       : std::span<const Impurity>(),
+                              options.Ionisation ? std::span<const Impurity>(run.Inputs.Acceptors)
+                                                 : std::span<const Impurity>());
+    }
+    Run* keep = nullptr;
+    if (options.Images.Any() && several) {
+      Run& k = kept.emplace_back();
+      k.Record = run.Texts;
+      k.Inputs = run.Inputs;
+      k.Name = name;
+      k.ColourSlot = static_cast<int>(i);
+      keep = &k;
+    }
+    RunEnd end = ComputeRun(run, options, rows, csvPrefix, out, charts.get(), keep);
+    if (end.Validity.Any()) warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity)));
+    for (Message& m : end.Unfitted) unfitted.push_back(AboutFile(run.Path, several, std::move(m)));
+    // The rows before the point stand; the files after it are not computed.
+    if (end.Result.Stop == SweepStop::NotFinite) {
+      notFinite = AboutFile(run.Path, several, NotFinitePointMessage(end.Result.Temperature));
+      break;
+    }
+  }
   if (!out.Finish()) {
     PrintError(kWriteFailed);
     return kExitFailure;
   }
-  // Once, after the rows; the results stand, so the run still succeeds.
-  if (host.Validity().Any()) PrintError(BoltzmannWarning(host.Validity()));
-  // The rows before the point stand; the run is still a failure.
-  if (result.Stop == SweepStop::NotFinite) {
-    PrintError(NotFinitePointMessage(result.Temperature));
+  // Once a run, after all the rows rather than after each file's, as one
+  // file's warning follows its rows; the results stand, so the run still succeeds.
+  for (const Message& warning : warnings) PrintError(warning);
+  // The rows before the point stand; the command is still a failure.
+  if (notFinite) {
+    PrintError(*notFinite);
     return kExitFailure;
   }
   for (const Message& message : unfitted) PrintError(message);
@@ -492,7 +625,10 @@ int RunCommand(const Options& options) {
   for (const auto& [file, format] : {std::pair{options.Images.Png, ImageFormat::Png},
                                      std::pair{options.Images.Svg, ImageFormat::Svg}}) {
     const ImageSize size{options.Images.Size.Width, options.Images.Size.Height, kDefaultImageDpi};
-    if (!file.empty() && !charts->Write(file, format, size, failed)) {
+    if (file.empty()) continue;
+    const bool written =
+        charts ? charts->Write(file, format, size, failed) : WriteRunCharts(kept, file, format, size, failed);
+    if (!written) {
       PrintError(Message{kImageWriteFailed, {Verbatim(failed)}});
       return kExitFailure;
     }
@@ -593,13 +729,11 @@ Options ReadOptions(int argc, char** argv) {
       else decide(Options::Ask::Refused, {kJobsRefused, {Verbatim(std::to_string(kMaxJobs))}});
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       decide(Options::Ask::Usage);
-    } else if (o.Path == nullptr) {
-      o.Path = argv[i];
     } else {
-      decide(Options::Ask::Usage);
+      o.Paths.push_back(argv[i]);
     }
   }
-  if (o.Path == nullptr) decide(Options::Ask::Usage);
+  if (o.Paths.empty()) decide(Options::Ask::Usage);
   // One form of output at a time.
   if (int(o.Table) + int(o.Ionisation) + int(o.Activation.has_value()) > 1) decide(Options::Ask::Usage);
   return o;

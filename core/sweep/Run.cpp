@@ -2,8 +2,10 @@
 #include "core/sweep/Run.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 #include "core/text/NumberText.h"
@@ -17,6 +19,20 @@ void Run::AddPoint(const SweepPoint& point, const RunSample& sample) {
     Samples.push_back(from);
   }
   Points.emplace_back(point.Point, point.Type);
+}
+
+std::string RunNameOfFile(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  constexpr std::string_view kExtension = ".n_p";
+  if (base.size() > kExtension.size()) {
+    const std::string_view tail = base.substr(base.size() - kExtension.size());
+    if (std::equal(tail.begin(), tail.end(), kExtension.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        }))
+      base.remove_suffix(kExtension.size());
+  }
+  return std::string(base);
 }
 
 std::string ShortNumber(double value) {
@@ -33,8 +49,9 @@ std::string ShortNumber(double value) {
     if (mantissa.back() == '.') mantissa.pop_back();
   }
   const int exponent = std::stoi(text.substr(e + 1));
-  // Small exponents read best as plain numbers: 45, 0.5.
-  if (exponent >= -2 && exponent <= 3) {
+  // Small exponents read best as plain numbers: 45, 0.5. Not 1000 and up:
+  // "%.3g" would write 1230 as "1.23e+03".
+  if (exponent >= -2 && exponent <= 2) {
     std::snprintf(buffer, sizeof buffer, "%.3g", value);
     return buffer;
   }
@@ -48,6 +65,8 @@ std::string SpeciesPart(const std::vector<ImpurityTexts>& rows, char rowLetter) 
   std::string part;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     double density = 0;
+    // A density that is no number never reaches a run (the run command
+    // refuses it), so leaving it out here hides nothing.
     if (!TryStrToFloat(rows[i].Density, density) || !(density > 0)) continue;
     if (!part.empty()) part += ' ';
     part += rows[i].Name.empty() ? rowLetter + std::to_string(i + 1) : rows[i].Name;
@@ -92,6 +111,8 @@ std::optional<std::size_t> RunStore::KeepCurrent() {
 std::optional<std::size_t> RunStore::AddKept(Run run) {
   if (kept_.size() >= kMostKept) return std::nullopt;
   run.ColourSlot = FreeColourSlot();
+  // A legend entry is never blank.
+  if (run.Name.empty()) run.Name = DefaultRunName(run.Record);
   run.Points.shrink_to_fit();
   kept_.push_back(std::move(run));
   ++keptRevision_;
@@ -99,11 +120,13 @@ std::optional<std::size_t> RunStore::AddKept(Run run) {
 }
 
 void RunStore::RemoveKept(std::size_t i) {
+  if (i >= kept_.size()) throw std::out_of_range("RunStore::RemoveKept");
   kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(i));
   ++keptRevision_;
 }
 
 void RunStore::RemoveAllKept() {
+  // The revision moves even when nothing was kept: a redraw too many is harmless.
   kept_.clear();
   ++keptRevision_;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/materials/MaterialTables.h"
@@ -54,8 +55,13 @@ struct Run {
 // species without a name is "D1", "A2" by its row.
 std::string DefaultRunName(const CalculationInputs& record);
 
-// "1e15", "1.5e15", "2.25e-3": a density or level as a legend reads it,
-// three significant digits at most.
+// The name of a run computed from a file: its base name without ".n_p"
+// (in any case): "dir/Si 1e15.n_p" -> "Si 1e15". A name that would be
+// empty (".n_p") stays the base name.
+std::string RunNameOfFile(std::string_view path);
+
+// "1e15", "1.5e15", "2.25e-3", "45": a density or level as a legend reads
+// it, three significant digits at most, plain from 0.01 to 999.
 std::string ShortNumber(double value);
 
 // The current run of the window and the runs kept beside it. Kept runs are
@@ -78,7 +84,9 @@ class RunStore {
   // slot; nullopt when the current run has no point or kMostKept are kept.
   std::optional<std::size_t> KeepCurrent();
   // A run computed elsewhere (a file opened to compare) kept as it is,
-  // with a free colour slot; nullopt when kMostKept are kept.
+  // with a free colour slot, and DefaultRunName when it has no name;
+  // nullopt when kMostKept are kept. The commands below taking an index
+  // throw std::out_of_range for a run that is not there.
   std::optional<std::size_t> AddKept(Run run);
   void RemoveKept(std::size_t i);
   void RemoveAllKept();

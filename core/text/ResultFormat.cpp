@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text/ResultFormat.h"
 
+#include <algorithm>
 #include <cstring>
+#include <stdexcept>
+#include <utility>
 
 #include "core/physics/Ionisation.h"
+#include "core/sweep/Run.h"
 #include "core/text/NumberText.h"
 
 namespace olvasti {
@@ -80,19 +84,25 @@ void AppendCsvRow(std::string& line, const ShownPoint& point, ConductionType typ
 }
 
 CsvFormat::CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors)
+    : CsvFormat(donors, acceptors, donors.size(), acceptors.size()) {}
+
+CsvFormat::CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors,
+                     std::size_t donorColumns, std::size_t acceptorColumns)
     : donors_(donors.begin(), donors.end()),
       acceptors_(acceptors.begin(), acceptors.end()),
+      donorColumns_(std::max(donorColumns, donors.size())),
+      acceptorColumns_(std::max(acceptorColumns, acceptors.size())),
       donorFractions_(donors.size()),
       acceptorFractions_(acceptors.size()) {}
 
 void CsvFormat::AppendHeader(std::string& line) const {
   line += kExportCsvHeader;
-  for (std::size_t i = 1; i <= donors_.size(); ++i) {
+  for (std::size_t i = 1; i <= donorColumns_; ++i) {
     line.push_back(',');
     line += kIonisedDonorColumn;
     line += std::to_string(i);
   }
-  for (std::size_t i = 1; i <= acceptors_.size(); ++i) {
+  for (std::size_t i = 1; i <= acceptorColumns_; ++i) {
     line.push_back(',');
     line += kIonisedAcceptorColumn;
     line += std::to_string(i);
@@ -101,13 +111,96 @@ void CsvFormat::AppendHeader(std::string& line) const {
 
 void CsvFormat::AppendRow(std::string& line, const CarrierPoint& point, ConductionType type) {
   AppendCsvRow(line, ShownUnits(point), type);
-  if (donors_.empty() && acceptors_.empty()) return;
-  IonisedFractions(point, donors_, acceptors_, donorFractions_, acceptorFractions_);
-  for (const std::vector<double>* fractions : {&donorFractions_, &acceptorFractions_}) {
+  if (!donors_.empty() || !acceptors_.empty())
+    IonisedFractions(point, donors_, acceptors_, donorFractions_, acceptorFractions_);
+  for (const auto& [fractions, columns] : {std::pair{&donorFractions_, donorColumns_},
+                                           std::pair{&acceptorFractions_, acceptorColumns_}}) {
     for (double f : *fractions) {
       line.push_back(',');
       line += FormatShortest(f);
     }
+    line.append(columns - fractions->size(), ',');
+  }
+}
+
+void AppendCsvField(std::string& line, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    line += text;
+    return;
+  }
+  line.push_back('"');
+  for (char c : text) {
+    if (c == '"') line.push_back('"');
+    line.push_back(c);
+  }
+  line.push_back('"');
+}
+
+RunsCsvFormat::RunsCsvFormat(std::size_t mostDonors, std::size_t mostAcceptors)
+    : fractions_(true), donorColumns_(mostDonors), acceptorColumns_(mostAcceptors), csv_({}, {}, mostDonors, mostAcceptors) {}
+
+void RunsCsvFormat::AppendHeader(std::string& line) const {
+  line += kRunColumn;
+  line.push_back(',');
+  csv_.AppendHeader(line);
+}
+
+void RunsCsvFormat::BeginRun(std::string_view name, std::span<const Impurity> donors,
+                             std::span<const Impurity> acceptors) {
+  nameField_.clear();
+  AppendCsvField(nameField_, name);
+  nameField_.push_back(',');
+  if (!fractions_) return;
+  if (donors.size() > donorColumns_ || acceptors.size() > acceptorColumns_)
+    throw std::invalid_argument("RunsCsvFormat::BeginRun: more species than fraction columns");
+  csv_ = CsvFormat(donors, acceptors, donorColumns_, acceptorColumns_);
+}
+
+void RunsCsvFormat::AppendRow(std::string& line, const CarrierPoint& point, ConductionType type) {
+  line += nameField_;
+  csv_.AppendRow(line, point, type);
+}
+
+namespace {
+
+RunsCsvFormat ExportFormat(std::span<const Run* const> runs) {
+  std::size_t donors = 0, acceptors = 0;
+  for (const Run* run : runs) {
+    donors = std::max(donors, run->Inputs.Donors.size());
+    acceptors = std::max(acceptors, run->Inputs.Acceptors.size());
+  }
+  return RunsCsvFormat(donors, acceptors);
+}
+
+}  // namespace
+
+RunsCsvWriter::RunsCsvWriter(std::span<const Run* const> runs) : runs_(runs), format_(ExportFormat(runs)) {}
+
+bool RunsCsvWriter::Fill(std::string& block, std::size_t blockBytes) {
+  if (!headed_) {
+    format_.AppendHeader(block);
+    block.push_back('\n');
+    headed_ = true;
+    if (!runs_.empty()) format_.BeginRun(runs_[0]->Name, runs_[0]->Inputs.Donors, runs_[0]->Inputs.Acceptors);
+  }
+  while (run_ < runs_.size() && block.size() < blockBytes) {
+    const std::vector<ResultRecord>& points = runs_[run_]->Points;
+    if (point_ < points.size()) {
+      format_.AppendRow(block, points[point_].Point(), points[point_].Type());
+      block.push_back('\n');
+      ++point_;
+      continue;
+    }
+    point_ = 0;
+    if (++run_ < runs_.size())
+      format_.BeginRun(runs_[run_]->Name, runs_[run_]->Inputs.Donors, runs_[run_]->Inputs.Acceptors);
+  }
+  return run_ < runs_.size();
+}
+
+void AppendRunsCsv(std::string& out, std::span<const Run* const> runs) {
+  RunsCsvWriter writer(runs);
+  while (writer.Fill(out, static_cast<std::size_t>(-1))) {
   }
 }
 

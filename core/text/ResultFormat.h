@@ -94,6 +94,11 @@ class CsvFormat {
   // No fraction columns.
   CsvFormat() = default;
   CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors);
+  // Room for `donorColumns` and `acceptorColumns` fractions (at least the
+  // lists' rows): a run of fewer species leaves the cells after its own
+  // empty, so that runs of different lists share one header.
+  CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors,
+            std::size_t donorColumns, std::size_t acceptorColumns);
 
   // Without a line end, as the rows.
   void AppendHeader(std::string& line) const;
@@ -103,9 +108,72 @@ class CsvFormat {
  private:
   std::vector<Impurity> donors_;
   std::vector<Impurity> acceptors_;
+  std::size_t donorColumns_ = 0;
+  std::size_t acceptorColumns_ = 0;
   // One fraction a species, reused from row to row.
   std::vector<double> donorFractions_;
   std::vector<double> acceptorFractions_;
 };
+
+// The first column of a CSV of several runs: the run's name.
+inline constexpr std::string_view kRunColumn = "run";
+
+// Appends `text` as one CSV field (RFC 4180): in double quotes, each quote
+// doubled, when it holds a comma, a double quote, CR or LF; as it is
+// otherwise. A name the user typed can never shift the columns.
+void AppendCsvField(std::string& line, std::string_view text);
+
+// The CSV of several runs, one run's rows after another's: the header is
+// "run," and CsvFormat's header, each row the run's name as a CSV field,
+// a comma, and the very row that run alone gives. With fraction columns,
+// there are as many as the most donors and acceptors of any run; a run of
+// fewer species leaves the rest of its side empty, and only by those empty
+// cells does its row differ from its own CSV. The batch command streams
+// its files through it; the window writes its runs with RunsCsvWriter.
+class RunsCsvFormat {
+ public:
+  // No fraction columns.
+  RunsCsvFormat() = default;
+  // Fraction columns for the most donors and acceptors of the runs to come.
+  RunsCsvFormat(std::size_t mostDonors, std::size_t mostAcceptors);
+
+  // Without a line end, as the rows.
+  void AppendHeader(std::string& line) const;
+  // The rows from now on are of this run. Its lists give the fractions
+  // when there are fraction columns (throws std::invalid_argument for more
+  // species than columns); without, they are not read.
+  void BeginRun(std::string_view name, std::span<const Impurity> donors, std::span<const Impurity> acceptors);
+  void AppendRow(std::string& line, const CarrierPoint& point, ConductionType type);
+
+ private:
+  bool fractions_ = false;
+  std::size_t donorColumns_ = 0;
+  std::size_t acceptorColumns_ = 0;
+  std::string nameField_;  // the run's name as a CSV field, with its comma
+  CsvFormat csv_;
+};
+
+struct Run;
+
+// The CSV of kept runs as the window exports it: RunsCsvFormat with the
+// fraction columns, each run's lists from its inputs, LF-ended lines,
+// written a block at a time. The runs must outlive the writer.
+class RunsCsvWriter {
+ public:
+  explicit RunsCsvWriter(std::span<const Run* const> runs);
+  // Appends lines (the header first) until `block` holds `blockBytes` or
+  // more; false once every line is in.
+  bool Fill(std::string& block, std::size_t blockBytes);
+
+ private:
+  std::span<const Run* const> runs_;
+  RunsCsvFormat format_;
+  bool headed_ = false;
+  std::size_t run_ = 0;
+  std::size_t point_ = 0;
+};
+
+// The whole of RunsCsvWriter's output at once.
+void AppendRunsCsv(std::string& out, std::span<const Run* const> runs);
 
 }  // namespace olvasti

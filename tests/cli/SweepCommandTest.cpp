@@ -357,7 +357,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Directory", {kData}, 1, kData + " を開けませんでした（フォルダです）。\n"},
         FailureCase{"EndlessInput", {"/dev/zero"}, 1, "/dev/zero は大きすぎます。開けるのは 1 MiB までのファイルです。\n"},
         FailureCase{"NoFile", {}, 2, "使い方: olvasti-sweep"},
-        FailureCase{"TwoFiles", {Data("worked-example.n_p"), Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
         FailureCase{"UnknownOption", {"--csv", Data("worked-example.n_p")}, 2, "使い方: olvasti-sweep"},
         FailureCase{"UnknownStatistics", {"--statistics", "fd", Data("worked-example.n_p")}, 2,
                     "使い方: olvasti-sweep"},
@@ -405,6 +404,168 @@ INSTANTIATE_TEST_SUITE_P(
                     "--lang には ja か en を指定してください（'fr' は使えません）。\n"},
         FailureCase{"LanguageMissing", {Data("worked-example.n_p"), "--lang"}, 2,
                     "--lang には ja か en を指定してください（'' は使えません）。\n"}));
+
+// ---- several files: one output, each row after its run's name
+
+// The fraction cells a lone --ionisation header has: donors, acceptors.
+std::pair<std::size_t, std::size_t> FractionColumns(const std::string& header) {
+  std::size_t donors = 0, acceptors = 0;
+  for (const std::string& cell : Cells(header)) {
+    donors += cell.starts_with(kIonisedDonorColumn);
+    acceptors += cell.starts_with(kIonisedAcceptorColumn);
+  }
+  return {donors, acceptors};
+}
+
+// A lone row with the fraction columns widened to `most`: each side's
+// cells after its own empty.
+std::string Widened(const std::string& row, std::pair<std::size_t, std::size_t> own,
+                    std::pair<std::size_t, std::size_t> most) {
+  const std::vector<std::string> cells = Cells(row);
+  std::string wide;
+  for (std::size_t i = 0; i < 6 + own.first; ++i) wide += (i ? "," : "") + cells[i];
+  wide.append(most.first - own.first, ',');
+  for (std::size_t i = 0; i < own.second; ++i) wide += "," + cells[6 + own.first + i];
+  wide.append(most.second - own.second, ',');
+  return wide;
+}
+
+struct SeveralCase {
+  const char* name;
+  std::vector<std::string> options;
+  bool ionisation;
+  bool boltzmann = true;
+};
+
+void PrintTo(const SeveralCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepCommandSeveralFiles : public ::testing::TestWithParam<SeveralCase> {};
+
+// Every row of each run is the row the file alone gives, after the file's
+// name without .n_p; the runs in the order given, the header "run," and
+// the lone header (with --ionisation, of the most species of any file).
+TEST_P(SweepCommandSeveralFiles, EachRunAsItsLoneOutput) {
+  const SeveralCase& c = GetParam();
+  const std::vector<std::pair<std::string, std::string>> files{
+      {"four-species", Data("four-species.n_p")},
+      {"worked-example", Data("worked-example.n_p")},
+      {"degenerate", Data("degenerate.n_p")}};
+  std::vector<std::string> args = c.options;
+  std::vector<std::vector<std::string>> alone;
+  std::pair<std::size_t, std::size_t> most{0, 0};
+  for (const auto& [name, path] : files) {
+    args.push_back(path);
+    std::vector<std::string> lone = c.options;
+    lone.push_back(path);
+    alone.push_back(Lines(RunCommand(lone).out));
+    const auto own = FractionColumns(alone.back().at(0));
+    most = {std::max(most.first, own.first), std::max(most.second, own.second)};
+  }
+  EXPECT_EQ(most.first + most.second, c.ionisation ? 4u : 0u);
+  const Outcome o = RunCommand(args);
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 1 + 3 * 100u);
+  EXPECT_EQ(lines[0], "run," + alone[0][0]) << "the widest header is the first file's";
+  std::size_t line = 1;
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    ASSERT_EQ(alone[f].size(), 101u);
+    const auto own = FractionColumns(alone[f][0]);
+    for (std::size_t i = 1; i < alone[f].size(); ++i, ++line)
+      ASSERT_EQ(lines[line], files[f].first + "," + Widened(alone[f][i], own, most)) << line;
+  }
+  // The degenerate sample leaves the Boltzmann ground: its warning is named.
+  const std::string warning = Data("degenerate.n_p") + ": " + Lines(RunCommand({Data("degenerate.n_p")}).err).at(0) + "\n";
+  EXPECT_EQ(o.err, c.boltzmann ? warning : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, SweepCommandSeveralFiles,
+                         ::testing::Values(SeveralCase{"Csv", {}, false},
+                                           SeveralCase{"Ionisation", {"--ionisation"}, true},
+                                           SeveralCase{"OneThreadFermiDirac", {"-j", "1", "--statistics", "fermi-dirac"}, false,
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --table and --activation: the same run column first, the lone rows after it.
+TEST(SweepCommand, SeveralFilesTableAndActivation) {
+  const std::string worked = Data("worked-example.n_p"), degenerate = Data("degenerate.n_p");
+  for (const std::vector<std::string>& option : {std::vector<std::string>{"--table"},
+                                                 std::vector<std::string>{"--activation", "20:60"}}) {
+    const bool table = option[0] == "--table";
+    const std::string separator = table ? "\t" : ",";
+    std::vector<std::string> args = option;
+    args.insert(args.end(), {degenerate, worked});
+    const std::vector<std::string> lines = Lines(RunCommand(args).out);
+    std::vector<std::string> expected;
+    for (const auto& [name, path] : {std::pair{"degenerate", degenerate}, std::pair{"worked-example", worked}}) {
+      std::vector<std::string> lone = option;
+      lone.push_back(path);
+      const std::vector<std::string> own = Lines(RunCommand(lone).out);
+      if (expected.empty()) expected.push_back((table ? "ファイル" : "run") + separator + own.at(0));
+      for (std::size_t i = 1; i < own.size(); ++i) expected.push_back(name + separator + own[i]);
+    }
+    EXPECT_EQ(lines, expected) << option[0];
+  }
+}
+
+// A name with a comma or a quote is one CSV field: the columns never shift.
+TEST(SweepCommand, SeveralFilesNameAsACsvField) {
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-names-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(Data("worked-example.n_p"), dir / "Si, Sb \"1e16\".n_p");
+  fs::copy_file(Data("worked-example.n_p"), dir / "plain.N_P");
+  const Outcome o = RunCommand({(dir / "Si, Sb \"1e16\".n_p").string(), (dir / "plain.N_P").string()});
+  fs::remove_all(dir);
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const std::vector<std::string> lines = Lines(o.out);
+  const std::vector<std::string> lone = Lines(RunCommand({Data("worked-example.n_p")}).out);
+  ASSERT_EQ(lines.size(), 201u);
+  EXPECT_EQ(lines[1], "\"Si, Sb \"\"1e16\"\"\"," + lone[1]);
+  EXPECT_EQ(lines[101], "plain," + lone[1]);
+}
+
+// Every file is read and checked before the first row: a refused file
+// leaves no rows of the files before it, and its message is today's, the
+// file named (after its name where the message does not name it).
+TEST(SweepCommand, SeveralFilesOneRefused) {
+  const std::string worked = Data("worked-example.n_p");
+  const struct {
+    std::string second;
+    std::string message;
+  } cases[] = {
+      {Data("negative-gap.n_p"),
+       Data("negative-gap.n_p") +
+           ": T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。\n"},
+      {Data("end-not-above-start.n_p"), Data("end-not-above-start.n_p") + ": 終了値を開始値より大きくしてください。\n"},
+      {Data("cut-in-donors.n_p"),
+       Data("cut-in-donors.n_p") + " は 5 行しかなく、6 行目にあるはずのドナー 1 の準位がありません。\n"},
+      {Data("no-such-file.n_p"), Data("no-such-file.n_p") + " を開けませんでした（ファイルがありません）。\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunCommand({worked, c.second, worked});
+    EXPECT_EQ(o.exitCode, 1) << c.second;
+    EXPECT_EQ(o.out, "") << c.second;
+    EXPECT_EQ(o.err, c.message);
+  }
+  // One file: the message as it always was, without the name before it.
+  EXPECT_EQ(RunCommand({Data("negative-gap.n_p")}).err,
+            "T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。\n");
+}
+
+// A point that is not finite cannot be known before the run: the rows of
+// the files before it and of its own up to it stand, the files after it
+// are not computed, and its message names the file.
+TEST(SweepCommand, SeveralFilesNotFinitePointStopsThere) {
+  const Outcome o =
+      RunCommand({Data("worked-example.n_p"), Data("gap-not-a-number.n_p"), Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, Data("gap-not-a-number.n_p") +
+                       ": T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。"
+                       "ここで計算を止めました。試料詳細の値を確かめてください。\n");
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 1 + 100 + 29u);
+  EXPECT_EQ(lines.back().substr(0, 21), "gap-not-a-number,290,");
+}
 
 // --lang ja is the language without the option.
 TEST(SweepCommand, JapaneseAsWithoutTheOption) {
@@ -814,6 +975,22 @@ INSTANTIATE_TEST_SUITE_P(Cli, SweepCommandImages,
                                            ImageCase{"PngCapitalExtension", "--png", "chart.PNG", "png"},
                                            ImageCase{"PngWithoutExtension", "--png", "chart", "png"},
                                            ImageCase{"Svg", "--svg", "chart.svg", "svg"}));
+
+// Several files draw one set of four charts; the CSV is as without the option.
+TEST(SweepCommand, SeveralFilesOneSetOfCharts) {
+  const fs::path dir = fs::temp_directory_path() / ("olvasti-runs-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::vector<std::string> files{Data("worked-example.n_p"), Data("degenerate.n_p")};
+  std::vector<std::string> args{"--png", (dir / "runs.png").string()};
+  args.insert(args.end(), files.begin(), files.end());
+  const Outcome o = RunCommand(args);
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.out, RunCommand(files).out);
+  for (const char* quantity : {"n", "p", "EF", "Eg"})
+    EXPECT_TRUE(fs::exists(dir / ("runs-" + std::string(quantity) + ".png"))) << quantity;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
+  fs::remove_all(dir);
+}
 
 // The images name the statistics of their points in their titles.
 TEST(SweepCommand, ImageTitlesNameTheStatistics) {

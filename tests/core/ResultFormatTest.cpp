@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "core/physics/Solver.h"
 #include "core/text/NumberText.h"
 #include "core/text/ResultFormat.h"
+#include "core/sweep/Run.h"
 
 namespace olvasti {
 namespace {
@@ -105,6 +108,128 @@ TEST(CsvFormat, FractionColumnsFollowTheType) {
       EXPECT_GE(wanted[i], 0);
       EXPECT_LE(wanted[i], 1);
     }
+  }
+}
+
+struct FieldCase {
+  const char* text;
+  const char* field;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.text; }
+
+class CsvField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvField, QuotedOnlyWhenItMust) {
+  std::string line = "x,";
+  AppendCsvField(line, GetParam().text);
+  EXPECT_EQ(line, std::string("x,") + GetParam().field);
+}
+
+// RFC 4180: a comma, a double quote, CR or LF puts the field in quotes and
+// doubles its quotes; blanks and other text stay as they are.
+INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvField,
+                         ::testing::Values(FieldCase{"Si 1e15", "Si 1e15"}, FieldCase{"", ""},
+                                           FieldCase{"Si P 1e15 / B 1e13 (FD)", "Si P 1e15 / B 1e13 (FD)"},
+                                           FieldCase{"試料 Ａ", "試料 Ａ"}, FieldCase{"Ge, 300 K", "\"Ge, 300 K\""},
+                                           FieldCase{"the \"best\"", "\"the \"\"best\"\"\""},
+                                           FieldCase{"\"", "\"\"\"\""}, FieldCase{"a\nb", "\"a\nb\""},
+                                           FieldCase{"a\rb", "\"a\rb\""}, FieldCase{",", "\",\""}));
+
+// The CSV of one run alone, as the batch command and the export write it.
+std::vector<std::string> LoneCsv(const std::vector<CarrierPoint>& points, std::span<const Impurity> donors,
+                                 std::span<const Impurity> acceptors) {
+  CsvFormat csv(donors, acceptors);
+  std::vector<std::string> lines(1);
+  csv.AppendHeader(lines[0]);
+  for (const CarrierPoint& p : points) csv.AppendRow(lines.emplace_back(), p, ConductionType::NType);
+  return lines;
+}
+
+std::vector<CarrierPoint> PointsOf(std::span<const Impurity> donors, std::span<const Impurity> acceptors) {
+  std::vector<CarrierPoint> points;
+  for (double T : {20.0, 300.0}) points.push_back(SolveFermiLevel(T, kSi, donors, acceptors));
+  return points;
+}
+
+// Each row of a run is its name and the row the run alone gives; the
+// header is "run," and the header of the run with the most species.
+TEST(RunsCsvFormat, EachRowIsTheNameAndTheRunsOwnRow) {
+  const std::vector<Impurity> oneDonor{{5e15, 45}};
+  for (const bool fractions : {false, true}) {
+    RunsCsvFormat format = fractions ? RunsCsvFormat(2, 1) : RunsCsvFormat();
+    std::string header;
+    format.AppendHeader(header);
+    const std::vector<std::string> wide = LoneCsv({}, fractions ? kDonors : std::vector<Impurity>{},
+                                                  fractions ? kAcceptors : std::vector<Impurity>{});
+    EXPECT_EQ(header, "run," + wide[0]);
+    // The first run has every column of its own.
+    const std::vector<CarrierPoint> first = PointsOf(kDonors, kAcceptors);
+    format.BeginRun("Si, 2 donors", kDonors, kAcceptors);
+    const std::vector<std::string> firstAlone =
+        fractions ? LoneCsv(first, kDonors, kAcceptors) : LoneCsv(first, {}, {});
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      std::string row;
+      format.AppendRow(row, first[i], ConductionType::NType);
+      EXPECT_EQ(row, "\"Si, 2 donors\"," + firstAlone[i + 1]);
+    }
+    // The second has one donor and no acceptor: its second donor cell and
+    // its acceptor cell are empty, and only those set it apart from its own CSV.
+    const std::vector<CarrierPoint> second = PointsOf(oneDonor, {});
+    format.BeginRun("P", oneDonor, {});
+    const std::vector<std::string> secondAlone = fractions ? LoneCsv(second, oneDonor, {}) : LoneCsv(second, {}, {});
+    for (std::size_t i = 0; i < second.size(); ++i) {
+      std::string row;
+      format.AppendRow(row, second[i], ConductionType::NType);
+      EXPECT_EQ(row, "P," + secondAlone[i + 1] + (fractions ? ",," : ""));
+      EXPECT_EQ(Cells(row).size(), Cells(header).size());
+    }
+  }
+}
+
+TEST(RunsCsvFormat, MoreSpeciesThanColumnsIsRefused) {
+  RunsCsvFormat format(1, 1);
+  EXPECT_THROW(format.BeginRun("x", kDonors, kAcceptors), std::invalid_argument);
+  // Without fraction columns the lists are not read.
+  RunsCsvFormat plain;
+  EXPECT_NO_THROW(plain.BeginRun("x", kDonors, kAcceptors));
+}
+
+// The window's CSV of kept runs: the fraction columns always, each run's
+// lists from its inputs, the same bytes whatever the block size.
+TEST(RunsCsvWriter, RunsOneAfterAnotherInBlocks) {
+  std::vector<olvasti::Run> runs(3);
+  runs[0].Name = "a";
+  runs[0].Inputs.Donors = kDonors;
+  runs[0].Inputs.Acceptors = kAcceptors;
+  runs[1].Name = "empty";
+  runs[2].Name = "b\"c";
+  runs[2].Inputs.Acceptors = kAcceptors;
+  for (olvasti::Run* run : {&runs[0], &runs[2]})
+    for (const CarrierPoint& p : PointsOf(run->Inputs.Donors, run->Inputs.Acceptors))
+      run->Points.emplace_back(p, ConductionType::NType);
+  const std::vector<const olvasti::Run*> shown{&runs[0], &runs[1], &runs[2]};
+  std::string whole;
+  AppendRunsCsv(whole, shown);
+  std::string expected = "run," + LoneCsv({}, kDonors, kAcceptors)[0] + "\n";
+  const std::vector<std::string> first = LoneCsv(PointsOf(kDonors, kAcceptors), kDonors, kAcceptors);
+  for (const std::string& row : std::span(first).subspan(1)) expected += "a," + row + "\n";
+  const std::vector<std::string> third = LoneCsv(PointsOf({}, kAcceptors), {}, kAcceptors);
+  for (const std::string& row : std::span(third).subspan(1)) {
+    // No donors: both donor cells empty, before the acceptor's fraction.
+    const std::size_t type = row.find(",n-type") + 7;
+    expected += "\"b\"\"c\"," + row.substr(0, type) + ",," + row.substr(type) + "\n";
+  }
+  EXPECT_EQ(whole, expected);
+  for (std::size_t blockBytes : {std::size_t{1}, std::size_t{100}}) {
+    RunsCsvWriter writer(shown);
+    std::string blocks;
+    for (bool more = true; more;) {
+      std::string block;
+      more = writer.Fill(block, blockBytes);
+      blocks += block;
+    }
+    EXPECT_EQ(blocks, whole) << blockBytes;
   }
 }
 
