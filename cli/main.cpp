@@ -20,6 +20,7 @@
 
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
+#include "core/sweep/FileRun.h"
 #include "core/sweep/ParallelSweep.h"
 #include "core/sweep/Sweep.h"
 #include "core/npfile/BoundedRead.h"
@@ -325,12 +326,6 @@ class BatchHost {
   std::string lastLabel_;
 };
 
-// The numbers of a list, as the window's worker reads them from the list
-// that Open filled.
-void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values) {
-  for (const ImpurityTexts& row : rows) values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
-}
-
 // The fits of --activation as CSV, n then p; the message of each carrier
 // that gave none.
 std::vector<Message> WriteActivation(const ActivationPoints& points, BatchOutput& out) {
@@ -382,43 +377,13 @@ int RunCommand(const Options& options) {
   }
   const CalculationInputs texts = OpenedInputs(std::get<NpFile>(read));
 
-  SweepInputs inputs;
-  try {
-    // In the order of the run command and the worker: fields, checks, lists.
-    const auto range = RangeFieldTexts(texts.Range);
-    inputs.Range = {StrToFloat(range[0]), StrToFloat(range[1]), StrToFloat(range[2])};
-    const auto s = SampleFieldTexts(texts.Sample);
-    inputs.Sample = {StrToFloat(s[0]), StrToFloat(s[1]), StrToFloat(s[2]),
-                     StrToFloat(s[3]), StrToFloat(s[4]), StrToFloat(s[5])};
-    if (const RangeVerdict v = CheckRange(inputs.Range); v != RangeVerdict::Ok) {
-      PrintError(RangeMessage(v));
-      return kExitFailure;
-    }
-    if (const std::string_view tooMany = TooManyImpuritiesMessage(texts.Donors.size(), texts.Acceptors.size());
-        !tooMany.empty()) {
-      PrintError(tooMany);
-      return kExitFailure;
-    }
-    inputs.CarrierStatistics = options.CarrierStatistics.value_or(texts.CarrierStatistics);
-    ListInputs(texts.Donors, inputs.Donors);
-    ListInputs(texts.Acceptors, inputs.Acceptors);
-    if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok) {
-      PrintError(SampleMessage(c));
-      return kExitFailure;
-    }
-    if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample)) {
-      PrintError(NegativeGapMessage(*T));
-      return kExitFailure;
-    }
-    // A negative density or level would run as a sample no one has.
-    if (const std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors)) {
-      PrintError(*negative);
-      return kExitFailure;
-    }
-  } catch (const NotANumberError& e) {
-    PrintError(e.UserMessage());
+  std::variant<Run, Message> prepared = PrepareRun(texts, {});
+  if (const auto* refused = std::get_if<Message>(&prepared)) {
+    PrintError(*refused);
     return kExitFailure;
   }
+  SweepInputs inputs = std::move(std::get<Run>(prepared).Inputs);
+  inputs.CarrierStatistics = options.CarrierStatistics.value_or(texts.CarrierStatistics);
 
   // --activation keeps the points of its span: no more of them than the
   // window holds in a run.
