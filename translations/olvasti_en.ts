@@ -1065,5 +1065,9 @@
         <translation>Ea = %1 meV (%2–%3 K, %4 points)
 Two points always lie on a line: a rough guide only.</translation>
     </message>
+    <message>
+        <source>%1 の計算を続けられませんでした（%2）。</source>
+        <translation>Could not go on computing %1 (%2).</translation>
+    </message>
 </context>
 </TS>
