@@ -47,8 +47,8 @@ struct ComputedRunEnd {
 // each judged on the run's own density totals, as the batch command judges
 // them, on `threads` threads (RunSweepOnThreads; the sample is the same at
 // every point). `progress` hears each point's progress. `cancel` ends the
-// run at the next point (Result.Stop Aborted, the points before it kept);
-// so does a point that is not finite, which is not kept.
+// run after the point in progress (Result.Stop Aborted, the points so far
+// kept); a point that is not finite ends it too, without that point.
 ComputedRunEnd ComputeRun(Run& run, const std::atomic<bool>& cancel,
                           const std::function<void(const SweepProgress&)>& progress, int threads);
 

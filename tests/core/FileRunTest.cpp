@@ -26,8 +26,10 @@ namespace olvasti {
 namespace {
 
 std::string DataPath(const std::string& name) {
+  // ctest sets it to tests/data.
   const char* folder = std::getenv("OLVASTI_TEST_DATA");
-  return std::string(folder ? folder : "tests/data") + "/" + name;
+  if (!folder) ADD_FAILURE() << "OLVASTI_TEST_DATA is not set";
+  return std::string(folder ? folder : "") + "/" + name;
 }
 
 NpFile ReadData(const std::string& name) {
