@@ -21,6 +21,7 @@
 
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
+#include "core/sweep/FileRun.h"
 #include "core/sweep/ParallelSweep.h"
 #include "core/sweep/Sweep.h"
 #include "core/npfile/BoundedRead.h"
@@ -355,12 +356,6 @@ class BatchHost {
   std::string lastLabel_;
 };
 
-// The numbers of a list, as the window's worker reads them from the list
-// that Open filled.
-void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values) {
-  for (const ImpurityTexts& row : rows) values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
-}
-
 // The fits of --activation as CSV, n then p, each row after `prefix` (the
 // run column of several files); the message of each carrier that gave none.
 std::vector<Message> WriteActivation(const ActivationPoints& points, std::string_view prefix, BatchOutput& out) {
@@ -417,7 +412,7 @@ Message AboutFile(const char* path, bool several, Message message) {
 // Reads `path` and runs every check a run needs before its first point;
 // nullopt after printing the refusal. `CarrierStatistics` overrides the
 // file's choice.
-std::optional<PreparedRun> PrepareRun(const char* path, const Options& options, bool several) {
+std::optional<PreparedRun> PrepareFile(const char* path, const Options& options, bool several) {
   const auto refuse = [&](Message message) {
     PrintError(AboutFile(path, several, std::move(message)));
     return std::nullopt;
@@ -436,33 +431,12 @@ std::optional<PreparedRun> PrepareRun(const char* path, const Options& options, 
   PreparedRun run;
   run.Path = path;
   run.Texts = OpenedInputs(std::get<NpFile>(read));
-  const CalculationInputs& texts = run.Texts;
+  // The checks of a run, in the order of the run command and the worker.
+  std::variant<Run, Message> ready = PrepareRun(run.Texts, {});
+  if (auto* refused = std::get_if<Message>(&ready)) return refuse(std::move(*refused));
+  run.Inputs = std::move(std::get<Run>(ready).Inputs);
   SweepInputs& inputs = run.Inputs;
-  try {
-    // In the order of the run command and the worker: fields, checks, lists.
-    const auto range = RangeFieldTexts(texts.Range);
-    inputs.Range = {StrToFloat(range[0]), StrToFloat(range[1]), StrToFloat(range[2])};
-    const auto s = SampleFieldTexts(texts.Sample);
-    inputs.Sample = {StrToFloat(s[0]), StrToFloat(s[1]), StrToFloat(s[2]),
-                     StrToFloat(s[3]), StrToFloat(s[4]), StrToFloat(s[5])};
-    if (const RangeVerdict v = CheckRange(inputs.Range); v != RangeVerdict::Ok)
-      return refuse({RangeMessage(v), {}});
-    if (const std::string_view tooMany = TooManyImpuritiesMessage(texts.Donors.size(), texts.Acceptors.size());
-        !tooMany.empty())
-      return refuse({tooMany, {}});
-    inputs.CarrierStatistics = options.CarrierStatistics.value_or(texts.CarrierStatistics);
-    ListInputs(texts.Donors, inputs.Donors);
-    ListInputs(texts.Acceptors, inputs.Acceptors);
-    if (const SampleCheck c = CheckSample(inputs.Sample); c.Verdict != SampleVerdict::Ok)
-      return refuse(SampleMessage(c));
-    if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample))
-      return refuse(NegativeGapMessage(*T));
-    // A negative density or level would run as a sample no one has.
-    if (const std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors))
-      return refuse(*negative);
-  } catch (const NotANumberError& e) {
-    return refuse(e.UserMessage());
-  }
+  inputs.CarrierStatistics = options.CarrierStatistics.value_or(run.Texts.CarrierStatistics);
   // --activation keeps the points of its span: no more of them than the
   // window holds in a run.
   if (options.Activation) {
@@ -483,7 +457,7 @@ struct RunEnd {
 
 // Computes one run and writes its rows (or, with --activation, its fits)
 // after `rowPrefix`, the run column of several files.
-RunEnd ComputeRun(const PreparedRun& run, const Options& options, const RowForm& rows,
+RunEnd ComputeFile(const PreparedRun& run, const Options& options, const RowForm& rows,
                   std::string_view rowPrefix, BatchOutput& out, BatchCharts* charts, Run* kept) {
   const SweepInputs& inputs = run.Inputs;
   std::unique_ptr<ActivationPoints> activation;
@@ -526,7 +500,7 @@ int RunCommand(const Options& options) {
   std::vector<PreparedRun> prepared;
   std::size_t mostDonors = 0, mostAcceptors = 0;
   for (const char* path : options.Paths) {
-    std::optional<PreparedRun> run = PrepareRun(path, options, several);
+    std::optional<PreparedRun> run = PrepareFile(path, options, several);
     if (!run) return kExitFailure;
     mostDonors = std::max(mostDonors, run->Inputs.Donors.size());
     mostAcceptors = std::max(mostAcceptors, run->Inputs.Acceptors.size());
@@ -598,7 +572,7 @@ int RunCommand(const Options& options) {
       k.ColourSlot = static_cast<int>(i);
       keep = &k;
     }
-    RunEnd end = ComputeRun(run, options, rows, csvPrefix, out, charts.get(), keep);
+    RunEnd end = ComputeFile(run, options, rows, csvPrefix, out, charts.get(), keep);
     if (end.Validity.Any()) warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity)));
     for (Message& m : end.Unfitted) unfitted.push_back(AboutFile(run.Path, several, std::move(m)));
     // The rows before the point stand; the files after it are not computed.

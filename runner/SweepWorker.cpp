@@ -2,18 +2,13 @@
 #include "runner/SweepWorker.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 #include <utility>
 
 #include "core/materials/MaterialTables.h"
 #include "core/sweep/ParallelSweep.h"
+#include "runner/ComputeThreads.h"
 #include "runner/SweepView.h"
-
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace olvasti {
 
@@ -26,25 +21,6 @@ constexpr int kDeliveryBudgetMs = 10;
 // Points the worker may run ahead of the view: more than a frame's worth at
 // the fastest, few enough that the window shows them within a frame or two.
 constexpr std::size_t kQueueCapacity = 8192;
-
-// Niceness of the threads that compute a run, above the window's: when the
-// window's thread wakes to show points or to take the user's input, it gets
-// a core before them, so the window does not stall behind its own run.
-constexpr int kComputeNiceness = 3;
-
-// Lowers the priority of the calling thread and of the threads it starts
-// afterwards (on Linux each thread has its own nice value and passes it on).
-// Qt's thread priorities leave ordinary threads alone on Linux.
-void YieldToTheWindow() {
-#ifdef __linux__
-  const auto self = static_cast<id_t>(gettid());
-  errno = 0;
-  const int current = getpriority(PRIO_PROCESS, self);
-  if (errno == 0) setpriority(PRIO_PROCESS, self, current + kComputeNiceness);
-#endif
-}
-
-int ThreadCount(int threads) { return threads > 0 ? threads : HardwareThreads(); }
 
 }  // namespace
 
@@ -81,7 +57,7 @@ SweepWorker::SweepWorker(SweepRequest request, SweepView& view, int threads)
     : request_(std::move(request)),
       grid_(request_.Inputs.Range),
       view_(view),
-      threads_(ThreadCount(threads)),
+      threads_(ComputeThreadCount(threads)),
       queue_(kQueueCapacity),
       expectedIndex_(request_.MaterialIndex) {
   deliveryTimer_.setSingleShot(true);

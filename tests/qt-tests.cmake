@@ -21,6 +21,9 @@ olvasti_add_qt_test(NAME olvasti_hand_over_thread_tests
   SOURCES runner/HandOverThreadTest.cpp LIBS olvasti_runner)
 olvasti_add_qt_test(NAME olvasti_sweep_worker_tests
   SOURCES runner/SweepWorkerTest.cpp LIBS olvasti_runner)
+# Files computed as runs to compare, in the background.
+olvasti_add_qt_test(NAME olvasti_background_runs_tests
+  SOURCES runner/BackgroundRunsTest.cpp LIBS olvasti_runner)
 
 # ---- widgets
 olvasti_add_qt_test(NAME olvasti_text_grid_tests

@@ -1081,5 +1081,9 @@ Two points always lie on a line: a rough guide only.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 の計算を続けられませんでした（%2）。</source>
+        <translation>Could not go on computing %1 (%2).</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,12 @@ std::optional<SampleParams> LookupMaterial(int kind) {
   return MaterialTable[kind];
 }
 
+std::optional<Material> MaterialNamed(std::string_view name) {
+  for (int kind = 0; kind < kMaterialCount; ++kind)
+    if (MaterialNames[kind] == name) return static_cast<Material>(kind);
+  return std::nullopt;
+}
+
 std::optional<std::string_view> LookupDonorLevel(int kind, int species) {
   return Lookup(DonorLevelTable, kind, species);
 }

@@ -44,6 +44,8 @@ constexpr const SampleParams& MaterialConstants(Material m) {
 }
 
 std::optional<SampleParams> LookupMaterial(int kind);
+// The built-in material the sample list shows as `name` ("Si", "Ge").
+std::optional<Material> MaterialNamed(std::string_view name);
 std::optional<std::string_view> LookupDonorLevel(int kind, int species);
 std::optional<std::string_view> LookupAcceptorLevel(int kind, int species);
 

@@ -56,6 +56,11 @@ Message::Arg SystemReason(int error) {
 
 }  // namespace
 
+bool WaitsForAWriter(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
 std::variant<std::string, FileReadFailure> ReadBoundedFile(const std::string& path, std::size_t limit) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return FileReadFailure{FileReadError::CannotOpen, errno};

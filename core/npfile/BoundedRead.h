@@ -35,6 +35,10 @@ struct FileReadFailure {
 std::variant<std::string, FileReadFailure> ReadBoundedFile(const std::string& path,
                                                             std::size_t limit = kNpFileLimit);
 
+// True for a FIFO or a socket: opening one that has no writer waits for
+// ever, so it is refused (NotAFile) before it is opened.
+bool WaitsForAWriter(const std::string& path);
+
 // The user's message for a read failure, naming the file by `shownName`
 // (UTF-8): kFileTooLargeMessage for TooLarge, else kFileNotOpenedMessage
 // with the system's reason, "sample.n_p を開けませんでした（ファイルがありません）。"
