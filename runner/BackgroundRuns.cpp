@@ -36,7 +36,7 @@ std::variant<Run, Message> ReadRun(const QString& path) {
   const std::variant<NpFile, NpReadError> read = ReadNpFile(std::get<std::string>(bytes));
   if (const auto* failed = std::get_if<NpReadError>(&read)) return failed->UserMessage(shownName);
   // No more points than the window holds in a run.
-  return PrepareRun(OpenedInputs(std::get<NpFile>(read)), RunNameOfPath(path.toStdString()), kMaxSweepPoints);
+  return PrepareRun(OpenedInputs(std::get<NpFile>(read)), RunNameOfFile(path.toStdString()), kMaxSweepPoints);
 }
 
 }  // namespace

@@ -97,14 +97,6 @@ std::variant<Run, Message> PrepareRun(const CalculationInputs& record, std::stri
   return run;
 }
 
-std::string RunNameOfPath(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  constexpr std::string_view kExtension = ".n_p";
-  if (name.size() > kExtension.size() && name.ends_with(kExtension)) name.remove_suffix(kExtension.size());
-  return std::string(name);
-}
-
 ComputedRunEnd ComputeRun(Run& run, const std::atomic<bool>& cancel,
                           const std::function<void(const SweepProgress&)>& progress, int threads) {
   if (run.Samples.empty()) run.Samples.push_back({0, std::nullopt, run.Inputs.Sample});

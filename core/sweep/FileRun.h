@@ -33,10 +33,6 @@ namespace olvasti {
 std::variant<Run, Message> PrepareRun(const CalculationInputs& record, std::string name,
                                       double mostPoints = std::numeric_limits<double>::infinity());
 
-// What a run opened from `path` is called: its file name without the
-// folders and without ".n_p".
-std::string RunNameOfPath(std::string_view path);
-
 struct ComputedRunEnd {
   SweepResult Result;
   // NotFinite: the message the window gives (NotFinitePointMessage).

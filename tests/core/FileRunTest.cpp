@@ -260,14 +260,5 @@ TEST(ComputeRun, ReplacesThePointsOfAnEarlierComputation) {
   EXPECT_EQ(run.Samples.size(), 1u);
 }
 
-TEST(RunNameOfPath, IsTheFileNameWithoutFoldersAndExtension) {
-  EXPECT_EQ(RunNameOfPath("/home/u/runs/Si P 1e15.n_p"), "Si P 1e15");
-  EXPECT_EQ(RunNameOfPath("sample.n_p"), "sample");
-  EXPECT_EQ(RunNameOfPath("a.b.n_p"), "a.b");
-  // Only the program's own extension goes.
-  EXPECT_EQ(RunNameOfPath("dir/sample.txt"), "sample.txt");
-  EXPECT_EQ(RunNameOfPath("dir/.n_p"), ".n_p");
-}
-
 }  // namespace
 }  // namespace olvasti

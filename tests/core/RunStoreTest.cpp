@@ -242,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunNameOfFileOf,
                                            FileNameCase{"/a/b.c/Ge, 300 K.N_P", "Ge, 300 K"},
                                            FileNameCase{"試料.n_p", "試料"}, FileNameCase{"sample", "sample"},
                                            FileNameCase{"sample.n_p.bak", "sample.n_p.bak"},
-                                           FileNameCase{"dir/.n_p", ".n_p"}, FileNameCase{"x.np", "x.np"}));
+                                           FileNameCase{"dir/.n_p", ".n_p"}, FileNameCase{"x.np", "x.np"},
+                                           FileNameCase{"a.b.n_p", "a.b"}, FileNameCase{"dir/sample.txt", "sample.txt"}));
 
 struct ShortCase {
   double value;

@@ -33,7 +33,7 @@ QString TestData(const char* name) {
 Run DirectRun(const QString& path) {
   const auto bytes = ReadBoundedFile(path.toStdString());
   const auto read = ReadNpFile(std::get<std::string>(bytes));
-  auto prepared = PrepareRun(OpenedInputs(std::get<NpFile>(read)), RunNameOfPath(path.toStdString()));
+  auto prepared = PrepareRun(OpenedInputs(std::get<NpFile>(read)), RunNameOfFile(path.toStdString()));
   Run run = std::get<Run>(std::move(prepared));
   const std::atomic<bool> goOn{false};
   ComputeRun(run, goOn, {}, 1);
