@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "widgets/ChartStyles.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/ChartImageWriter.h"
+#include "widgets/RunCurves.h"
 
 namespace olvasti {
 
@@ -44,14 +46,17 @@ void SweepCharts::Add(const ShownPoint& point) {
   AppendResultPoint(impl_->Pointers, *impl_->Band, point);
 }
 
-bool SweepCharts::Write(const std::string& file, ImageFormat format, const ImageSize& size,
-                        std::string& failedName) {
+namespace {
+
+// The four charts' files for `file`, named after their quantities.
+bool WriteChartFiles(const std::array<SeriesChart*, kResultChartCount>& charts, const std::string& file,
+                     ImageFormat format, const ImageSize& size, std::string& failedName) {
   const std::string_view extension = format == ImageFormat::Svg ? "svg"
                                      : format == ImageFormat::Pdf ? "pdf"
                                                                    : "png";
   for (int i = 0; i < kResultChartCount; ++i) {
-    const std::string name = ChartImageName(file, kChartQuantities[i], extension);
-    if (!SaveChartImage(impl_->Charts[i], QString::fromStdString(name), format, size)) {
+    const std::string name = ChartImageName(file, kChartQuantityTable[i].Name, extension);
+    if (!SaveChartImage(*charts[i], QString::fromStdString(name), format, size)) {
       failedName = name;
       return false;
     }
@@ -59,14 +64,32 @@ bool SweepCharts::Write(const std::string& file, ImageFormat format, const Image
   return true;
 }
 
+}  // namespace
+
+bool SweepCharts::Write(const std::string& file, ImageFormat format, const ImageSize& size,
+                        std::string& failedName) {
+  return WriteChartFiles(impl_->Pointers, file, format, size, failedName);
+}
+
+std::optional<Statistics> SharedStatistics(const std::vector<Run>& runs) {
+  std::optional<Statistics> statistics;
+  for (const Run& run : runs) {
+    if (!run.Visible) continue;
+    if (statistics && *statistics != run.Inputs.CarrierStatistics) return std::nullopt;
+    statistics = run.Inputs.CarrierStatistics;
+  }
+  return statistics;
+}
+
 bool WriteRunCharts(const std::vector<Run>& runs, const std::string& file, ImageFormat format,
                     const ImageSize& size, std::string& failedName) {
-  // For now the first run alone.
-  if (runs.empty()) return true;
-  const Run& first = runs.front();
-  SweepCharts charts(first.Inputs.Donors, first.Inputs.Acceptors, first.Inputs.CarrierStatistics);
-  for (const ResultRecord& record : first.Points) charts.Add(record.Shown());
-  return charts.Write(file, format, size, failedName);
+  std::array<SeriesChart, kResultChartCount> charts;
+  std::array<SeriesChart*, kResultChartCount> pointers{&charts[0], &charts[1], &charts[2], &charts[3]};
+  SetUpResultCharts(pointers);
+  ShowChartStatistics(pointers, SharedStatistics(runs));
+  // Every run in its colour, none of them the charts' own series.
+  for (int i = 0; i < kResultChartCount; ++i) AddKeptRunCurves(pointers[i], i)->SetRuns(&runs);
+  return WriteChartFiles(pointers, file, format, size, failedName);
 }
 
 }  // namespace olvasti

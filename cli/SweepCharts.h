@@ -5,6 +5,7 @@
 // over the Fermi level, one file per chart named after its quantity.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class SweepCharts {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The statistics every visible run was computed with, which the titles of
+// their charts name; nullopt when they differ (or none is visible).
+std::optional<Statistics> SharedStatistics(const std::vector<Run>& runs);
 
 // The four charts of several runs together (a batch of several files):
 // each visible run in the colour of its slot, and a legend naming the runs.

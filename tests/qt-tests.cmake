@@ -43,6 +43,13 @@ olvasti_add_qt_test(NAME olvasti_chart_menu_tests
 # Curves computed as drawn, and a span picked with the mouse.
 olvasti_add_qt_test(NAME olvasti_chart_readout_tests
   SOURCES widgets/ChartReadoutTest.cpp LIBS olvasti_widgets GTest::gtest)
+# Kept runs on the charts, their legend and colours, the images of several
+# runs (the batch command's chart writer is built in).
+olvasti_add_qt_test(NAME olvasti_run_curves_tests
+  SOURCES widgets/RunCurvesTest.cpp ${PROJECT_SOURCE_DIR}/cli/SweepCharts.cpp LIBS olvasti_widgets GTest::gtest)
+# The kept runs' dialog.
+olvasti_add_qt_test(NAME olvasti_kept_runs_dialog_tests
+  SOURCES widgets/KeptRunsDialogTest.cpp LIBS olvasti_widgets)
 
 # ---- the window, through tests/ui/WindowDriver.h
 olvasti_add_qt_test(NAME olvasti_main_window_tests

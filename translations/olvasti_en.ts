@@ -1085,5 +1085,37 @@ Two points always lie on a line: a rough guide only.</translation>
         <source>%1 の計算を続けられませんでした（%2）。</source>
         <translation>Could not go on computing %1 (%2).</translation>
     </message>
+    <message>
+        <source>残した結果</source>
+        <translation>Kept results</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>入力に戻す</source>
+        <translation>Restore inputs</translation>
+    </message>
+    <message>
+        <source>すべて削除</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>残した結果はありません。</source>
+        <translation>No results are kept.</translation>
+    </message>
+    <message>
+        <source>色 %1</source>
+        <translation>Colour %1</translation>
+    </message>
 </context>
 </TS>

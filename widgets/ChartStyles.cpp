@@ -6,6 +6,7 @@
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartMenu.h"
 #include "widgets/ComputedCurves.h"
+#include "widgets/RunCurves.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/ShadedSpanOverlay.h"
 #include "widgets/SpanSelection.h"
@@ -38,16 +39,17 @@ constexpr int kDefaultTitlePixels = 12;
 // A title (%1) with the statistics' name (%2).
 constexpr std::string_view kTitleWithStatistics = OLVASTI_TR_NOOP("Olvasti", "%1（%2）");
 
-// n, p, EF, Eg. Made on first use: fonts need the application.
+// n, p, EF, Eg: kChartQuantityTable's order, whose rows give the scale.
+// Made on first use: fonts need the application.
 const std::array<ChartLook, kResultChartCount>& ChartLooks() {
   static const std::array<ChartLook, kResultChartCount> looks{{
-      {OLVASTI_TR_NOOP("Olvasti", "電子濃度の温度依存性"), MinchoFont(12), QColor(255, 0, 0), true, "n(T)  [cm^-3]", "#.#e-##",
+      {OLVASTI_TR_NOOP("Olvasti", "電子濃度の温度依存性"), MinchoFont(12), QColor(255, 0, 0), kChartQuantityTable[0].Logarithmic, "n(T)  [cm^-3]", "#.#e-##",
        QColor(255, 0, 0), QColor(255, 202, 216), "#.#e-##", true},
-      {OLVASTI_TR_NOOP("Olvasti", "正孔濃度の温度依存性"), GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), true,
+      {OLVASTI_TR_NOOP("Olvasti", "正孔濃度の温度依存性"), GothicFont(kDefaultTitlePixels), QColor(0, 0, 255), kChartQuantityTable[1].Logarithmic,
        "p(T)  [cm^-3]", "#.#e-#", QColor(0, 0, 255), QColor(128, 255, 255), "#.#e-#", true},
-      {OLVASTI_TR_NOOP("Olvasti", "フェルミ準位の温度依存性"), MinchoFont(13, true), QColor(0, 128, 0), false, "EF  [eV]",
+      {OLVASTI_TR_NOOP("Olvasti", "フェルミ準位の温度依存性"), MinchoFont(13, true), QColor(0, 128, 0), kChartQuantityTable[2].Logarithmic, "EF  [eV]",
        "#0.##", QColor(0, 128, 128), QColor(177, 252, 173)},
-      {OLVASTI_TR_NOOP("Olvasti", "バンドギャップの温度依存性"), MinchoFont(13, true), QColor(128, 0, 128), false, "Eg  [eV]",
+      {OLVASTI_TR_NOOP("Olvasti", "バンドギャップの温度依存性"), MinchoFont(13, true), QColor(128, 0, 128), kChartQuantityTable[3].Logarithmic, "Eg  [eV]",
        "#0.##", QColor(255, 0, 255), QColor(236, 176, 235)},
   }};
   return looks;
@@ -100,7 +102,7 @@ void SetUpChart(SeriesChart* chart, const ChartLook& look) {
 void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts) {
   for (int i = 0; i < kResultChartCount; ++i) {
     SetUpChart(charts[i], ChartLooks()[i]);
-    charts[i]->SetValueCaption(Q(kChartQuantities[i]), Q(kChartUnits[i]));
+    charts[i]->SetValueCaption(Q(kChartQuantityTable[i].Name), Q(kChartQuantityTable[i].Unit));
   }
 }
 
@@ -141,6 +143,24 @@ std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors)
   return pens;
 }
 
+QString SpeciesCurveName(bool donor, int row, const QString& name) {
+  const QString list = Tr((donor ? kDonorListTitles : kAcceptorListTitles)[0]) + QString::number(row);
+  return name.isEmpty() ? list : Tr(Message{kSpeciesWithRow, {Verbatim(name.toStdString()), Verbatim(list.toStdString())}});
+}
+
+RunCurves* AddKeptRunCurves(SeriesChart* chart, int index) {
+  auto* curves = new RunCurves(chart, &kChartQuantityTable[static_cast<std::size_t>(index)]);
+  curves->SetLegendFont(MinchoFont(kLegendPixels));
+  return curves;
+}
+
+RunCurves* AddKeptRunFractions(SeriesChart* chart) {
+  auto* curves = new RunCurves(chart, nullptr);
+  curves->SetLegendFont(MinchoFont(kLegendPixels));
+  curves->SetValueSpan(-kFractionMargin, 1 + kFractionMargin);
+  return curves;
+}
+
 namespace {
 
 ChartMenu* AddChartMenu(SeriesChart* chart, const ChartLook& look) {
@@ -166,9 +186,8 @@ SpanSelection* AddActivationSpan(SeriesChart* densityChart) {
 
 void AppendResultPoint(const std::array<SeriesChart*, kResultChartCount>& charts, BandLinesOverlay& bandLines,
                        const ShownPoint& point) {
-  const double x = 1000 / point.T;
-  const double values[kResultChartCount] = {point.n, point.p, point.EF, point.Eg};
-  for (int i = 0; i < kResultChartCount; ++i) charts[i]->Append(x, values[i]);
+  const double x = ChartKey(point);
+  for (int i = 0; i < kResultChartCount; ++i) charts[i]->Append(x, kChartQuantityTable[i].Value(point));
   bandLines.AddPoint(x, point.Eg);
 }
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include <QPen>
+#include <QString>
 
 #include "core/physics/Model.h"
+#include "core/sweep/ChartQuantity.h"
 #include "core/text/ChartSize.h"
 #include "core/text/ResultFormat.h"
 
@@ -23,18 +25,14 @@ class SeriesChart;
 class ChartMenu;
 class BandLinesOverlay;
 class ComputedCurves;
+class RunCurves;
 class CurveSource;
 class ShadedSpanOverlay;
 class SpanSelection;
 
-inline constexpr int kResultChartCount = 4;
-
-// y of the four result charts (n, p, EF, Eg), as the hover text and the batch command's image
-// names give it, and its unit.
-inline constexpr std::array<std::string_view, kResultChartCount> kChartQuantities{"n", "p", "EF",
-                                                                                  "Eg"};
-inline constexpr std::array<std::string_view, kResultChartCount> kChartUnits{"cm^-3", "cm^-3",
-                                                                             "eV", "eV"};
+// One result chart a row of kChartQuantityTable, in its order: the name,
+// unit and value of each chart's y come from there, its look from here.
+inline constexpr int kResultChartCount = static_cast<int>(kChartQuantityTable.size());
 
 // The four result charts: n, p, EF, Eg against 1000/T.
 void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts);
@@ -65,6 +63,15 @@ void ShowIonisationChartStatistics(SeriesChart* chart, std::optional<Statistics>
 // The pens of a run's curves, donors first, then acceptors: colours in
 // turn, donors solid, acceptors dashed.
 std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors);
+
+// A species' name on the chart of ionised fractions: "Sb (ドナー1)", or
+// "ドナー1" for a row without a name; `row` counts from 1.
+QString SpeciesCurveName(bool donor, int row, const QString& name);
+
+// The kept runs under result chart `index` (its quantity a run's value)
+// and under the chart of ionised fractions; the chart owns them.
+RunCurves* AddKeptRunCurves(SeriesChart* chart, int index);
+RunCurves* AddKeptRunFractions(SeriesChart* chart);
 
 // The menus of the window's charts (result chart `index`, the chart of
 // ionised fractions); the chart owns its menu. Densities and fractions

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/text/NumberText.h"
+#include "widgets/ColumnSampling.h"
 
 namespace olvasti {
 
@@ -118,11 +119,8 @@ double ComputedCurves::DrawnValue(int curve, int drawnPoint) const {
   return values_.at(static_cast<std::size_t>(drawnPoint) * curves_.size() + curve);
 }
 
-// The points in view, a pixel column at a time: the last point of each
-// column (the curves are smooth: a polyline through one point a column
-// looks the same as through all of them), and one point beyond each side so
-// that the lines reach the edges. A column with many points is crossed by a
-// search that gallops, so a redraw costs O(columns x log points).
+// The points in view at one a pixel column (PointsByColumn), and their
+// values.
 void ComputedCurves::Sample() const {
   const QCPRange keys = chart_->xAxis->range();
   const QRect area = chart_->axisRect()->rect();
@@ -133,51 +131,8 @@ void ComputedCurves::Sample() const {
   points_.clear();
   keys_.clear();
   values_.clear();
-  const int n = PointCount();
-  if (n == 0 || curves_.empty() || area.width() <= 0) return;
-
-  // The pixel column of a point, made to rise with the index.
-  QCPAxis* axis = chart_->xAxis;
-  const double sense =
-      axis->coordToPixel(source_->Key(n - 1)) >= axis->coordToPixel(source_->Key(0)) ? 1 : -1;
-  const auto column = [&](int i) { return sense * std::floor(axis->coordToPixel(source_->Key(i))); };
-  // The axis maps its range onto left .. left + width.
-  const double lo = sense > 0 ? area.left() : -(area.left() + area.width());
-  const double hi = sense > 0 ? area.left() + area.width() : -area.left();
-  // The first index in [from, to) for which `before` no longer holds.
-  const auto firstWhere = [](int from, int to, auto&& before) {
-    int count = to - from;
-    while (count > 0) {
-      const int half = count / 2;
-      if (before(from + half)) {
-        from += half + 1;
-        count -= half + 1;
-      } else {
-        count = half;
-      }
-    }
-    return from;
-  };
-  const int first = firstWhere(0, n, [&](int i) { return column(i) < lo; });
-  const int last = firstWhere(first, n, [&](int i) { return column(i) <= hi; });
-  const int begin = std::max(first - 1, 0);
-  const int end = std::min(last + 1, n);
-
-  for (int i = begin; i < end;) {
-    const double c = column(i);
-    // The column's end: gallop from its first point, then search the last
-    // stride.
-    int inColumn = i;
-    int probe = i + 1;
-    for (int stride = 1; probe < end && column(probe) == c; stride *= 2) {
-      inColumn = probe;
-      probe = inColumn + stride;
-    }
-    probe = std::min(probe, end);
-    const int columnEnd = firstWhere(inColumn + 1, probe, [&](int k) { return column(k) == c; });
-    points_.push_back(columnEnd - 1);
-    i = columnEnd;
-  }
+  if (curves_.empty()) return;
+  PointsByColumn(*chart_->xAxis, area, PointCount(), [this](int i) { return source_->Key(i); }, points_);
 
   const std::size_t count = curves_.size();
   keys_.resize(points_.size());
@@ -201,31 +156,12 @@ QVector<QPointF> ComputedCurves::Line(int curve) const {
 
 QString ComputedCurves::NearestText(const QPointF& pixel, double radius, double& distance) const {
   Sample();
-  const QRectF area = QRectF(chart_->axisRect()->rect()).adjusted(-1, -1, 1, 1);
   const std::size_t count = curves_.size();
-  double best = radius * radius;
-  std::size_t bestPoint = 0, bestCurve = 0;
-  bool found = false;
-  for (std::size_t s = 0; s < points_.size(); ++s) {
-    const double x = chart_->xAxis->coordToPixel(keys_[s]);
-    if (std::fabs(x - pixel.x()) > radius) continue;
-    for (std::size_t c = 0; c < count; ++c) {
-      const double y = chart_->yAxis->coordToPixel(values_[s * count + c]);
-      if (!area.contains(x, y)) continue;
-      const double d = (x - pixel.x()) * (x - pixel.x()) + (y - pixel.y()) * (y - pixel.y());
-      if (d <= best) {
-        best = d;
-        bestPoint = s;
-        bestCurve = c;
-        found = true;
-      }
-    }
-  }
-  if (!found) return {};
-  distance = std::sqrt(best);
-  return SeriesChart::TemperatureLine(keys_[bestPoint]) + u'\n' + curves_[bestCurve]->name() +
-         QStringLiteral(" = ") +
-         QString::fromStdString(FormatG6(values_[bestPoint * count + bestCurve]));
+  const auto near = NearestDrawnPoint(*chart_->axisRect(), keys_, values_, count, pixel, radius);
+  if (!near) return {};
+  distance = near->Distance;
+  return SeriesChart::TemperatureLine(keys_[near->Point]) + u'\n' + curves_[near->Curve]->name() +
+         QStringLiteral(" = ") + QString::fromStdString(FormatG6(values_[near->Point * count + near->Curve]));
 }
 
 }  // namespace olvasti

@@ -408,6 +408,15 @@ void SeriesChart::SetLine(const QColor& color, int width) {
   ScheduleRedraw();
 }
 
+QColor SeriesChart::LineColour() const { return series_->pen().color(); }
+
+void SeriesChart::SetRunName(const QString& name) {
+  if (name == runName_) return;
+  runName_ = name;
+  emit RunNameChanged();
+  ScheduleRedraw();
+}
+
 void SeriesChart::SetGradient(const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(0, 0, 0, 1);
   gradient.setCoordinateMode(QGradient::ObjectMode);

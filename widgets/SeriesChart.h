@@ -108,6 +108,12 @@ class SeriesChart : public QCustomPlot {
   // that no two labels meet, whole decades kept first.
   static std::vector<double> TemperatureTicks(double lower, double upper, double pixels);
   void SetLine(const QColor& color, int width);
+  QColor LineColour() const;
+  // The name of the run the series shows, as a legend of several runs
+  // names it ("Si P 1e15 (MB)"); empty when no run is named (the batch
+  // images, a cleared chart).
+  void SetRunName(const QString& name);
+  QString RunName() const { return runName_; }
   void SetGradient(const QColor& top, const QColor& bottom);
 
   // Not owned: an overlay is a plottable of this chart, which deletes it.
@@ -149,6 +155,8 @@ class SeriesChart : public QCustomPlot {
  signals:
   // Clear has emptied the series.
   void Cleared();
+  // SetRunName gave the series another name.
+  void RunNameChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -186,6 +194,7 @@ class SeriesChart : public QCustomPlot {
   bool userInput_ = false;  // a wheel or drag event is being handled
   QString valueName_;
   QString valueUnit_;
+  QString runName_;
   QMenu menu_;
 };
 
