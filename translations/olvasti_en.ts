@@ -1065,5 +1065,9 @@
         <translation>Ea = %1 meV (%2–%3 K, %4 points)
 Two points always lie on a line: a rough guide only.</translation>
     </message>
+    <message>
+        <source>残した結果と合わせると %1 点になり、上限の %2 点を超えるので、残した結果をすべて削除して計算しますか。</source>
+        <translation>With the kept results the points come to %1, over the limit of %2. Delete all kept results and run?</translation>
+    </message>
 </context>
 </TS>

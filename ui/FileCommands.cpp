@@ -74,13 +74,7 @@ void FileCommands::SaveInputs() {
   }
   const QString name = WithDefaultExtension(*chosen);
 
-  CalculationInputs inputs;
-  inputs.SampleName = selection_.SampleName().toStdString();
-  inputs.Donors = lists_.RowsForSave(ImpurityKind::Donor);
-  inputs.Acceptors = lists_.RowsForSave(ImpurityKind::Acceptor);
-  inputs.Range = runs_.CurrentRange();
-  inputs.Sample = selection_.CurrentSample();
-  inputs.CarrierStatistics = statistics_.Current();
+  const CalculationInputs inputs = runs_.RecordOfInputs();
   std::variant<std::string, NpWriteError> written = WriteNpFile(inputs);
   if (const auto* refused = std::get_if<NpWriteError>(&written)) {
     // Say which text could not be written, so that the user can change it.
