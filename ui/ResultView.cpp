@@ -78,7 +78,7 @@ void ResultView::ClearCharts() {
 }
 
 void ResultView::ClearResults() {
-  // The table's rows go with the kept points; its title row stays.
+  // The table's rows go with the current run's points; its title row stays.
   ClearCharts();
   notice_.Clear();
   w_.conductionTypeEdit->clear();

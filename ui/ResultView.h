@@ -74,7 +74,7 @@ class ResultView : public SweepView {
   // the progress display emptied.
   void ClearForRun();
   // Inputs replaced (Open): every result of the old ones goes, whether or
-  // not a run follows: the charts with their kept points and activation
+  // not a run follows: the charts with the current run's points and activation
   // readouts, the table, both judgement fields and the statistics notice.
   void ClearForNewInputs();
   // The run's inputs, for the species of the fractions and the band picture.
