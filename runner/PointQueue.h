@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/materials/MaterialTables.h"
 #include "core/sweep/Sweep.h"
 
 namespace olvasti {
@@ -21,21 +22,21 @@ namespace olvasti {
 // A point as the worker computed it.
 struct QueuedPoint {
   SweepPoint Point;
-  int MaterialIndex = -1;  // the sample list's index it was computed with
-  SampleParams Sample;     // the sample in force at it
+  std::optional<Material> BuiltIn;  // the material it was computed with; none: the request's constants
+  SampleParams Sample;              // the sample in force at it
 };
 
 // Where the worker goes on from.
 struct RunRestart {
   std::optional<std::uint64_t> After;  // the index of the last point shown; none: the range's start
-  SampleParams Sample;          // the sample in force there
-  int MaterialIndex = -1;       // the index to compute with from there on
+  SampleParams Sample;              // the sample in force there
+  std::optional<Material> BuiltIn;  // the material to compute with from there on
 };
 
 // The computation has reached its end: the range done, or a point not finite.
 struct ComputedEnd {
   SweepResult Result;
-  int MaterialIndex = -1;  // the index the point that was not finite was computed with
+  std::optional<Material> BuiltIn;  // the material the point that was not finite was computed with
 };
 
 class PointQueue {

@@ -3,14 +3,26 @@
 
 #include <utility>
 
+#include "runner/SweepView.h"
+
 namespace olvasti {
 
-RunController::RunController(SweepView& view, QObject* parent) : QObject(parent), view_(view) {}
+RunController::RunController(SweepView& view, QObject* parent) : QObject(parent), view_(view) {
+  view_.ShowRunsOf(this);
+}
 
-RunController::~RunController() { Stop(); }
+RunController::~RunController() {
+  Stop();
+  view_.ShowRunsOf(nullptr);
+}
 
-void RunController::Start(SweepRequest request) {
-  auto* worker = new SweepWorker(std::move(request), view_);
+void RunController::Start(SweepRequest request, Run run) {
+  run.Inputs = request.Inputs;
+  run.Samples.clear();
+  run.Points.clear();
+  runs_.BeginCurrent(std::move(run));
+  material_ = request.BuiltIn;
+  auto* worker = new SweepWorker(std::move(request), view_, runs_, totals_);
   worker->SetDeleteWhenFinished(true);
   connect(worker, &SweepWorker::Ended, this, [this, worker] {
     lastOutcome_ = worker->Outcome();
@@ -26,6 +38,26 @@ void RunController::Start(SweepRequest request) {
   });
   worker_ = worker;
   worker->Start();
+}
+
+void RunController::ClearCurrent() {
+  if (!InProgress()) {
+    runs_.ClearCurrent();
+    return;
+  }
+  Run& current = runs_.Current();
+  current.Points.clear();
+  current.Samples.clear();
+}
+
+void RunController::SetMaterial(std::optional<Material> material) {
+  material_ = material;
+  if (worker_) worker_->SetMaterial(material);
+}
+
+void RunController::SetDensityTotals(double donors, double acceptors) {
+  totals_ = {donors, acceptors};
+  if (worker_) worker_->SetDensityTotals(totals_);
 }
 
 void RunController::Abort() {

@@ -25,20 +25,20 @@ constexpr std::size_t kQueueCapacity = 8192;
 }  // namespace
 
 // The worker's side of the shared sweep loop, for one stretch of the run
-// computed with one sample index. Runs on the worker thread.
+// computed with one material (or none). Runs on the worker thread.
 class SweepWorker::Host {
  public:
   Host(SweepWorker& worker, const RunRestart& from)
       : w_(worker),
-        index_(from.MaterialIndex),
-        row_(LookupMaterial(from.MaterialIndex)),
+        builtIn_(from.BuiltIn),
+        row_(from.BuiltIn ? std::optional<SampleParams>(MaterialConstants(*from.BuiltIn)) : std::nullopt),
         sample_(row_ ? *row_ : from.Sample) {}
 
   std::optional<SampleParams> MaterialRow() const { return row_; }
 
   bool HandOver(SweepPoint& point) {
     bool wake = false;
-    const bool goOn = w_.queue_.Push({point, index_, sample_}, wake);
+    const bool goOn = w_.queue_.Push({point, builtIn_, sample_}, wake);
     if (wake) w_.WakeUiThread();
     return goOn;
   }
@@ -48,18 +48,22 @@ class SweepWorker::Host {
 
  private:
   SweepWorker& w_;
-  const int index_;
+  const std::optional<Material> builtIn_;
   const std::optional<SampleParams> row_;
   const SampleParams sample_;  // in force at every point of the stretch
 };
 
-SweepWorker::SweepWorker(SweepRequest request, SweepView& view, int threads)
+SweepWorker::SweepWorker(SweepRequest request, SweepView& view, RunStore& runs, DensityTotals totals,
+                         int threads)
     : request_(std::move(request)),
       grid_(request_.Inputs.Range),
       view_(view),
+      runs_(runs),
       threads_(ComputeThreadCount(threads)),
       queue_(kQueueCapacity),
-      expectedIndex_(request_.MaterialIndex) {
+      expected_(request_.BuiltIn),
+      chosen_(request_.BuiltIn),
+      totals_(totals) {
   deliveryTimer_.setSingleShot(true);
   connect(&deliveryTimer_, &QTimer::timeout, this, [this] {
     sinceDelivery_.start();
@@ -97,7 +101,7 @@ void SweepWorker::Resume() {
   // Computed again from the point after the last one shown, with the sample
   // chosen now: points the worker made before the pause may use another.
   progressDue_ = lastShown_.has_value();
-  GoOnAfterLastShown(view_.SelectedMaterial(), true);
+  GoOnAfterLastShown(chosen_, true);
   ScheduleDelivery();
 }
 
@@ -121,14 +125,14 @@ void SweepWorker::Body() {
 
 void SweepWorker::ComputeUntilEnded() {
   const SweepRange& range = request_.Inputs.Range;
-  RunRestart from{std::nullopt, request_.Inputs.Sample, request_.MaterialIndex};
+  RunRestart from{std::nullopt, request_.Inputs.Sample, request_.BuiltIn};
   for (;;) {
     const SweepCursor cursor = from.After ? SweepCursor::After(range, *from.After) : SweepCursor(range);
     Host host(*this, from);
     const SweepResult result = RunSweepOnThreads(cursor, from.Sample, request_.Inputs, threads_, host);
     if (result.Stop != SweepStop::Aborted) {
       bool wake = false;
-      queue_.PushEnd({result, from.MaterialIndex}, wake);
+      queue_.PushEnd({result, from.BuiltIn}, wake);
       if (wake) WakeUiThread();
       // The window has shown every point and ended the run.
       if (queue_.WaitUntilEndTaken()) return;
@@ -174,17 +178,20 @@ bool SweepWorker::DeliverPoints(int budgetMs) {
     }
     // A copy: a command inside the display may drop the batch.
     QueuedPoint queued = batch_[batchNext_++];
-    if (queued.MaterialIndex != expectedIndex_) {
+    if (queued.BuiltIn != expected_) {
       // Computed ahead with a sample no longer chosen.
-      GoOnAfterLastShown(expectedIndex_, true);
+      GoOnAfterLastShown(expected_, true);
       return false;
     }
     ShowDueProgress();
     // Shown from here on: a resume inside the display goes on after it.
-    lastShown_ = RunRestart{queued.Point.Index, queued.Sample, queued.MaterialIndex};
+    lastShown_ = RunRestart{queued.Point.Index, queued.Sample, queued.BuiltIn};
+    // Judged on the totals in force as it shows, kept in the run, then shown.
+    queued.Point.Judge(totals_.Donors, totals_.Acceptors);
+    runs_.Current().AddPoint(queued.Point, RunSample{queued.Point.Index, queued.BuiltIn, queued.Sample});
     view_.ShowPoint(queued.Point);
     if (ended_) return false;  // the display stopped the run and waited for its end
-    expectedIndex_ = view_.SelectedMaterial();
+    expected_ = chosen_;
     // The check point.
     if (StopRequested()) {
       stopped_ = true;
@@ -194,7 +201,7 @@ bool SweepWorker::DeliverPoints(int budgetMs) {
     }
     if (pauseRequested_) {
       held_ = true;
-      GoOnAfterLastShown(expectedIndex_, false);
+      GoOnAfterLastShown(expected_, false);
       return false;
     }
     progressDue_ = true;
@@ -210,20 +217,20 @@ void SweepWorker::ShowDueProgress() {
 }
 
 // Drops every point not shown; the worker goes on after the last point shown
-// (from the start when none is), with `materialIndex`.
-void SweepWorker::GoOnAfterLastShown(int materialIndex, bool released) {
+// (from the start when none is), with `material`.
+void SweepWorker::GoOnAfterLastShown(std::optional<Material> material, bool released) {
   batch_.clear();
   batchNext_ = 0;
-  RunRestart restart = lastShown_ ? *lastShown_ : RunRestart{std::nullopt, request_.Inputs.Sample, -1};
-  restart.MaterialIndex = materialIndex;
-  expectedIndex_ = materialIndex;
+  RunRestart restart = lastShown_ ? *lastShown_ : RunRestart{std::nullopt, request_.Inputs.Sample, std::nullopt};
+  restart.BuiltIn = material;
+  expected_ = material;
   queue_.PostRestart(restart, released);
 }
 
 void SweepWorker::TakeEnd(const ComputedEnd& end) {
-  if (end.Result.Stop == SweepStop::NotFinite && end.MaterialIndex != expectedIndex_) {
+  if (end.Result.Stop == SweepStop::NotFinite && end.BuiltIn != expected_) {
     // The point that was not finite used a sample no longer chosen.
-    GoOnAfterLastShown(expectedIndex_, true);
+    GoOnAfterLastShown(expected_, true);
     return;
   }
   outcome_ = end.Result;

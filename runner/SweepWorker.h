@@ -4,16 +4,20 @@
 // its inputs on threads of its own, ahead of the view, and queues the
 // points; the window takes them in batches, at most once a frame, and shows
 // them one by one exactly as if it were visited once per point: the due
-// progress of the previous point, the point itself, the sample index for
-// the next temperature, then the check point for abort and pause.
+// progress of the previous point, the point itself (judged on the density
+// totals in force, added to the current run of the store, then shown), the
+// material in force for the next temperature, then the check point for
+// abort and pause.
 //
-// The worker never waits for the window at a point. What it cannot know
-// ahead is settled as each point is shown: a point computed with a sample
-// index other than the one the window reads after the point before it is
-// dropped, with every point after it, and the worker goes on again from
-// the last point shown with the index now in force; so is every point
-// after a pause, and a resumed run goes on after the paused point with the
-// sample chosen at the resume.
+// The worker never waits for the window at a point, and never asks it:
+// the window's choices are pushed to it (SetMaterial, SetDensityTotals) on
+// the UI thread as they change. What it cannot know ahead is settled as
+// each point is shown: a point computed with a material other than the one
+// in force after the point before it is dropped, with every point after
+// it, and the worker goes on again from the last point shown with the
+// material now in force; so is every point after a pause, and a resumed
+// run goes on after the paused point with the material in force at the
+// resume.
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -23,6 +27,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/materials/MaterialTables.h"
+#include "core/sweep/Run.h"
 #include "core/sweep/Sweep.h"
 #include "runner/HandOverThread.h"
 #include "runner/PointQueue.h"
@@ -34,15 +40,22 @@ class SweepView;
 // The inputs of one run, copied to the worker when it is made.
 struct SweepRequest {
   SweepInputs Inputs;
-  int MaterialIndex = -1;  // the sample list's index when the run starts
+  std::optional<Material> BuiltIn;  // the material chosen when the run starts; none: Inputs.Sample
+};
+
+// The sums of the run's list densities the judgement of a point reads.
+struct DensityTotals {
+  double Donors = 0;
+  double Acceptors = 0;
 };
 
 class SweepWorker : public HandOverThread {
   Q_OBJECT
  public:
-  // Made on the UI thread, idle; the view must outlive the run. The points
-  // are solved on `threads` threads (0: one a core).
-  SweepWorker(SweepRequest request, SweepView& view, int threads = 0);
+  // Made on the UI thread, idle; the view and the store must outlive the
+  // run. Each point shown goes into runs.Current() first. The points are
+  // solved on `threads` threads (0: one a core).
+  SweepWorker(SweepRequest request, SweepView& view, RunStore& runs, DensityTotals totals, int threads = 0);
   ~SweepWorker() override;
 
   // How the run ended, once Ended has been emitted: Finished, NotFinite
@@ -56,6 +69,12 @@ class SweepWorker : public HandOverThread {
   void Pause() override;
   void Resume() override;
   void RequestStop() override;
+
+  // UI thread: the material chosen now; in force from the next point shown
+  // on (from the paused point's successor at a resume).
+  void SetMaterial(std::optional<Material> material) { chosen_ = material; }
+  // UI thread: the density totals the next point shown is judged on.
+  void SetDensityTotals(DensityTotals totals) { totals_ = totals; }
 
  signals:
   // Emitted after the last progress: the run has ended (completed, aborted
@@ -79,7 +98,7 @@ class SweepWorker : public HandOverThread {
   // the end when every point before it is shown. True when points remain.
   bool DeliverPoints(int budgetMs);
   void ShowDueProgress();
-  void GoOnAfterLastShown(int materialIndex, bool released);
+  void GoOnAfterLastShown(std::optional<Material> material, bool released);
   void TakeEnd(const ComputedEnd& end);
   void FinishAfterStop();
   void EndSteps();
@@ -87,6 +106,7 @@ class SweepWorker : public HandOverThread {
   const SweepRequest request_;
   const TemperatureGrid grid_;  // of the run: the progress and temperature of a point by its index
   SweepView& view_;
+  RunStore& runs_;
   const int threads_;
   PointQueue queue_;
 
@@ -98,7 +118,9 @@ class SweepWorker : public HandOverThread {
   // The last point shown: where the worker goes on from after a pause or a
   // change of sample.
   std::optional<RunRestart> lastShown_;
-  int expectedIndex_;          // the index the next point must have been computed with
+  std::optional<Material> expected_;  // what the next point must have been computed with
+  std::optional<Material> chosen_;    // pushed: the material chosen now
+  DensityTotals totals_;              // pushed: what the next point is judged on
   bool progressDue_ = false;   // the last point's progress, its check point passed
   bool pauseRequested_ = false;
   bool held_ = false;          // a pause holds the view at the last point shown

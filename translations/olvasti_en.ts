@@ -1117,5 +1117,9 @@ Two points always lie on a line: a rough guide only.</translation>
         <source>色 %1</source>
         <translation>Colour %1</translation>
     </message>
+    <message>
+        <source>残した結果と合わせると %1 点になり、上限の %2 点を超えるので、残した結果をすべて削除して計算しますか。</source>
+        <translation>With the kept results the points come to %1, over the limit of %2. Delete all kept results and run?</translation>
+    </message>
 </context>
 </TS>

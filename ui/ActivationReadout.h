@@ -2,7 +2,7 @@
 #pragma once
 // The activation energy of n or p over a span of 1000/T picked on its
 // chart: the least-squares line of ln(density) against 1/kT through the
-// kept points in the span (their T and density as the table shows them),
+// current run's points in the span (their T and density as the table shows them),
 // drawn over those points with the energy beside it, or the reason there is
 // none. A new pick replaces it; the chart's Clear takes it away.
 

@@ -16,7 +16,6 @@
 #include "core/sweep/ImpurityCheck.h"
 #include "core/text/FixedTexts.h"
 #include "ui/ImpurityLists.h"
-#include "ui/InputsRecord.h"
 #include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
 #include "ui/StatisticsChoice.h"
@@ -75,8 +74,7 @@ void FileCommands::SaveInputs() {
   }
   const QString name = WithDefaultExtension(*chosen);
 
-  const CalculationInputs inputs =
-      ReadInputsRecord(selection_, lists_, runs_.CurrentRange(), statistics_.Current());
+  const CalculationInputs inputs = runs_.RecordOfInputs();
   std::variant<std::string, NpWriteError> written = WriteNpFile(inputs);
   if (const auto* refused = std::get_if<NpWriteError>(&written)) {
     // Say which text could not be written, so that the user can change it.

@@ -70,7 +70,10 @@ ImpurityLists::ImpurityLists(const ImpurityListWidgets& widgets, QObject* parent
   for (ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
     TextGrid* grid = ListOf(kind).Grid;
     KeptTotal& kept = totals_[static_cast<std::size_t>(kind)];
-    connect(grid->Model(), &TextGridModel::TextsChanged, this, [&kept] { kept.Rows = -1; });
+    connect(grid->Model(), &TextGridModel::TextsChanged, this, [this, &kept] {
+      kept.Rows = -1;
+      emit CellsChanged();
+    });
     grid->SetEditCheck([this, kind](int col, int row, const QString& text) {
       return AcceptTypedCell(kind, col, row, text);
     });

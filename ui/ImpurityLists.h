@@ -94,6 +94,8 @@ class ImpurityLists : public QObject {
  signals:
   // A row was taken away (also when an add was refused).
   void RowDeleted();
+  // A cell of either list changed (a density total may have).
+  void CellsChanged();
 
  private:
   struct List;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ionised fraction of every species of the run on screen, made when
-// asked from the kept points (ResultRows) and the run's lists: what the
+// asked from the current run's points (ResultRows) and its lists: what the
 // chart of ionised fractions draws. Nothing is kept per species and point;
 // each value is IonisedFractions of the point as the solver gave it, the
 // same numbers the CSV export writes.

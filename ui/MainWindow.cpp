@@ -680,7 +680,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // ---- the parts
   selection_ = std::make_unique<SampleSelection>(selection);
   lists_ = std::make_unique<ImpurityLists>(lists);
-  results_ = std::make_unique<ResultView>(result, *selection_, *lists_);
+  results_ = std::make_unique<ResultView>(result, *lists_);
   statistics_ = std::make_unique<StatisticsChoice>(statistics);
   language_ = std::make_unique<LanguageChoice>(language);
   runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *statistics_,

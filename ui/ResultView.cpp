@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/text/FixedTexts.h"
+#include "runner/RunController.h"
 #include "ui/ImpurityLists.h"
-#include "ui/SampleSelection.h"
 #include "widgets/ChartMenu.h"
 #include "widgets/ComputedCurves.h"
 #include "widgets/QtText.h"
@@ -34,20 +34,21 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-ResultView::ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
-                       const ImpurityLists& lists)
+ResultView::ResultView(const ResultWidgets& widgets, const ImpurityLists& lists)
     : w_(widgets),
       texts_(MakeTexts()),
-      selection_(selection),
       lists_(lists),
       ionisationCurves_(AddIonisationCurves(w_.ionisationChart, fractions_)),
       electronActivation_(
           std::make_unique<ActivationReadout>(w_.electronActivationSpan, rows_, Carrier::Electrons)),
       holeActivation_(std::make_unique<ActivationReadout>(w_.holeActivationSpan, rows_, Carrier::Holes)),
       notice_({w_.charts, w_.ionisationChart, w_.fermiValiditySpan, w_.boltzmannWarningLabel}) {
-  // The kept points belong to the charts: whatever empties them empties these.
+  // The current run's points belong to the charts: whatever empties them
+  // empties the current run (the kept runs stay).
   SeriesChart* first = w_.charts.front();
-  QObject::connect(first, &SeriesChart::Cleared, first, [this] { rows_.Clear(); });
+  QObject::connect(first, &SeriesChart::Cleared, first, [this] {
+    if (controller_) controller_->ClearCurrent();
+  });
   w_.resultTable->SetRowSource(&rows_);
   for (int i = 0; i < kResultChartCount; ++i) menus_[i] = AddResultChartMenu(w_.charts[i], i);
   menus_[kResultChartCount] = AddIonisationChartMenu(w_.ionisationChart);
@@ -77,7 +78,7 @@ void ResultView::ClearCharts() {
 }
 
 void ResultView::ClearResults() {
-  // The table's rows go with the kept points; its title row stays.
+  // The table's rows go with the current run's points; its title row stays.
   ClearCharts();
   notice_.Clear();
   w_.conductionTypeEdit->clear();
@@ -127,15 +128,21 @@ void ResultView::ShowSpecies() {
   ionisationCurves_->SetCurves(curves, IonisationCurvePens(run_.Donors.size(), run_.Acceptors.size()));
 }
 
-int ResultView::SelectedMaterial() const { return selection_.SelectedMaterial(); }
+void ResultView::ShowRunsOf(RunController* controller) {
+  controller_ = controller;
+  rows_.ReadFrom(controller ? &controller->Runs() : nullptr);
+}
 
-void ResultView::ShowPoint(SweepPoint& point) {
-  // The density cells as they stand now, rows 1 to the counts of the start.
-  const double donors = lists_.DensityTotal(ImpurityKind::Donor, static_cast<int>(run_.Donors.size()));
-  const double acceptors =
-      lists_.DensityTotal(ImpurityKind::Acceptor, static_cast<int>(run_.Acceptors.size()));
-  ShowJudgement(point.Judge(donors, acceptors));
-  AppendPoint(point);
+void ResultView::ShowPoint(const SweepPoint& point) {
+  ShowJudgement(point.Type);
+  ShowAdded(point);
+}
+
+void ResultView::AppendPoint(const SweepPoint& point) {
+  if (!controller_) return;
+  Run& current = controller_->Runs().Current();
+  current.AddPoint(point, current.Samples.empty() ? RunSample{} : current.Samples.back());
+  ShowAdded(point);
 }
 
 void ResultView::ShowJudgement(ConductionType type) {
@@ -147,12 +154,12 @@ void ResultView::ShowJudgement(ConductionType type) {
 
 // Each step costs O(1): the charts only mark themselves for a redraw, and
 // the table grows by one row, whose texts are made when it is drawn. The
-// ionised fractions are made from the kept point when they are drawn.
-void ResultView::AppendPoint(const SweepPoint& point) {
+// ionised fractions are made from the run's point when they are drawn.
+void ResultView::ShowAdded(const SweepPoint& point) {
   const int r = ++rowCounter_;
   if (r == 1) PrepareForPoints();
   AppendResultPoint(w_.charts, *w_.fermiBandLines, ShownUnits(point.Point));
-  rows_.Append(ResultRecord(point.Point, point.Type), r);
+  rows_.NoteShown(r);
   ionisationCurves_->PointsChanged();
 
   TextGrid* table = w_.resultTable;

@@ -3,8 +3,9 @@
 // The results of a run as the window shows them: the four charts, the band
 // picture over the Fermi level, the chart of ionised fractions, the
 // activation energies read off n(T) and p(T), the result table, the
-// judgement fields, the progress display and the status bar; and the points
-// kept for export. It is the view a run's worker shows its points in.
+// judgement fields, the progress display and the status bar. It is the view
+// a run's worker shows its points in; the points themselves are the current
+// run's in the run controller's store.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,7 +35,6 @@ namespace olvasti {
 class ChartMenu;
 class ComputedCurves;
 class ImpurityLists;
-class SampleSelection;
 class SpanSelection;
 
 struct ResultWidgets {
@@ -61,36 +61,37 @@ struct ResultWidgets {
 
 class ResultView : public SweepView {
  public:
-  ResultView(const ResultWidgets& widgets, const SampleSelection& selection,
-             const ImpurityLists& lists);
+  ResultView(const ResultWidgets& widgets, const ImpurityLists& lists);
   // The table and the charts outlive this view in the window: they forget
   // the rows and fractions they read here.
   ~ResultView() override;
 
-  // The clear command: empties the charts, and with them the kept points
-  // and the table's rows (its title row stays); the judgement fields and
-  // the progress display as the window starts.
+  // The clear command: empties the charts, and with them the current run's
+  // points (ClearCurrent) and the table's rows (its title row stays); the
+  // judgement fields and the progress display as the window starts.
   void ClearResults();
   // Before a run: the table's columns, the conduction type, the charts and
   // the progress display emptied.
   void ClearForRun();
   // Inputs replaced (Open): every result of the old ones goes, whether or
-  // not a run follows: the charts with their kept points and activation
+  // not a run follows: the charts with the current run's points and activation
   // readouts, the table, both judgement fields and the statistics notice.
   void ClearForNewInputs();
-  // The run's inputs, for the judgement and the band picture.
+  // The run's inputs, for the species of the fractions and the band picture.
   void BeginRun(const SweepInputs& inputs);
 
   // SweepView
-  int SelectedMaterial() const override;
-  void ShowPoint(SweepPoint& point) override;
+  void ShowRunsOf(RunController* controller) override;
+  void ShowPoint(const SweepPoint& point) override;
   void ShowProgress(const SweepProgress& progress) override;
 
-  // One point on the charts, in the table and among the kept points.
+  // One point added to the current run (with the sample last in force)
+  // and shown on the charts and in the table; the judgement fields stay.
   void AppendPoint(const SweepPoint& point);
   void ShowBandLines(bool shown);
 
-  // Every point shown since the charts were last emptied, for export.
+  // The current run's points: every point shown since the charts were
+  // last emptied, for export.
   const std::vector<ResultRecord>& KeptResults() const { return rows_.Records(); }
   // The inputs of the run whose points are kept (its lists for the
   // fractions of the export).
@@ -111,13 +112,15 @@ class ResultView : public SweepView {
   PanelStatusBar* StatusBar() const { return w_.statusBar; }
   const StatisticsNotice& Notice() const { return notice_; }
 
-  // Test seam: runs on the UI thread at the end of every AppendPoint.
+  // Test seam: runs on the UI thread at the end of every point shown.
   std::function<void()> AfterAppendPoint;
 
  private:
   void ClearCharts();
   void ClearProgress();
   void ShowJudgement(ConductionType type);
+  // The current run's last point on the charts and in the table.
+  void ShowAdded(const SweepPoint& point);
   void PrepareForPoints();
   // The run's species on the chart of ionised fractions: "Sb (ドナー1)".
   void ShowSpecies();
@@ -135,13 +138,13 @@ class ResultView : public SweepView {
 
   ResultWidgets w_;
   const Texts texts_;
-  const SampleSelection& selection_;
   const ImpurityLists& lists_;
+  RunController* controller_ = nullptr;  // whose runs are shown
   // The run in progress.
   SweepInputs run_;
   int rowCounter_ = 0;  // points shown in this run
-  // The numbers of the table's rows, of the export, of the fractions and
-  // of the activation energies.
+  // The current run's points: the numbers of the table's rows, of the
+  // export, of the fractions and of the activation energies.
   ResultRows rows_;
   IonisedFractionSource fractions_{rows_, run_};
   ComputedCurves* ionisationCurves_;  // the chart's

@@ -28,6 +28,14 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
       dialogOwner_(dialogOwner),
       controller_(results),
       status_(results.StatusBar()) {
+  // The window's choices a run reads at every point are pushed as they change.
+  controller_.SetMaterial(selection_.ChosenMaterial());
+  connect(&selection_, &SampleSelection::MaterialChanged, this,
+          [this](std::optional<Material> material) { controller_.SetMaterial(material); });
+  connect(&lists_, &ImpurityLists::CellsChanged, this, [this] {
+    const SweepInputs& run = controller_.Runs().Current().Inputs;
+    PushDensityTotals(run.Donors.size(), run.Acceptors.size());
+  });
   connect(&controller_, &RunController::RunEnded, this, [this] {
     buttons_.ShowIdle();
     status_.ShowEnd(controller_.LastOutcome());
@@ -43,6 +51,33 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
           [](double temperature) { Dialogs().ShowMessage(Tr(NotFinitePointMessage(temperature))); });
 }
 
+void RunCommands::PushDensityTotals(std::size_t donorRows, std::size_t acceptorRows) {
+  // The density cells as they stand, rows 1 to the counts of the run.
+  controller_.SetDensityTotals(lists_.DensityTotal(ImpurityKind::Donor, static_cast<int>(donorRows)),
+                               lists_.DensityTotal(ImpurityKind::Acceptor, static_cast<int>(acceptorRows)));
+}
+
+CalculationInputs RunCommands::RecordOfInputs() const {
+  CalculationInputs inputs;
+  inputs.SampleName = selection_.SampleName().toStdString();
+  inputs.Donors = lists_.RowsForSave(ImpurityKind::Donor);
+  inputs.Acceptors = lists_.RowsForSave(ImpurityKind::Acceptor);
+  inputs.Range = currentRange_;
+  inputs.Sample = selection_.CurrentSample();
+  inputs.CarrierStatistics = statistics_.Current();
+  return inputs;
+}
+
+bool RunCommands::MakeRoomAmongKeptRuns(double points) {
+  const auto kept = static_cast<double>(controller_.Runs().KeptPoints());
+  if (!(points + kept > kMaxSweepPoints)) return true;
+  if (Dialogs().MessageBox(dialogOwner_, Tr(KeptPointsQuestion(points, kept)), Tr(kLongRunCaption),
+                           MessageButtons::YesNo) != MessageResult::Yes)
+    return false;
+  controller_.Runs().RemoveAllKept();
+  return true;
+}
+
 void RunCommands::ReadRange() {
   // Each value is kept as soon as it is read: a field that fails leaves the
   // ones before it in place.
@@ -54,7 +89,8 @@ void RunCommands::ReadRange() {
 QString RunCommands::Refusal() const {
   if (const RangeVerdict verdict = CheckRange(currentRange_); verdict != RangeVerdict::Ok)
     return Tr(RangeMessage(verdict));
-  // Every point stays in the table, the charts and the export record.
+  // Every point stays in the table, the charts and the export record. The
+  // kept runs' points are asked about later: they can make room.
   if (const double points = EstimatedPointCount(currentRange_); points > kMaxSweepPoints)
     return Tr(TooManyPointsMessage(points));
   // The constants in force at the first point: the chosen material's row,
@@ -97,6 +133,8 @@ void RunCommands::RequestRun() {
       Dialogs().MessageBox(dialogOwner_, Tr(LongRunQuestion(points, seconds)), Tr(kLongRunCaption),
                            MessageButtons::OkCancel) != MessageResult::Ok)
     return notStarted();
+  // Last: a yes removes the kept runs, and the run then always starts.
+  if (!MakeRoomAmongKeptRuns(points)) return notStarted();
 
   // Only now: a refused or cancelled request leaves a running worker alone.
   StopRun();
@@ -107,9 +145,13 @@ void RunCommands::RequestRun() {
   // idle and its results empty.
   request.Inputs.Donors = lists_.ReadForRun(ImpurityKind::Donor);
   request.Inputs.Acceptors = lists_.ReadForRun(ImpurityKind::Acceptor);
-  request.MaterialIndex = selection_.SelectedMaterial();
+  request.BuiltIn = selection_.ChosenMaterial();
+  Run run;
+  run.Record = RecordOfInputs();
+  run.Name = DefaultRunName(run.Record);
   results_.BeginRun(request.Inputs);
-  controller_.Start(std::move(request));
+  PushDensityTotals(request.Inputs.Donors.size(), request.Inputs.Acceptors.size());
+  controller_.Start(std::move(request), std::move(run));
   buttons_.ShowRunning();
   status_.Show(RunState::Running);
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include "core/npfile/CalculationInputs.h"
 #include "core/physics/Model.h"
 #include "runner/RunController.h"
 #include "ui/ImpurityEntryFields.h"
@@ -35,8 +36,10 @@ class RunCommands : public QObject {
   // 実行: reads the range and the sample details, refuses a run that cannot
   // start (the range, its point count, the sample constants, a band gap
   // below 0 within the range, a negative density or level in the lists),
-  // asks before one expected to take long (EstimatedRunSeconds), and starts
-  // it in place of any run in progress, with the statistics chosen now. A refused or cancelled request leaves a run in
+  // asks before one expected to take long (EstimatedRunSeconds), asks
+  // before one that fits alone but not with the kept runs' points (yes
+  // removes every kept run), and starts it in place of any run in progress,
+  // with the statistics chosen now. A refused or cancelled request leaves a run in
   // progress alone. A field that is not a number throws FieldInputError,
   // naming the field, which gets the focus.
   void RequestRun();
@@ -62,11 +65,23 @@ class RunCommands : public QObject {
   const SweepRange& CurrentRange() const { return currentRange_; }
   void SetCurrentRange(const SweepRange& range) { currentRange_ = range; }
 
+  // The controller and its store of the current and kept runs.
+  RunController& Controller() { return controller_; }
   const RunController& Controller() const { return controller_; }
+
+  // The window's inputs as Save writes them: the record of a run started now.
+  CalculationInputs RecordOfInputs() const;
 
  private:
   void ReadRange();
   void ShowPauseStatus();
+  // The judgement's density totals over the first `donorRows` and
+  // `acceptorRows` rows of the lists as they stand, to the controller.
+  void PushDensityTotals(std::size_t donorRows, std::size_t acceptorRows);
+  // Before a run whose points fit alone: with the kept runs' points over
+  // the limit, asks whether to remove the kept runs (and does on yes).
+  // False when the run is not to start.
+  bool MakeRoomAmongKeptRuns(double points);
   // Why the request's run cannot start, in the order of the checks; empty
   // when it may.
   QString Refusal() const;

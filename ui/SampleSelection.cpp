@@ -44,10 +44,23 @@ constexpr int kDefaultSpecies = 0;
 
 void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
 
+std::optional<Material> MaterialAt(int index) {
+  if (index < 0 || index >= kMaterialCount) return std::nullopt;
+  return static_cast<Material>(index);
+}
+
 }  // namespace
 
+SampleSelection::SampleSelection(const SampleSelectionWidgets& widgets, QObject* parent)
+    : QObject(parent), w_(widgets) {
+  connect(w_.sampleCombo, &EditableCombo::ItemIndexChanged, this,
+          [this](int index) { emit MaterialChanged(MaterialAt(index)); });
+}
+
+std::optional<Material> SampleSelection::ChosenMaterial() const { return MaterialAt(SelectedMaterial()); }
+
 void SampleSelection::ApplyMaterial() {
-  if (const auto row = LookupMaterial(SelectedMaterial())) currentSample_ = *row;
+  if (const std::optional<Material> material = ChosenMaterial()) currentSample_ = MaterialConstants(*material);
 }
 
 void SampleSelection::ShowSampleDetails() {
@@ -64,7 +77,7 @@ void SampleSelection::ReadSampleDetails() {
       *values[i] = StrToFloat(edit->text().toStdString());
     } catch (const NotANumberError& e) {
       // Before any choice the fields are all empty: what is missing is a sample.
-      if (!LookupMaterial(SelectedMaterial()) &&
+      if (!ChosenMaterial() &&
           std::all_of(w_.detailEdits.begin(), w_.detailEdits.end(),
                       [](const QLineEdit* d) { return d->text().isEmpty(); })) {
         w_.sampleCombo->setFocus(Qt::OtherFocusReason);
@@ -127,14 +140,14 @@ std::optional<std::string_view> SampleSelection::ChosenSpeciesLevel(ImpurityKind
 void SampleSelection::OnDonorSpeciesChosen() {
   ApplyModeEnabling();
   if (w_.keepTypedLevelsCheck->isChecked()) return;
-  if (!LookupMaterial(SelectedMaterial())) return;
+  if (!ChosenMaterial()) return;
   ApplyMaterial();
   if (const auto level = ChosenSpeciesLevel(ImpurityKind::Donor)) w_.entry.donorLevelEdit->setText(Q(*level));
   w_.donorSpeciesLabel->setText(Tr(kDonorLabel));
 }
 
 void SampleSelection::OnAcceptorSpeciesChosen() {
-  if (!w_.keepTypedLevelsCheck->isChecked() && LookupMaterial(SelectedMaterial())) {
+  if (!w_.keepTypedLevelsCheck->isChecked() && ChosenMaterial()) {
     ApplyMaterial();
     if (const auto level = ChosenSpeciesLevel(ImpurityKind::Acceptor))
       w_.entry.acceptorLevelEdit->setText(Q(*level));

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 
 #include <array>
 #include <optional>
@@ -47,9 +48,10 @@ struct SampleSelectionWidgets {
   std::array<QLineEdit*, 6> detailEdits{};
 };
 
-class SampleSelection {
+class SampleSelection : public QObject {
+  Q_OBJECT
  public:
-  explicit SampleSelection(const SampleSelectionWidgets& widgets) : w_(widgets) {}
+  explicit SampleSelection(const SampleSelectionWidgets& widgets, QObject* parent = nullptr);
 
   // ---- the user's choices
   void OnSampleChosen();
@@ -78,7 +80,10 @@ class SampleSelection {
   // the focus.
   void ReadSampleDetails();
 
-  int SelectedMaterial() const { return w_.sampleCombo->ItemIndex(); }
+  // The built-in material the sample list shows chosen; none when its text
+  // is typed or empty: a run then computes with the working constants.
+  // The one place that maps the list's index to a material.
+  std::optional<Material> ChosenMaterial() const;
   int DopingModeIndex() const { return w_.dopingModeGroup->ItemIndex(); }
   QString SampleName() const { return w_.sampleCombo->Text(); }
 
@@ -98,7 +103,13 @@ class SampleSelection {
   // as choosing it does; the entry fields keep their texts.
   void ShowDopingModeOfLists(bool donors, bool acceptors);
 
+ signals:
+  // The chosen material changed, whichever way (the user, Open,
+  // "デフォルト"): a run in progress computes with it from its next point.
+  void MaterialChanged(std::optional<Material> material);
+
  private:
+  int SelectedMaterial() const { return w_.sampleCombo->ItemIndex(); }
   // The entry box's rows shown and placed, its caption, and the species
   // lists and labels enabled, for the mode.
   void LayOutForMode(DopingMode mode);

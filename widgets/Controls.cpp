@@ -18,12 +18,23 @@ EditableCombo::EditableCombo(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   connect(this, &QComboBox::activated, this, [this](int) {
     typed_ = false;
+    NoteItemIndex();
     emit Change();
   });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
     typed_ = true;
+    NoteItemIndex();
     emit Change();
   });
+  // Items added or removed move the current index too.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int) { NoteItemIndex(); });
+}
+
+void EditableCombo::NoteItemIndex() {
+  const int index = ItemIndex();
+  if (index == notedIndex_) return;
+  notedIndex_ = index;
+  emit ItemIndexChanged(index);
 }
 
 int EditableCombo::ItemIndex() const { return typed_ ? -1 : currentIndex(); }
@@ -31,6 +42,7 @@ int EditableCombo::ItemIndex() const { return typed_ ? -1 : currentIndex(); }
 void EditableCombo::SetItemIndex(int index) {
   typed_ = false;
   setCurrentIndex(index);
+  NoteItemIndex();
 }
 
 QString EditableCombo::Text() const { return currentText(); }
@@ -39,6 +51,7 @@ void EditableCombo::SetText(const QString& text) {
   setCurrentIndex(-1);
   setEditText(text);
   typed_ = true;
+  NoteItemIndex();
 }
 
 // ---- RadioGroupBox

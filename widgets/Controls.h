@@ -20,13 +20,18 @@ class EditableCombo : public QComboBox {
  public:
   explicit EditableCombo(QWidget* parent = nullptr);
   int ItemIndex() const;
-  void SetItemIndex(int index);        // shows that item; emits nothing
+  void SetItemIndex(int index);        // shows that item; emits no Change
   QString Text() const;                // the displayed text
-  void SetText(const QString& text);   // index becomes -1; emits nothing
+  void SetText(const QString& text);   // index becomes -1; emits no Change
  signals:
+  // The user chose an item or typed.
   void Change();
+  // ItemIndex() moved, by the user or by a call: emitted on every path.
+  void ItemIndexChanged(int index);
  private:
+  void NoteItemIndex();
   bool typed_ = false;  // the shown text is not (or no longer) an item's
+  int notedIndex_ = -1;
 };
 
 // A group of radio buttons with one selected item. Click is emitted when the

@@ -61,6 +61,10 @@ Message TooManyPointsMessage(double points) {
   return {kTooManyPointsMessage, {Verbatim(CountText(points)), Verbatim(CountText(kMaxSweepPoints))}};
 }
 
+Message KeptPointsQuestion(double points, double keptPoints) {
+  return {kKeptPointsQuestion, {Verbatim(CountText(points + keptPoints)), Verbatim(CountText(kMaxSweepPoints))}};
+}
+
 double EstimatedRunSeconds(double points, Statistics statistics, std::size_t species) {
   const PointCost cost = WindowPointCost(statistics);
   return points * (cost.PointSeconds + cost.SpeciesSeconds * static_cast<double>(species));

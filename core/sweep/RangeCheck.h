@@ -38,15 +38,19 @@ constexpr std::string_view RangeMessage(RangeVerdict v) {
 // range's arithmetic gives it.
 double EstimatedPointCount(const SweepRange& range);
 
-// The most points the window holds for one run. The window keeps each point
-// in its table, four charts and the export record, about 100 bytes a point:
-// 20 million points are about 2 GB, which a desktop can hold. A step of
-// 1e-4 K over the whole range (about 10 million points) still fits.
+// The most points the window holds, its current run and the kept ones
+// together. A point costs about 100 bytes while it is held: the 48-byte
+// record of its run and what its curves on the charts keep of it. 20
+// million points are about 2 GB, which a desktop can hold. A step of 1e-4 K
+// over the whole range (about 10 million points) still fits.
 inline constexpr double kMaxSweepPoints = 20'000'000;
 
 // The refusal of a run over kMaxSweepPoints, naming its point count and
 // the limit.
 Message TooManyPointsMessage(double points);
+// The question before a run whose points fit alone but, with `keptPoints`
+// of the runs kept beside it, exceed kMaxSweepPoints: delete the kept runs?
+Message KeptPointsQuestion(double points, double keptPoints);
 
 // What one point of a run costs the window, from the computation on all
 // cores to the point on the charts: a part for the point and a part for

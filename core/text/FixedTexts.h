@@ -70,6 +70,10 @@ inline constexpr std::string_view kStepTooSmallMessage =
 // The point count of the run, then the limit: "…（123,456,789 点）。…20,000,000 点までです。…"
 inline constexpr std::string_view kTooManyPointsMessage = OLVASTI_TR_NOOP(
     "Olvasti", "計算する温度の点が多すぎます（%1 点）。一度に計算できるのは %2 点までです。増加幅を大きくしてください。");
+// A run that fits alone but not with the kept runs' points (KeptPointsQuestion):
+// %1 the points together, %2 the limit.
+inline constexpr std::string_view kKeptPointsQuestion = OLVASTI_TR_NOOP(
+    "Olvasti", "残した結果と合わせると %1 点になり、上限の %2 点を超えるので、残した結果をすべて削除して計算しますか。");
 
 // The sample constants (SampleCheck): a field's name followed by what to do.
 inline constexpr std::string_view kSampleNotChosenMessage = OLVASTI_TR_NOOP(

@@ -19,19 +19,38 @@ using namespace olvasti;
 
 namespace {
 
-// Records every call, in order, as text; answers the sample index it is set to.
+// The sample list's index of a recording view: set, it is pushed to the
+// controller showing into the view, as the window pushes its choice.
+class PushedMaterial {
+ public:
+  PushedMaterial& operator=(int index) {
+    index_ = index;
+    if (runs_) runs_->SetMaterial(index >= 0 && index < kMaterialCount ? std::optional(Material(index)) : std::nullopt);
+    return *this;
+  }
+  operator int() const { return index_; }
+  void PushTo(RunController* runs) { runs_ = runs; }
+
+ private:
+  int index_ = -1;
+  RunController* runs_ = nullptr;
+};
+
+// Records every call, in order, as text; pushes the sample index it is set to.
 class RecordingView : public SweepView {
  public:
-  int Material = -1;
+  PushedMaterial Material;
   std::vector<std::string> Calls;
   std::vector<double> Temperatures;
+  std::vector<ConductionType> Types;  // as judged when shown
   std::function<void(int)> AtPoint;   // inside the hand-over of point k (1 for the first)
 
-  int SelectedMaterial() const override { return Material; }
-  void ShowPoint(SweepPoint& point) override {
+  void ShowRunsOf(RunController* runs) override { Material.PushTo(runs); }
+  void ShowPoint(const SweepPoint& point) override {
     Temperatures.push_back(point.Point.T);
     Calls.push_back("point " + std::to_string(Temperatures.size()));
     gaps_.push_back(point.Point.Eg);
+    Types.push_back(point.Type);
     if (AtPoint) AtPoint(static_cast<int>(Temperatures.size()));
   }
   void ShowProgress(const SweepProgress& p) override {
@@ -49,7 +68,7 @@ SweepRequest Request(double start, double end, double step, int material) {
   r.Inputs.Sample = MaterialConstants(Material::Si);
   r.Inputs.Donors = {{1e16, 39}};
   r.Inputs.Acceptors = {{1e10, 45}};
-  r.MaterialIndex = material;
+  if (material >= 0) r.BuiltIn = Material(material);
   return r;
 }
 
@@ -220,6 +239,92 @@ class SweepWorkerTest : public QObject {
       const double expected = materialAt(k) == Material::Si ? SiliconGapJ(T_k) : GermaniumGapJ(T_k);
       if (view_.Gap(k) != expected) QFAIL(qPrintable(QStringLiteral("point %1: not the sample chosen").arg(k)));
     }
+  }
+
+  // ---- the store of runs and the choices pushed to the controller
+
+  // Every point shown is the current run's, as it was shown, judged; the
+  // sample is noted where it changed, at that point's index in the grid.
+  // The run's record and name are the ones started with.
+  void runFillsTheCurrentRunOfTheStore() {
+    RunController runs(view_);
+    view_.Material = int(Material::Si);
+    view_.AtPoint = [this](int k) {
+      if (k == 2) view_.Material = int(Material::Ge);
+    };
+    Run started;
+    started.Name = "Si P 1e16 (MB)";
+    started.Record.SampleName = "Si";
+    runs.Runs().AddKept(Run{});  // a kept run stays as it is
+    runs.SetDensityTotals(1e16, 1e10);
+    QSignalSpy ended(&runs, &RunController::RunEnded);
+    runs.Start(Request(100, 500, 100, int(Material::Si)), started);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+    const Run& current = runs.Runs().Current();
+    QCOMPARE(current.Name, started.Name);
+    QCOMPARE(current.Record.SampleName, std::string("Si"));
+    QCOMPARE(current.Inputs.Range.End, 500.0);
+    QCOMPARE(current.Points.size(), view_.Temperatures.size());
+    for (std::size_t i = 0; i < current.Points.size(); ++i) {
+      QCOMPARE(current.Points[i].Shown().T, view_.Temperatures[i]);
+      QCOMPARE(current.Points[i].Point().Eg, view_.Gap(static_cast<int>(i + 1)));
+      QCOMPARE(current.Points[i].Type(), ConductionType::NType);
+    }
+    const std::vector<RunSample> samples{
+        {0, Material::Si, MaterialConstants(Material::Si)},
+        {2, Material::Ge, MaterialConstants(Material::Ge)},
+    };
+    QCOMPARE(current.Samples, samples);
+    QCOMPARE(runs.Runs().Kept().size(), std::size_t{1});
+    // The clear command empties the current run only.
+    runs.ClearCurrent();
+    QVERIFY(runs.Runs().Current().Empty());
+    QCOMPARE(runs.Runs().Kept().size(), std::size_t{1});
+  }
+
+  // A material pushed between two deliveries, with points computed ahead
+  // with the old one, is read after the next point shown, as a window
+  // read at every point would: that point keeps the old material, every
+  // point after it has the new one, none is lost or shown twice.
+  void materialPushedBetweenDeliveriesTakesEffectAfterTheNextPoint() {
+    RunController runs(view_);
+    view_.Material = int(Material::Si);
+    QSignalSpy ended(&runs, &RunController::RunEnded);
+    const SweepRange range{1, 1000, 0.1};
+    runs.Start(Request(range.Start, range.End, range.Step, int(Material::Si)));
+    QTRY_VERIFY_WITH_TIMEOUT(view_.Temperatures.size() >= 3, 20000);
+    const std::size_t shown = view_.Temperatures.size();
+    QVERIFY(LetPointsQueueUp(runs) > 100);
+    runs.SetMaterial(Material::Ge);  // outside any visit
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QCOMPARE(view_.Temperatures, RunTemperatures(range));
+    for (std::size_t i = 0; i < view_.Temperatures.size(); ++i) {
+      const double T = view_.Temperatures[i];
+      const double expected = i <= shown ? SiliconGapJ(T) : GermaniumGapJ(T);
+      if (view_.Gap(static_cast<int>(i + 1)) != expected)
+        QFAIL(qPrintable(QStringLiteral("point %1: not the material in force").arg(i + 1)));
+    }
+    QCOMPARE(runs.Runs().Current().Samples.size(), std::size_t{2});
+    QCOMPARE(runs.Runs().Current().Samples[1].FromIndex, std::uint64_t{shown + 1});
+  }
+
+  // Density totals pushed inside a point's visit judge the points after it;
+  // the point being shown was judged before.
+  void densityTotalsPushedJudgeFromTheNextPoint() {
+    RunController runs(view_);
+    runs.SetDensityTotals(1e16, 1e10);
+    view_.AtPoint = [&runs](int k) {
+      if (k == 2) runs.SetDensityTotals(1e10, 1e10);  // equal: intrinsic
+    };
+    QSignalSpy ended(&runs, &RunController::RunEnded);
+    runs.Start(Request(100, 400, 100, int(Material::Si)));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+    const std::vector<ConductionType> expected{ConductionType::NType, ConductionType::NType,
+                                               ConductionType::Intrinsic, ConductionType::Intrinsic};
+    QCOMPARE(view_.Types, expected);
+    std::vector<ConductionType> stored;
+    for (const ResultRecord& r : runs.Runs().Current().Points) stored.push_back(r.Type());
+    QCOMPARE(stored, expected);
   }
 
   // Stop waits for the run's end, running a visit the worker waits in, so

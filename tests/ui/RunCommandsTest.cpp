@@ -298,6 +298,71 @@ class RunCommandsTest : public QObject {
     QCOMPARE(driver_.resultTable()->Cells(0, 1), QStringLiteral("300"));
   }
 
+  // ---- the kept runs' points count toward the limit
+
+  void keptPointsCountTowardTheLimit_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<std::size_t>("keptPoints");
+    QTest::addColumn<QList<MessageResult>>("answers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("keptStay");
+    const QString longRun = Question("19,980,001 点の計算には約 10 分かかりますが、続けてよろしいですか。");
+    const QString together = Question(
+        "残した結果と合わせると 20,000,001 点になり、上限の 20,000,000 点を超えるので、"
+        "残した結果をすべて削除して計算しますか。");
+    // 19,980,001 points and 20,000 kept: one over the limit.
+    QTest::newRow("over together, yes") << "5e-5" << std::size_t{20'000}
+                                        << QList{MessageResult::Ok, MessageResult::Yes}
+                                        << QStringList{longRun, together} << true << false;
+    QTest::newRow("over together, no") << "5e-5" << std::size_t{20'000}
+                                       << QList{MessageResult::Ok, MessageResult::No}
+                                       << QStringList{longRun, together} << false << true;
+    QTest::newRow("at the limit together") << "5e-5" << std::size_t{19'999}
+                                           << QList{MessageResult::Ok} << QStringList{longRun} << true
+                                           << true;
+    // A run over the limit alone is refused as without kept runs.
+    QTest::newRow("over alone")
+        << "4.99e-5" << std::size_t{10} << QList<MessageResult>{}
+        << QStringList{PlainMessage("計算する温度の点が多すぎます（20,020,041 点）。一度に計算できるのは "
+                                    "20,000,000 点までです。増加幅を大きくしてください。")}
+        << false << true;
+  }
+
+  // Runs kept in the controller's store: a run that fits alone but not
+  // with their points asks; yes removes every kept run and runs, no
+  // leaves the kept runs and the results shown as they were.
+  void keptPointsCountTowardTheLimit() {
+    QFETCH(QString, step);
+    QFETCH(std::size_t, keptPoints);
+    QFETCH(QList<MessageResult>, answers);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, starts);
+    QFETCH(bool, keptStay);
+    driver_.SetUpWorkedCase();
+    ShowEarlierResults();
+    RunStore& store = driver_.Runs().Controller().Runs();
+    Run kept;
+    kept.Points.assign(keptPoints - 1, ResultRecord(WorkedPoint(300), ConductionType::NType));
+    store.AddKept(kept);
+    kept.Points.resize(1);
+    store.AddKept(kept);
+    QCOMPARE(store.KeptPoints(), keptPoints);
+    driver_.SetRange("1", "1000", step);
+    for (MessageResult answer : answers) driver_.Dialogs().Answers.push_back(answer);
+    driver_.Start();
+    QCOMPARE(MessageLog(driver_.Dialogs()), messages);
+    QCOMPARE(store.KeptPoints(), keptStay ? keptPoints : std::size_t{0});
+    QCOMPARE(driver_.RunInProgress(), starts);
+    if (starts) {
+      driver_.Runs().StopRun();
+      return;
+    }
+    QCOMPARE(PatternName(driver_.Pattern()), QStringLiteral("Idle"));
+    QCOMPARE(driver_.conductionTypeEdit()->text(), QStringLiteral("earlier"));
+    QCOMPARE(driver_.Results().KeptResults().size(), std::size_t{1});
+  }
+
   // A conversion error ends the request at the failing field; the fields
   // before it are already kept. The error names the field, which gets the
   // focus with its text selected.
