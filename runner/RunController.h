@@ -81,6 +81,9 @@ class RunController : public QObject {
   // The run stopped at a point that is not finite, the points before it
   // shown; after RunEnded, once the worker has gone.
   void RunStoppedNotFinite(double temperature);
+  // The kept runs were changed by a command other than the 結果 menu's
+  // (a run that made room for its points); the charts follow.
+  void KeptRunsChanged();
 
  private:
   SweepView& view_;

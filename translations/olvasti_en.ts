@@ -1121,5 +1121,57 @@ Two points always lie on a line: a rough guide only.</translation>
         <source>残した結果と合わせると %1 点になり、上限の %2 点を超えるので、残した結果をすべて削除して計算しますか。</source>
         <translation>With the kept results the points come to %1, over the limit of %2. Delete all kept results and run?</translation>
     </message>
+    <message>
+        <source>残す結果がありません。先に計算してください。</source>
+        <translation>There is no result to keep. Run a calculation first.</translation>
+    </message>
+    <message>
+        <source>残せる結果は %1 件までなので、残した結果を削除してからにしてください。</source>
+        <translation>At most %1 results can be kept; delete kept results first.</translation>
+    </message>
+    <message>
+        <source>残した結果をすべて削除しますか？</source>
+        <translation>Delete all kept results?</translation>
+    </message>
+    <message>
+        <source>残した結果の削除</source>
+        <translation>Delete kept results</translation>
+    </message>
+    <message>
+        <source>比較用に計算しています…</source>
+        <translation>Computing the files to compare…</translation>
+    </message>
+    <message>
+        <source>比較用に開く</source>
+        <translation>Open to compare</translation>
+    </message>
+    <message>
+        <source>%1 は残した結果と合わせると点の上限 %2 を超えるので、残しませんでした。</source>
+        <translation>%1 was not kept: with the kept results it would exceed the limit of %2 points.</translation>
+    </message>
+    <message>
+        <source>結果(&amp;K)</source>
+        <translation>Res&amp;ults</translation>
+    </message>
+    <message>
+        <source>この結果を残す</source>
+        <translation>Keep this result</translation>
+    </message>
+    <message>
+        <source>残した結果…</source>
+        <translation>Kept results…</translation>
+    </message>
+    <message>
+        <source>比較用に開く…</source>
+        <translation>Open to compare…</translation>
+    </message>
+    <message>
+        <source>残した結果をすべて削除</source>
+        <translation>Delete all kept results</translation>
+    </message>
+    <message>
+        <source>表示中の結果をすべてCSVで保存…</source>
+        <translation>Save all shown results as CSV…</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/text/FixedTexts.h"
+#include "core/sweep/Run.h"
 #include "core/text/ResultFormat.h"
 #include "ui/ResultView.h"
 #include "widgets/ChartImageWriter.h"
@@ -27,9 +28,20 @@ std::optional<QString> AskFileName(QWidget* owner, std::string_view filter, cons
   return Dialogs().GetSaveFileName(owner, Tr(filter), lastName);
 }
 
+// The current run when it has points, then every kept run shown, in the
+// order of the store.
+std::vector<const Run*> ShownRuns(const RunStore& runs) {
+  std::vector<const Run*> shown;
+  if (!runs.Current().Empty()) shown.push_back(&runs.Current());
+  for (const Run& run : runs.Kept())
+    if (run.Visible && !run.Empty()) shown.push_back(&run);
+  return shown;
+}
+
 }  // namespace
 
-ExportCommands::ExportCommands(QWidget* window, const ResultView& results) : window_(window), results_(results) {
+ExportCommands::ExportCommands(QWidget* window, const ResultView& results, const RunStore& runs)
+    : window_(window), results_(results), runs_(runs) {
   for (ChartMenu* menu : results_.ChartMenus()) {
     SeriesChart* chart = menu->Chart();
     QObject::connect(menu, &ChartMenu::SaveImageRequested, menu, [this, chart] { Guarded([&] { ExportChartImage(*chart); }); });
@@ -69,6 +81,23 @@ void ExportCommands::ExportCsv() {
   lastCsvPath_ = *path;  // only a name that worked: a failed folder may hang the next dialog
 }
 
+void ExportCommands::ExportShownRunsCsv() {
+  const std::vector<const Run*> runs = ShownRuns(runs_);
+  if (runs.empty()) {
+    Dialogs().ShowMessage(Tr(kNoResultsMessage));
+    return;
+  }
+  const std::optional<QString> path = AskFileName(window_, kCsvFilter, lastCsvPath_);
+  if (!path) return;
+  // A first column "run", then the columns of the one-run export.
+  RunsCsvWriter writer(runs);
+  if (!WriteFileWhole(*path, [&writer](std::string& block) { return writer.Fill(block, kCsvBlockBytes); })) {
+    Dialogs().ShowMessage(Tr(kCsvWriteFailedMessage) + u'\n' + *path);
+    return;
+  }
+  lastCsvPath_ = *path;
+}
+
 void ExportCommands::ExportImage() {
   SeriesChart* chart = results_.ShownChart();
   if (!chart) {
@@ -79,7 +108,8 @@ void ExportCommands::ExportImage() {
 }
 
 void ExportCommands::ExportChartImage(SeriesChart& chart) {
-  if (results_.KeptResults().empty()) {
+  // An image of kept runs alone is an image too.
+  if (ShownRuns(runs_).empty()) {
     Dialogs().ShowMessage(Tr(kNoResultsMessage));
     return;
   }

@@ -9,13 +9,18 @@
 namespace olvasti {
 
 class ResultView;
+class RunStore;
 class SeriesChart;
 
 class ExportCommands {
  public:
-  ExportCommands(QWidget* window, const ResultView& results);
+  ExportCommands(QWidget* window, const ResultView& results, const RunStore& runs);
 
+  // The current run's points, in the columns of olvasti-sweep --ionisation.
   void ExportCsv();
+  // The current run and every kept run shown, one after another, with a
+  // first column naming the run.
+  void ExportShownRunsCsv();
   void ExportImage();
   // The file, then the size: what both image items ask.
   void ExportChartImage(SeriesChart& chart);
@@ -31,6 +36,7 @@ class ExportCommands {
  private:
   QWidget* window_;
   const ResultView& results_;
+  const RunStore& runs_;
   // The dialogs offer again the last name that was written.
   QString lastCsvPath_;
   QString lastImagePath_;

@@ -28,10 +28,6 @@ namespace olvasti {
 
 namespace {
 
-// The file type of the save and open dialogs ("text|patterns"); a
-// translation changes the text only.
-constexpr std::string_view kResultFileFilter = OLVASTI_TR_NOOP("Olvasti", "np(*.n_p)|*.n_p");
-
 // A name typed without an extension gets the filter's (".n_p"), as the
 // dialogs' default suffix would give it.
 QString WithDefaultExtension(const QString& name) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/sweep/RangeCheck.h"
+#include "core/text/FixedTexts.h"
 #include "runner/BackgroundRuns.h"
 #include "ui/FileCommands.h"
 #include "ui/ResultView.h"
@@ -29,7 +30,6 @@ constexpr std::string_view kComparisonCancel = OLVASTI_TR_NOOP("Olvasti", "中�
 constexpr std::string_view kComparisonCaption = OLVASTI_TR_NOOP("Olvasti", "比較用に開く");
 constexpr std::string_view kOverPointLimitMessage = OLVASTI_TR_NOOP(
     "Olvasti", "%1 は残した結果と合わせると点の上限 %2 を超えるので、残しませんでした。");
-constexpr std::string_view kComparisonFilter = OLVASTI_TR_NOOP("Olvasti", "計算条件ファイル (*.n_p)|*.n_p");
 // The progress dialog's bar: whole per cent of every file together.
 constexpr int kProgressSteps = 100;
 
@@ -40,20 +40,21 @@ Message Count(std::string_view text, double count) { return Message{text, {Verba
 KeptRunCommands::KeptRunCommands(QWidget* window, RunCommands& runs, ResultView& results,
                                  FileCommands& files)
     : window_(window), runs_(runs), results_(results), files_(files) {
-  results_.ShowKeptRuns(&Store().Kept());
+  // A run request may remove every kept run to make room for its points.
+  connect(&runs_.Controller(), &RunController::KeptRunsChanged, this, [this] { KeptRunsChanged(); });
 }
 
 KeptRunCommands::~KeptRunCommands() {
   // The comparison's signals reach this object: they stop before it goes.
   comparison_.reset();
-  results_.ShowKeptRuns(nullptr);
 }
 
 RunStore& KeptRunCommands::Store() { return runs_.Controller().Runs(); }
 
 void KeptRunCommands::KeptRunsChanged() {
-  results_.KeptRunsChanged();
+  // The dialog's rows are indexes into the store: they follow first.
   if (dialog_) dialog_->Refresh();
+  results_.KeptRunsChanged();
 }
 
 void KeptRunCommands::KeepCurrentRun() {
@@ -114,7 +115,7 @@ void KeptRunCommands::RestoreInputs(int run) {
 
 void KeptRunCommands::OpenForComparison() {
   const std::optional<QStringList> paths =
-      Dialogs().GetOpenFileNames(window_, Tr(kComparisonFilter), QString());
+      Dialogs().GetOpenFileNames(window_, Tr(kResultFileFilter), QString());
   if (!paths || paths->isEmpty()) return;
   CompareFiles(*paths);
 }

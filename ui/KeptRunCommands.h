@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "core/sweep/Run.h"
+#include "widgets/KeptRunsDialog.h"
 
 namespace olvasti {
 
 class BackgroundRuns;
 class FileCommands;
-class KeptRunsDialog;
 class ResultView;
 class RunCommands;
 

@@ -34,6 +34,7 @@
 #include "ui/DefaultCommands.h"
 #include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
+#include "ui/KeptRunCommands.h"
 #include "ui/HelpCommands.h"
 #include "ui/ImpurityLists.h"
 #include "ui/LanguageChoice.h"
@@ -627,6 +628,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                QKeySequence(Qt::Key_F6));
   AddButtonKey(runMenu, "abortAction", buttons.abortButton, Tr(OLVASTI_TR_NOOP("Olvasti", "中止")),
                QKeySequence(Qt::Key_Escape));
+  // Runs kept side by side on every chart.
+  QMenu* keptMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "結果(&K)"))), "keptMenu");
+  QAction* keepAction = Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "この結果を残す"))), "keepAction");
+  keepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  QAction* keptRunsAction = Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "残した結果…"))), "keptRunsAction");
+  QAction* compareAction = Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "比較用に開く…"))), "compareAction");
+  keptMenu->addSeparator();
+  QAction* removeKeptAction =
+      Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "残した結果をすべて削除"))), "removeKeptAction");
   QMenu* optionsMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "オプション(&O)"))), "optionsMenu");
   QAction* defaultValuesAction =
       Named(optionsMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "デフォルト値"))), "defaultValuesAction");
@@ -647,6 +657,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   QMenu* exportMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "エクスポート(&X)"))), "exportMenu");
   QAction* exportCsvAction =
       Named(exportMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "結果をCSVで保存…"))), "exportCsvAction");
+  QAction* exportRunsCsvAction = Named(
+      exportMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "表示中の結果をすべてCSVで保存…"))), "exportRunsCsvAction");
   QAction* exportImageAction =
       Named(exportMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "グラフを画像で保存…"))), "exportImageAction");
   exportCsvAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -688,7 +700,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_,
                                           *results_);
   defaults_ = std::make_unique<DefaultCommands>(entry, *selection_, *lists_, *runs_);
-  exports_ = std::make_unique<ExportCommands>(this, *results_);
+  exports_ = std::make_unique<ExportCommands>(this, *results_, runs_->Controller().Runs());
+  kept_ = std::make_unique<KeptRunCommands>(this, *runs_, *results_, *files_);
   help_ = std::make_unique<HelpCommands>(this);
 
   SampleSelection* s = selection_.get();
@@ -730,6 +743,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   ExportCommands* e = exports_.get();
   OnSignal(this, exportCsvAction, &QAction::triggered, [e] { e->ExportCsv(); });
   OnSignal(this, exportImageAction, &QAction::triggered, [e] { e->ExportImage(); });
+  OnSignal(this, exportRunsCsvAction, &QAction::triggered, [e] { e->ExportShownRunsCsv(); });
+  KeptRunCommands* k = kept_.get();
+  OnSignal(this, keepAction, &QAction::triggered, [k] { k->KeepCurrentRun(); });
+  OnSignal(this, keptRunsAction, &QAction::triggered, [k] { k->ShowKeptRuns(); });
+  OnSignal(this, compareAction, &QAction::triggered, [k] { k->OpenForComparison(); });
+  OnSignal(this, removeKeptAction, &QAction::triggered, [k] { k->RemoveAllKeptRuns(); });
   LanguageChoice* c = language_.get();
   OnSignal(this, language.japaneseAction, &QAction::triggered, [c] { c->Choose(Language::Japanese); });
   OnSignal(this, language.englishAction, &QAction::triggered, [c] { c->Choose(Language::English); });

@@ -12,6 +12,7 @@
 //   FileCommands     Save, Open, Exit
 //   DefaultCommands  "デフォルト値" and "デフォルト"
 //   ExportCommands   CSV and chart images
+//   KeptRunCommands  the 結果 menu: runs kept and compared
 //   HelpCommands     the version and usage dialogs
 // The statistics chosen, the window's place and size, its splitter and the
 // last folders are kept between starts (widgets/WindowSettings.h): restored
@@ -31,6 +32,7 @@ class DefaultCommands;
 class ExportCommands;
 class FileCommands;
 class HelpCommands;
+class KeptRunCommands;
 class ImpurityLists;
 class LanguageChoice;
 class ResultView;
@@ -62,6 +64,7 @@ class MainWindow : public QMainWindow {
   DefaultCommands& Defaults() { return *defaults_; }
   ExportCommands& Exports() { return *exports_; }
   HelpCommands& Help() { return *help_; }
+  KeptRunCommands& Kept() { return *kept_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -84,6 +87,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<DefaultCommands> defaults_;
   std::unique_ptr<ExportCommands> exports_;
   std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<KeptRunCommands> kept_;
 };
 
 }  // namespace olvasti

@@ -10,6 +10,7 @@
 #include "widgets/ChartMenu.h"
 #include "widgets/ComputedCurves.h"
 #include "widgets/QtText.h"
+#include "widgets/RunCurves.h"
 #include "widgets/Translation.h"
 
 namespace olvasti {
@@ -50,13 +51,27 @@ ResultView::ResultView(const ResultWidgets& widgets, const ImpurityLists& lists)
     if (controller_) controller_->ClearCurrent();
   });
   w_.resultTable->SetRowSource(&rows_);
-  for (int i = 0; i < kResultChartCount; ++i) menus_[i] = AddResultChartMenu(w_.charts[i], i);
+  for (int i = 0; i < kResultChartCount; ++i) {
+    menus_[i] = AddResultChartMenu(w_.charts[i], i);
+    keptCurves_[i] = AddKeptRunCurves(w_.charts[i], i);
+  }
   menus_[kResultChartCount] = AddIonisationChartMenu(w_.ionisationChart);
+  keptCurves_[kResultChartCount] = AddKeptRunFractions(w_.ionisationChart);
 }
 
 ResultView::~ResultView() {
   w_.resultTable->SetRowSource(nullptr);
   ionisationCurves_->SetSource(nullptr);
+  for (RunCurves* curves : keptCurves_) curves->SetRuns(nullptr);
+}
+
+void ResultView::KeptRunsChanged() {
+  for (RunCurves* curves : keptCurves_) curves->RunsChanged();
+}
+
+void ResultView::ShowCurrentRunName(const QString& name) {
+  for (SeriesChart* chart : w_.charts) chart->SetRunName(name);
+  w_.ionisationChart->SetRunName(name);
 }
 
 ResultView::Texts ResultView::MakeTexts() {
@@ -75,6 +90,8 @@ ResultView::Texts ResultView::MakeTexts() {
 void ResultView::ClearCharts() {
   for (SeriesChart* chart : w_.charts) chart->Clear();
   w_.ionisationChart->Clear();
+  // The legend of the kept runs names no run that is gone.
+  ShowCurrentRunName({});
 }
 
 void ResultView::ClearResults() {
@@ -117,13 +134,8 @@ void ResultView::ShowSpecies() {
   for (const ImpurityKind kind : {ImpurityKind::Donor, ImpurityKind::Acceptor}) {
     const bool donors = kind == ImpurityKind::Donor;
     const int rows = static_cast<int>(donors ? run_.Donors.size() : run_.Acceptors.size());
-    const QString list = Tr((donors ? kDonorListTitles : kAcceptorListTitles)[0]);
     const std::vector<QString> names = lists_.SpeciesNames(kind, rows);
-    for (int i = 0; i < rows; ++i) {
-      const QString row = list + QString::number(i + 1);
-      const QString& name = names[static_cast<std::size_t>(i)];
-      curves.push_back(name.isEmpty() ? row : Tr(Message{kSpeciesWithRow, {Verbatim(name.toStdString()), Verbatim(row.toStdString())}}));
-    }
+    for (int i = 0; i < rows; ++i) curves.push_back(SpeciesCurveName(donors, i + 1, names[static_cast<std::size_t>(i)]));
   }
   ionisationCurves_->SetCurves(curves, IonisationCurvePens(run_.Donors.size(), run_.Acceptors.size()));
 }
@@ -131,6 +143,7 @@ void ResultView::ShowSpecies() {
 void ResultView::ShowRunsOf(RunController* controller) {
   controller_ = controller;
   rows_.ReadFrom(controller ? &controller->Runs() : nullptr);
+  for (RunCurves* curves : keptCurves_) curves->SetRuns(controller ? &controller->Runs().Kept() : nullptr);
 }
 
 void ResultView::ShowPoint(const SweepPoint& point) {
@@ -157,7 +170,10 @@ void ResultView::ShowJudgement(ConductionType type) {
 // ionised fractions are made from the run's point when they are drawn.
 void ResultView::ShowAdded(const SweepPoint& point) {
   const int r = ++rowCounter_;
-  if (r == 1) PrepareForPoints();
+  if (r == 1) {
+    PrepareForPoints();
+    if (controller_) ShowCurrentRunName(QString::fromStdString(controller_->Runs().Current().Name));
+  }
   AppendResultPoint(w_.charts, *w_.fermiBandLines, ShownUnits(point.Point));
   rows_.NoteShown(r);
   ionisationCurves_->PointsChanged();
@@ -193,7 +209,10 @@ void ResultView::ShowProgress(const SweepProgress& p) {
   if (p.Complete) w_.progressBar->setValue(0);
 }
 
-void ResultView::ShowBandLines(bool shown) { w_.fermiBandLines->SetShown(shown); }
+void ResultView::ShowBandLines(bool shown) {
+  w_.fermiBandLines->SetShown(shown);
+  keptCurves_[static_cast<std::size_t>(ChartQuantityId::FermiLevel)]->SetBandLinesShown(shown);
+}
 
 SeriesChart* ResultView::ShownChart() const {
   const QWidget* page = w_.resultTabs->currentWidget();

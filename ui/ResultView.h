@@ -34,6 +34,7 @@ namespace olvasti {
 
 class ChartMenu;
 class ComputedCurves;
+class RunCurves;
 class ImpurityLists;
 class SpanSelection;
 
@@ -88,7 +89,14 @@ class ResultView : public SweepView {
   // One point added to the current run (with the sample last in force)
   // and shown on the charts and in the table; the judgement fields stay.
   void AppendPoint(const SweepPoint& point);
+  // The band lines over the Fermi level, the current run's and the kept runs'.
   void ShowBandLines(bool shown);
+  // The kept runs in the store have changed: the charts and legends follow.
+  void KeptRunsChanged();
+  // The legend's name of the current run; empty: none.
+  void ShowCurrentRunName(const QString& name);
+  // The kept runs over result chart i, then over the fractions.
+  const std::array<RunCurves*, kResultChartCount + 1>& KeptRunCurves() const { return keptCurves_; }
 
   // The current run's points: every point shown since the charts were
   // last emptied, for export.
@@ -149,6 +157,7 @@ class ResultView : public SweepView {
   IonisedFractionSource fractions_{rows_, run_};
   ComputedCurves* ionisationCurves_;  // the chart's
   std::array<ChartMenu*, kChartMenuCount> menus_{};  // the charts'
+  std::array<RunCurves*, kResultChartCount + 1> keptCurves_{};  // the charts'
   std::unique_ptr<ActivationReadout> electronActivation_;
   std::unique_ptr<ActivationReadout> holeActivation_;
   StatisticsNotice notice_;

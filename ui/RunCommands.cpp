@@ -75,6 +75,7 @@ bool RunCommands::MakeRoomAmongKeptRuns(double points) {
                            MessageButtons::YesNo) != MessageResult::Yes)
     return false;
   controller_.Runs().RemoveAllKept();
+  emit controller_.KeptRunsChanged();
   return true;
 }
 

@@ -29,12 +29,13 @@ std::string GroupedCount(double count) {
   return digits;
 }
 
+
+}  // namespace
+
 std::string CountText(double count) {
   if (count < kLargestWrittenCount) return GroupedCount(std::floor(count));
   return FormatExponent2(count);
 }
-
-}  // namespace
 
 RangeVerdict CheckRange(const SweepRange& r) {
   if (r.Start >= r.End) return RangeVerdict::EndNotAboveStart;

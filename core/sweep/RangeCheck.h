@@ -4,6 +4,7 @@
 // batch command. Order matters: only the first failing check speaks.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/physics/Model.h"
@@ -44,6 +45,10 @@ double EstimatedPointCount(const SweepRange& range);
 // million points are about 2 GB, which a desktop can hold. A step of 1e-4 K
 // over the whole range (about 10 million points) still fits.
 inline constexpr double kMaxSweepPoints = 20'000'000;
+
+// A count of points as the messages write it: "20,000,000", or 2.0E+15
+// from 1e15 on.
+std::string CountText(double count);
 
 // The refusal of a run over kMaxSweepPoints, naming its point count and
 // the limit.

@@ -281,4 +281,8 @@ inline constexpr std::string_view kActivationOneUsableMessage = OLVASTI_TR_NOOP(
 inline constexpr std::string_view kActivationNoSpreadMessage = OLVASTI_TR_NOOP(
     "Olvasti", "%1: T = %2〜%3 K の範囲の点がすべて同じ温度で、活性化エネルギーが求まりません。");
 
+// The file type of the save, open and compare dialogs ("text|patterns"); a
+// translation changes the text only.
+inline constexpr std::string_view kResultFileFilter = OLVASTI_TR_NOOP("Olvasti", "np(*.n_p)|*.n_p");
+
 }  // namespace olvasti

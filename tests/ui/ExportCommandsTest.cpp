@@ -73,10 +73,10 @@ class ExportCommandsTest : public QObject {
   void exportMenuComesAfterHelp() {
     QStringList titles;
     for (QAction* a : d_.Window().menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, (QStringList{"ファイル(&F)", "計算(&R)", "オプション(&O)", "ヘルプ(&H)", "エクスポート(&X)"}));
+    QCOMPARE(titles, (QStringList{"ファイル(&F)", "計算(&R)", "結果(&K)", "オプション(&O)", "ヘルプ(&H)", "エクスポート(&X)"}));
     QStringList items;
     for (QAction* a : ExportMenu()->actions()) items << a->text();
-    QCOMPARE(items, (QStringList{"結果をCSVで保存…", "グラフを画像で保存…"}));
+    QCOMPARE(items, (QStringList{"結果をCSVで保存…", "表示中の結果をすべてCSVで保存…", "グラフを画像で保存…"}));
   }
 
   // ---- CSV

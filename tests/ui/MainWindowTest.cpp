@@ -454,7 +454,7 @@ class MainWindowTest : public QObject {
     for (QAction* a : top) titles << a->text();
     // The file, run, options and help menus, then the export menu; each
     // title with its Alt key.
-    QCOMPARE(titles, (QStringList{"ファイル(&F)", "計算(&R)", "オプション(&O)", "ヘルプ(&H)", "エクスポート(&X)"}));
+    QCOMPARE(titles, (QStringList{"ファイル(&F)", "計算(&R)", "結果(&K)", "オプション(&O)", "ヘルプ(&H)", "エクスポート(&X)"}));
     // Each item with its key, if any; "?" marks an item disabled or a separator.
     auto texts = [](QMenu* m) {
       QStringList t;
@@ -474,7 +474,7 @@ class MainWindowTest : public QObject {
              (QStringList{"ボルツマン近似", "フェルミ・ディラック統計"}));
     QCOMPARE(texts(d_.Find<QMenu>("helpMenu")), (QStringList{"バージョン", "使い方 F1"}));
     QCOMPARE(texts(d_.Find<QMenu>("exportMenu")),
-             (QStringList{"結果をCSVで保存… Ctrl+E", "グラフを画像で保存… Ctrl+Shift+E"}));
+             (QStringList{"結果をCSVで保存… Ctrl+E", "表示中の結果をすべてCSVで保存…", "グラフを画像で保存… Ctrl+Shift+E"}));
   }
 
   // ---- version and usage dialogs

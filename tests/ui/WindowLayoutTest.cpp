@@ -234,7 +234,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(key("usageAction"), QStringLiteral("F1"));
     QStringList titles;
     for (const QAction* a : d_.Window().menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, (QStringList{"ファイル(&F)", "計算(&R)", "オプション(&O)", "ヘルプ(&H)", "エクスポート(&X)"}));
+    QCOMPARE(titles, (QStringList{"ファイル(&F)", "計算(&R)", "結果(&K)", "オプション(&O)", "ヘルプ(&H)", "エクスポート(&X)"}));
   }
 
   // Alt and the letter opens the menu.
