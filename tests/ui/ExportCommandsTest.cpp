@@ -2,6 +2,8 @@
 // The export menu and the band picture: the CSV of the last run read back
 // value by value, chart images in the three formats, the refusals and failed
 // writes, and the band edges and impurity levels over the Fermi level.
+#include <algorithm>
+
 #include <QtTest>
 
 #include <QFile>
@@ -24,6 +26,9 @@
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartMenu.h"
 #include "widgets/Settings.h"
+#include "ui/KeptRunCommands.h"
+#include "ui/RunCommands.h"
+#include "ui/MainWindow.h"
 #include "core/text/NumberText.h"
 #include "widgets/QtText.h"
 
@@ -154,6 +159,52 @@ class ExportCommandsTest : public QObject {
     const QByteArray window = FileBytes(Path("window.csv"));
     QCOMPARE(window.count('\n'), qsizetype(d_.Results().KeptResults().size() + 1));
     QVERIFY2(window == batch, qPrintable(window.left(300) + "\n---\n" + batch.left(300)));
+  }
+
+  // The CSV of every shown run: a kept run and the current one, each row
+  // its run's name and the very row the batch command gives for that file
+  // among several files.
+  void shownRunsCsvIsTheBatchOfSeveralFiles() {
+    const QString first = TestData("worked-example.n_p");
+    const QString second = TestData("degenerate-fermi-dirac.n_p");
+    d_.OpenFile(first);
+    WAIT_FOR_RUN_END(d_);
+    d_.Window().Kept().KeepCurrentRun();
+    const RunStore& runs = d_.Runs().Controller().Runs();
+    QCOMPARE(runs.Kept().size(), std::size_t{1});
+    d_.OpenFile(second);
+    WAIT_FOR_RUN_END(d_);
+    // Open empties the current run only.
+    QCOMPARE(runs.Kept().size(), std::size_t{1});
+    const QStringList before = Messages();
+    d_.Dialogs().FileNames.push_back(Path("runs.csv"));
+    d_.Exports().ExportShownRunsCsv();
+    QCOMPARE(Messages(), before);
+
+    QProcess sweep;
+    sweep.start(QStringLiteral(OLVASTI_SWEEP_PATH), {QStringLiteral("--ionisation"), first, second});
+    QVERIFY(sweep.waitForFinished(60000));
+    QCOMPARE(sweep.exitCode(), 0);
+    const auto rowsWithoutNames = [](const QByteArray& csv, QByteArrayList& names) {
+      QByteArrayList rows = csv.chopped(1).split('\n');
+      for (QByteArray& row : rows) {
+        const qsizetype comma = row.indexOf(',');
+        names << row.left(comma);
+        row = row.mid(comma + 1);
+      }
+      return rows;
+    };
+    QByteArrayList windowNames, batchNames;
+    QByteArrayList window = rowsWithoutNames(FileBytes(Path("runs.csv")), windowNames);
+    QByteArrayList batch = rowsWithoutNames(sweep.readAllStandardOutput(), batchNames);
+    QCOMPARE(windowNames.front(), QByteArray("run"));
+    // The current run first, named by its inputs; then the kept run.
+    QCOMPARE(windowNames[1], QByteArray::fromStdString(runs.Current().Name));
+    QCOMPARE(windowNames.back(), QByteArray::fromStdString(runs.Kept().front().Name));
+    QCOMPARE(window.size(), batch.size());
+    std::sort(window.begin(), window.end());
+    std::sort(batch.begin(), batch.end());
+    QCOMPARE(window, batch);
   }
 
   // The type of each point as the window judged it: the CSV and the fields
