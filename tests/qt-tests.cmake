@@ -104,3 +104,6 @@ add_test(NAME olvasti_window_layout_ratio_2_tests
 set_tests_properties(olvasti_window_layout_ratio_2_tests PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;OLVASTI_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
   LABELS window TIMEOUT 300)
+# The 結果 menu: keeping, the kept runs' dialog, restoring, comparing.
+olvasti_add_qt_test(NAME olvasti_kept_runs_tests
+  SOURCES ui/KeptRunsTest.cpp LIBS olvasti_ui)
