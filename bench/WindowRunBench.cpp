@@ -5,11 +5,14 @@
 // run (how long the window stalls), and the peak resident memory.
 // bench/window-bench.sh sets it beside olvasti-sweep on the same file.
 //
-//   olvasti_window_bench FILE.n_p [chart|table|input|ionisation]
-//       the tab shown during the run (default: the n(T) chart)
+//   olvasti_window_bench FILE.n_p [chart|table|input|ionisation] [KEPT]
+//       the tab shown during the run (default: the n(T) chart); KEPT runs
+//       of the same file kept beside it before the run (default none), and
+//       the resident memory they add, in bytes a kept point
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -17,13 +20,19 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "core/npfile/BoundedRead.h"
+#include "core/npfile/NpFormat.h"
+#include "core/sweep/FileRun.h"
 #include "ui/FileCommands.h"
 #include "ui/MainWindow.h"
+#include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "widgets/DialogService.h"
 #include "widgets/SeriesChart.h"
@@ -50,14 +59,32 @@ double ThreadCpuMs() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-// Peak resident set size in MB (VmHWM).
-double PeakRssMb() {
+// A line of /proc/self/status in MB: "VmHWM:" the peak resident set,
+// "VmRSS:" the present one.
+double StatusMb(const char* key) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const std::size_t length = std::strlen(key);
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(key, 0) == 0) return std::stod(line.substr(length)) / 1024.0;
   }
   return -1;
+}
+double PeakRssMb() { return StatusMb("VmHWM:"); }
+
+// `count` copies of the file's run among the window's kept runs, computed
+// as the comparison computes them; the kept points.
+std::size_t KeepRunsOf(const QString& file, int count, MainWindow& window) {
+  const auto bytes = ReadBoundedFile(QFile::encodeName(file).toStdString());
+  const auto read = ReadNpFile(std::get<std::string>(bytes));
+  std::variant<Run, Message> prepared = PrepareRun(OpenedInputs(std::get<NpFile>(read)), "kept");
+  Run& run = std::get<Run>(prepared);
+  const std::atomic<bool> cancel{false};
+  ComputeRun(run, cancel, {}, 0);
+  RunStore& store = window.Runs().Controller().Runs();
+  for (int i = 0; i < count; ++i) store.AddKept(run);
+  window.Results().KeptRunsChanged();
+  return store.KeptPoints();
 }
 
 }  // namespace
@@ -71,6 +98,7 @@ int main(int argc, char** argv) {
   }
   const QString file = QString::fromLocal8Bit(argv[1]);
   const char* tab = argc > 2 ? argv[2] : "chart";
+  const int keptRuns = argc > 3 ? std::atoi(argv[3]) : 0;
 
   // Names the file to Open and answers the question a step below 1 K asks.
   ScriptedDialogs dialogs;
@@ -91,6 +119,13 @@ int main(int argc, char** argv) {
   else if (std::strcmp(tab, "ionisation") == 0)
     tabs->setCurrentWidget(Control(window, "ionisationPage"));
   const SeriesChart* electronChart = Control<SeriesChart>(window, "electronDensityChart");
+  std::size_t keptPoints = 0;
+  double keptBytesPerPoint = 0;
+  if (keptRuns > 0) {
+    const double before = StatusMb("VmRSS:");
+    keptPoints = KeepRunsOf(file, keptRuns, window);
+    keptBytesPerPoint = (StatusMb("VmRSS:") - before) * 1024 * 1024 / static_cast<double>(keptPoints);
+  }
 
   QElapsedTimer wall;
   QElapsedTimer sinceTick;
@@ -128,6 +163,9 @@ int main(int argc, char** argv) {
   std::printf("longest UI stall:       %.1f ms, ending %.0f ms into the run (timer ticks: %lld)\n",
               longestGap / 1e6, longestGapAt / 1e6, static_cast<long long>(ticks));
   std::printf("peak memory (VmHWM):    %.0f MB\n", PeakRssMb());
+  if (keptRuns > 0)
+    std::printf("kept runs:              %d, %zu points, %.0f bytes a kept point\n", keptRuns, keptPoints,
+                keptBytesPerPoint);
   for (const QString& message : dialogs.Texts()) std::printf("message:                %s\n", qPrintable(message));
   SetDialogService(nullptr);
   return electronChart->PointCount() > 0 ? 0 : 1;
