@@ -49,3 +49,11 @@ for tab in chart table ionisation; do
   awk -v w="$ms" -v c="$command" -v s="$single" \
     'BEGIN { printf "ratio to the command:   %.2f (goal <= 2); to -j 1: %.2f\n", w / c, w / s }'
 done
+
+# Ten runs of the same file kept beside the run on every chart: goals a
+# stall of at most 50 ms, at most 1.2 times the command's time, at most 64
+# bytes a kept point.
+out=$(QT_QPA_PLATFORM=offscreen "$window" "$file" chart 10 2>/dev/null)
+echo "$out"
+ms=$(awk '/^window run:/ { print $3 }' <<< "$out")
+awk -v w="$ms" -v c="$command" 'BEGIN { printf "ratio to the command:   %.2f with ten kept runs (goal <= 1.2)\n", w / c }'
