@@ -15,6 +15,7 @@
 #include "core/sweep/FileRun.h"
 #include "core/sweep/RangeCheck.h"
 #include "runner/ComputeThreads.h"
+#include "runner/WorkerEvents.h"
 
 namespace olvasti {
 
@@ -57,9 +58,33 @@ void BackgroundRuns::Start() {
 
 void BackgroundRuns::Cancel() { cancel_.store(true, std::memory_order_relaxed); }
 
+namespace {
+
+// Posted when the thread has queued something for the UI thread.
+const QEvent::Type kPostedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 template <class Emitter>
 void BackgroundRuns::Post(Emitter emitter) {
-  QMetaObject::invokeMethod(this, std::move(emitter), Qt::QueuedConnection);
+  {
+    const std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.emplace_back(std::move(emitter));
+  }
+  PostFromWorker(this, kPostedEvent);
+}
+
+bool BackgroundRuns::event(QEvent* e) {
+  // Before the event is read: any event may be one the thread made.
+  TakeFromWorker(e);
+  if (e->type() != kPostedEvent) return QObject::event(e);
+  std::vector<std::function<void()>> posted;
+  {
+    const std::lock_guard<std::mutex> lock(postedMutex_);
+    posted.swap(posted_);
+  }
+  for (const std::function<void()>& emitter : posted) emitter();
+  return true;
 }
 
 void BackgroundRuns::ComputeAll() {

@@ -12,6 +12,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
 #include <thread>
 
 #include "core/sweep/Run.h"
@@ -50,6 +53,10 @@ class BackgroundRuns : public QObject {
   // Once, after the last file or the cancel.
   void Finished();
 
+ protected:
+  // Runs what the thread has posted, in order.
+  bool event(QEvent* e) override;
+
  private:
   // The thread.
   void ComputeAll();
@@ -62,6 +69,9 @@ class BackgroundRuns : public QObject {
   const QStringList paths_;
   const int threads_;
   std::atomic<bool> cancel_{false};
+  // What the thread has posted for the UI thread and it has not run yet.
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
   std::thread thread_;
 };
 

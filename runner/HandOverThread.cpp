@@ -7,20 +7,7 @@
 #include <exception>
 
 #include "core/text/FixedTexts.h"
-
-
-#if defined(__SANITIZE_THREAD__)
-#define OLVASTI_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define OLVASTI_TSAN 1
-#endif
-#endif
-
-#ifdef OLVASTI_TSAN
-extern "C" void __tsan_acquire(void* addr);
-extern "C" void __tsan_release(void* addr);
-#endif
+#include "runner/WorkerEvents.h"
 
 namespace olvasti {
 
@@ -30,26 +17,6 @@ namespace {
 const QEvent::Type kHandOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kFinishedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-// An event made on the worker is handed to the UI thread through Qt's queue,
-// whose locking ThreadSanitizer cannot see (Qt is not instrumented); these
-// tell it that the hand-over orders the two threads' use of the event.
-void ReleaseEvent([[maybe_unused]] QEvent* e) {
-#ifdef OLVASTI_TSAN
-  __tsan_release(e);
-#endif
-}
-void AcquireEvent([[maybe_unused]] QEvent* e) {
-#ifdef OLVASTI_TSAN
-  __tsan_acquire(e);
-#endif
-}
-
-void PostFromWorker(QObject* receiver, QEvent::Type type) {
-  auto* e = new QEvent(type);
-  ReleaseEvent(e);
-  QCoreApplication::postEvent(receiver, e);
-}
 
 }  // namespace
 
@@ -185,7 +152,7 @@ void HandOverThread::OnFinishedOnUiThread() {
 }
 
 bool HandOverThread::event(QEvent* e) {
-  AcquireEvent(e);
+  TakeFromWorker(e);
   if (e->type() == kHandOverEvent) {
     std::unique_lock<std::mutex> lock(mutex_);
     RunPendingLocked(lock);

@@ -11,7 +11,7 @@ dir=build-tsan
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S . -B "$dir" -G Ninja -DOLVASTI_SANITIZE=thread -DOLVASTI_BENCH=OFF
 fi
-targets=(olvasti_run_stress_tests olvasti_run_commands_tests)
+targets=(olvasti_run_stress_tests olvasti_run_commands_tests olvasti_background_runs_tests)
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
