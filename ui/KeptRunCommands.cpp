@@ -26,7 +26,6 @@ constexpr std::string_view kTooManyKeptMessage =
 constexpr std::string_view kRemoveAllQuestion = OLVASTI_TR_NOOP("Olvasti", "残した結果をすべて削除しますか？");
 constexpr std::string_view kRemoveAllCaption = OLVASTI_TR_NOOP("Olvasti", "残した結果の削除");
 constexpr std::string_view kComparisonLabel = OLVASTI_TR_NOOP("Olvasti", "比較用に計算しています…");
-constexpr std::string_view kComparisonCancel = OLVASTI_TR_NOOP("Olvasti", "中止");
 constexpr std::string_view kComparisonCaption = OLVASTI_TR_NOOP("Olvasti", "比較用に開く");
 constexpr std::string_view kOverPointLimitMessage = OLVASTI_TR_NOOP(
     "Olvasti", "%1 は残した結果と合わせると点の上限 %2 を超えるので、残しませんでした。");
@@ -125,7 +124,7 @@ void KeptRunCommands::CompareFiles(const QStringList& paths) {
   comparisonFailures_.clear();
   comparison_ = std::make_unique<BackgroundRuns>(paths);
   if (!progress_) {
-    progress_ = new QProgressDialog(Tr(kComparisonLabel), Tr(kComparisonCancel), 0, kProgressSteps, window_);
+    progress_ = new QProgressDialog(Tr(kComparisonLabel), Tr(kStatusAborted), 0, kProgressSteps, window_);
     progress_->setWindowTitle(Tr(kComparisonCaption));
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);

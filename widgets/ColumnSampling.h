@@ -17,6 +17,16 @@
 
 namespace olvasti {
 
+// Widens [least, most] to the values that are positive and finite: what a
+// logarithmic axis can show of a curve's drawn values.
+inline void WidenToPositive(std::span<const double> values, double& least, double& most) {
+  for (const double value : values)
+    if (value > 0 && std::isfinite(value)) {
+      least = std::min(least, value);
+      most = std::max(most, value);
+    }
+}
+
 // The indices of the points in view, a pixel column at a time: the last
 // point of each column (smooth curves: a polyline through one point a
 // column looks the same as through all of them), and one point beyond

@@ -98,11 +98,7 @@ bool ComputedCurves::KeyExtent(double& lower, double& upper) const {
 bool ComputedCurves::PositiveValueExtent(double& lower, double& upper) const {
   Sample();
   double least = std::numeric_limits<double>::infinity(), most = -least;
-  for (const double value : values_)
-    if (value > 0 && std::isfinite(value)) {
-      least = std::min(least, value);
-      most = std::max(most, value);
-    }
+  WidenToPositive(values_, least, most);
   if (!(least <= most)) return false;
   lower = least;
   upper = most;

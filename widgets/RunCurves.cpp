@@ -364,12 +364,7 @@ bool RunCurves::PositiveValueExtent(double& lower, double& upper) const {
   } else {
     // The fractions drawn, as the current run's (ComputedCurves).
     Sample();
-    for (const Sampled& s : sampled_)
-      for (const double value : s.Values)
-        if (value > 0 && std::isfinite(value)) {
-          least = std::min(least, value);
-          most = std::max(most, value);
-        }
+    for (const Sampled& s : sampled_) WidenToPositive(s.Values, least, most);
   }
   if (!(least <= most)) return false;
   lower = least;
