@@ -763,16 +763,16 @@
         <translation>Under &quot;Sample, donor and acceptor&quot;, choose the sample (Si or Ge) and the species of donor and acceptor. The level fields take the level of the species chosen.</translation>
     </message>
     <message>
-        <source>「ドナー,アクセプタ」の欄に密度 [cm^-3] と準位 [meV] を入れ、「値入れ」タブの「追加」でリストに加えます。「削除」はリストの最後の行を取り除きます。ドナーとアクセプタはそれぞれ 100 行まで入れられます。</source>
-        <translation>Enter the density [cm^-3] and the level [meV] under &quot;Donors and acceptors&quot;, and press &quot;Add&quot; on the &quot;Inputs&quot; tab to add them to a list. &quot;Delete&quot; takes the last row of a list away. Each list holds up to 100 rows.</translation>
+        <source>「ドナー,アクセプタ」の欄に密度 [cm^-3] と準位 [meV] を入れ、「値入れ」タブの「追加」でリストに加えます。「削除」は選んだ行を、選んだ行がなければ最後の行を取り除きます。ドナーとアクセプタはそれぞれ 100 行まで入れられます。</source>
+        <translation>Enter the density [cm^-3] and the level [meV] under &quot;Donors and acceptors&quot;, and press &quot;Add&quot; on the &quot;Inputs&quot; tab to add them to a list. &quot;Delete&quot; takes the selected rows away, or the last row when none is selected. Each list holds up to 100 rows.</translation>
     </message>
     <message>
         <source>「温度範囲」に開始値、終了値、増加幅を K で入れます。開始値は 0 より大きく、開始値と終了値は 1000 K までです。</source>
         <translation>Enter the start, the end and the step of the &quot;Temperature range&quot; in K. The start must be above 0, and the start and the end at most 1000 K.</translation>
     </message>
     <message>
-        <source>「実行」で計算を始めます。計算中は「一時停止」「再開」「中止」が使えます。「クリア」は結果とリストを空にします。</source>
-        <translation>&quot;Run&quot; starts the calculation; while it runs, &quot;Pause&quot;, &quot;Go on&quot; and &quot;Abort&quot; control it. &quot;Clear&quot; empties the results and the lists.</translation>
+        <source>「実行」で計算を始めます。計算中は「一時停止」「再開」「中止」が使えます。「クリア」は今の結果とリストを空にします。残した結果は残ります。</source>
+        <translation>&quot;Run&quot; starts the calculation; while it runs, &quot;Pause&quot;, &quot;Go on&quot; and &quot;Abort&quot; control it. &quot;Clear&quot; empties the current results and the lists; kept results stay.</translation>
     </message>
     <message>
         <source>「試料詳細」にチェックを入れると、禁制帯幅の式 Eg(T) = Eg(0) − αT²/(T+β) の定数、有効質量比、伝導帯の谷の数を見て、書き換えることができます。</source>
@@ -815,8 +815,16 @@
         <translation>&quot;File&quot; → &quot;Save&quot; writes the inputs to a .n_p file; &quot;Open&quot; reads one back and calculates again.</translation>
     </message>
     <message>
-        <source>「エクスポート」で、最後の計算の結果を CSV に、開いているタブのグラフを PNG、SVG、PDF の画像に保存します。</source>
-        <translation>&quot;Export&quot; saves the results of the last run as CSV, and the chart of the tab in view as a PNG, SVG or PDF image.</translation>
+        <source>「結果」→「この結果を残す」（Ctrl+K）で今の結果を残すと、次からの計算の下にその色で描かれ、凡例に名前が出ます。「残した結果…」で表示と非表示、名前、色、削除を選び、「入力に戻す」でその結果の入力をウィンドウに戻せます。</source>
+        <translation>&quot;Results&quot; → &quot;Keep this result&quot; (Ctrl+K) keeps the current results: they stay drawn in their own colour under the runs that follow, named in a legend. &quot;Kept results…&quot; shows or hides, renames, recolours and removes them, and &quot;Restore inputs&quot; puts a kept result&apos;s inputs back into the window.</translation>
+    </message>
+    <message>
+        <source>「結果」→「比較用に開く…」は選んだいくつもの .n_p ファイルを裏で計算し、残した結果として並べます。残した結果の点も計算できる点の数に数えます。</source>
+        <translation>&quot;Results&quot; → &quot;Open to compare…&quot; calculates several .n_p files in the background and keeps each as a kept result. The points of kept results count toward the number of points a run may have.</translation>
+    </message>
+    <message>
+        <source>「エクスポート」で、最後の計算の結果を CSV に、開いているタブのグラフを PNG、SVG、PDF の画像に保存します。画像には表示中の残した結果も描かれます。「表示中の結果をすべてCSVで保存…」は、表示中の結果をすべて、先頭に run の欄を付けた1つの CSV に書きます。</source>
+        <translation>&quot;Export&quot; saves the results of the last run as CSV, and the chart of the tab in view as a PNG, SVG or PDF image, with the kept results shown. &quot;Save all shown results as CSV…&quot; writes every shown result into one CSV whose first column, run, names the result.</translation>
     </message>
     <message>
         <source>「オプション」→「デフォルト値」は入力を既定の値に戻し、「デフォルト」は Si に Sb と B を加えた例を計算します。</source>
