@@ -49,6 +49,12 @@ struct Run {
   bool Empty() const { return Points.empty(); }
 };
 
+// The sample in force at the run's point `k` (Points[k]); null when the run
+// has no sample. Every run begins at the first temperature of its grid and
+// keeps its points in order without a gap, so Points[k] is the point of
+// grid index k, the index FromIndex counts in.
+const RunSample* SampleAt(const Run& run, std::size_t k);
+
 // The name a run gets unless the user gives one: the sample, each species
 // with a density above zero in short, and the statistics:
 // "Si P 1e15 / B 1e13 (FD)". A side without a species is left out; a
