@@ -415,7 +415,9 @@ struct PreparedRun {
   const char* Path = nullptr;
   CalculationInputs Texts;
   SweepInputs Inputs;
-  std::optional<Material> BuiltIn;  // the material the sample names, as Open chooses it
+  // The material of the mobility model, as the window's export finds it
+  // for the file opened (MobilityMaterial); none for other constants.
+  std::optional<Material> BuiltIn;
 };
 
 // A message about one of several files, after its name: "a.n_p: …".
@@ -453,7 +455,7 @@ std::optional<PreparedRun> PrepareFile(const char* path, const Options& options,
   // The checks of a run, in the order of the run command and the worker.
   std::variant<Run, Message> ready = PrepareRun(run.Texts, {});
   if (auto* refused = std::get_if<Message>(&ready)) return refuse(std::move(*refused));
-  run.BuiltIn = std::get<Run>(ready).Samples.front().BuiltIn;
+  run.BuiltIn = MobilityMaterial(std::get<Run>(ready).Samples.front(), run.Texts.SampleName);
   run.Inputs = std::move(std::get<Run>(ready).Inputs);
   SweepInputs& inputs = run.Inputs;
   inputs.CarrierStatistics = options.CarrierStatistics.value_or(run.Texts.CarrierStatistics);

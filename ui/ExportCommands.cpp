@@ -70,8 +70,7 @@ void ExportCommands::ExportCsv() {
       headed = true;
     }
     for (; next < results.size() && block.size() < kCsvBlockBytes; ++next) {
-      const RunSample* sample = SampleAt(runs_.Current(), next);
-      csv.SetMaterial(sample ? sample->BuiltIn : std::nullopt);
+      csv.SetMaterial(MobilityMaterialAt(runs_.Current(), next));
       csv.AppendRow(block, results[next].Point(), results[next].Type());
       block.push_back('\n');
     }

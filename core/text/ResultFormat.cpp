@@ -213,12 +213,6 @@ RunsCsvFormat ExportFormat(std::span<const Run* const> runs, double hallFactor) 
   return RunsCsvFormat(ExportColumns(donors, acceptors, hallFactor));
 }
 
-// The built-in material of the sample in force at point k of `run`.
-std::optional<Material> MaterialAt(const Run& run, std::size_t k) {
-  const RunSample* sample = SampleAt(run, k);
-  return sample ? sample->BuiltIn : std::nullopt;
-}
-
 }  // namespace
 
 RunsCsvWriter::RunsCsvWriter(std::span<const Run* const> runs, double hallFactor)
@@ -234,7 +228,7 @@ bool RunsCsvWriter::Fill(std::string& block, std::size_t blockBytes) {
   while (run_ < runs_.size() && block.size() < blockBytes) {
     const std::vector<ResultRecord>& points = runs_[run_]->Points;
     if (point_ < points.size()) {
-      format_.SetMaterial(MaterialAt(*runs_[run_], point_));
+      format_.SetMaterial(MobilityMaterialAt(*runs_[run_], point_));
       format_.AppendRow(block, points[point_].Point(), points[point_].Type());
       block.push_back('\n');
       ++point_;

@@ -196,7 +196,7 @@ struct Run;
 // The CSV of kept runs as the window exports it: RunsCsvFormat with the
 // transport and fraction columns (the batch command's --transport
 // --ionisation), each run's lists from its inputs and each point's material
-// from the sample in force there (SampleAt), LF-ended lines, written a
+// from the sample in force there (MobilityMaterialAt), LF-ended lines, written a
 // block at a time. The runs must outlive the writer.
 class RunsCsvWriter {
  public:

@@ -262,6 +262,27 @@ TEST(RunSample, InForceAtEachPoint) {
     EXPECT_EQ(SampleAt(run, k)->FromIndex, from) << k;
 }
 
+// The mobility model of a sample: the material chosen, or the one its name
+// names, when the constants are that material's row.
+TEST(RunSample, MobilityMaterialOnlyForAMaterialsOwnConstants) {
+  SampleParams altered = kSi;
+  altered.MeRatio = 0.26;
+  const SampleParams ge = MaterialConstants(Material::Ge);
+  struct Case {
+    RunSample sample;
+    const char* name;
+    std::optional<Material> want;
+  };
+  for (const Case& c : {Case{{0, Material::Si, kSi}, "", Material::Si},            // chosen from the list
+                        Case{{0, std::nullopt, kSi}, "Si", Material::Si},          // a file opened in the window
+                        Case{{0, std::nullopt, ge}, "Ge", Material::Ge},
+                        Case{{0, std::nullopt, kSi}, "Si-like", std::nullopt},     // typed constants
+                        Case{{0, std::nullopt, kSi}, "Ge", std::nullopt},          // named otherwise
+                        Case{{0, std::nullopt, altered}, "Si", std::nullopt},      // silicon's name, other constants
+                        Case{{0, Material::Si, altered}, "Si", std::nullopt}})     // as a file's run records it
+    EXPECT_EQ(MobilityMaterial(c.sample, c.name), c.want) << c.name;
+}
+
 // The CSV of one run as the window's exports write it: the transport and
 // fraction columns, each point with the material of `materials` at it.
 std::vector<std::string> ExportRows(const std::vector<CarrierPoint>& points, std::span<const Impurity> donors,
