@@ -4,7 +4,8 @@
 # steps of 0.01 K with five donors and five acceptors (stdout to /dev/null),
 # against the bare engine loop of the same case (BM_BareSweepLoop), and prints
 # both times and their ratio. The goal is a ratio within 1.2. Then the same
-# command with --statistics boltzmann and --statistics fermi-dirac.
+# command with --statistics boltzmann and --statistics fermi-dirac, and with
+# --transport against without (goal: at most 1.2 times).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build="${1:-build}"
@@ -56,3 +57,12 @@ echo "--statistics boltzmann:   ${boltzmann} ms CPU (${boltzmannWall} ms wall)"
 TimeSweep --statistics fermi-dirac
 echo "--statistics fermi-dirac: ${best} ms CPU (${bestWall} ms wall)"
 awk -v f="$best" -v b="$boltzmann" 'BEGIN { printf "Fermi-Dirac / Boltzmann:  %.2f\n", f / b }'
+
+# --transport adds the mobilities, resistivity and Hall coefficient to every
+# row; the goal is at most 20 % more than the plain CSV.
+TimeSweep --statistics boltzmann
+plain=$best
+plainWall=$bestWall
+TimeSweep --statistics boltzmann --transport
+echo "--transport:              ${best} ms CPU (${bestWall} ms wall), plain CSV ${plain} ms CPU (${plainWall} ms wall)"
+awk -v t="$best" -v p="$plain" 'BEGIN { printf "transport / plain (CPU):  %.3f (goal <= 1.2)\n", t / p }'

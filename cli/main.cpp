@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
+#include "core/physics/Transport.h"
 #include "core/sweep/FileRun.h"
 #include "core/sweep/ParallelSweep.h"
 #include "core/sweep/Sweep.h"
@@ -61,6 +63,7 @@ constexpr int kExitUsage = 2;
 constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "Olvasti",
     "使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"
+    "                      [--transport [--hall-factor R]]\n"
     "                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]\n"
     "                      [-j 数]\n"
     "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...\n"
@@ -73,6 +76,13 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)\n"
     "  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:\n"
     "           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)\n"
+    "  --transport  CSV の type のあと (イオン化率の欄の前) に移動度、抵抗率、ホール係数の\n"
+    "           欄を足します: mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C。\n"
+    "           移動度はイオン化した不純物の密度と温度から、Si は Arora, Hauser, Roulston\n"
+    "           (1982)、Ge は格子散乱 (Jacoboni 1981, Ottaviani 1973) と Hilsum (1974) の式\n"
+    "           で求めます。組み込みの材料 (Si, Ge) でない試料の欄は空になります。\n"
+    "           --ionisation と一緒に使えます\n"
+    "  --hall-factor R  ホール係数のホール因子 r_H (正の数、既定は 1)\n"
     "  --activation T1:T2  掃引の代わりに、T1〜T2 [K] の点の ln(濃度) と 1/kT の\n"
     "           最小二乗の直線から n と p の活性化エネルギー [eV] を CSV で書きます:\n"
     "           carrier,activation_eV,points。求まらないキャリヤは値が空になり、\n"
@@ -103,6 +113,12 @@ constexpr std::string_view kJobsRefused =
 constexpr std::string_view kActivationOption = "--activation";
 constexpr std::string_view kActivationRefused = OLVASTI_TR_NOOP(
     "Olvasti", "--activation には T1:T2 の形で温度の範囲 [K] を指定してください（0 <= T1 <= T2）。");
+constexpr std::string_view kHallFactorOption = "--hall-factor";
+constexpr std::string_view kHallFactorRefused =
+    OLVASTI_TR_NOOP("Olvasti", "--hall-factor には正の有限の数を指定してください。");
+// %1 is the file.
+constexpr std::string_view kNoMobilityModel = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 の試料は組み込みの材料（Si, Ge）ではなく移動度のモデルがないので、輸送の欄は空です。");
 constexpr std::string_view kWriteFailed = OLVASTI_TR_NOOP("Olvasti", "結果を書き込めませんでした。");
 // %1 is the option: --png, --svg, or "--lang en".
 constexpr std::string_view kNeedsQt =
@@ -385,6 +401,8 @@ struct Options {
   std::optional<Language> Lang;
   bool Table = false;
   bool Ionisation = false;
+  bool Transport = false;
+  double HallFactor = kDefaultHallFactor;
   std::optional<TemperatureSpan> Activation;  // instead of the rows
   ImageRequest Images;
   std::optional<Statistics> CarrierStatistics;  // the file's when not given
@@ -397,6 +415,9 @@ struct PreparedRun {
   const char* Path = nullptr;
   CalculationInputs Texts;
   SweepInputs Inputs;
+  // The material of the mobility model, as the window's export finds it
+  // for the file opened (MobilityMaterial); none for other constants.
+  std::optional<Material> BuiltIn;
 };
 
 // A message about one of several files, after its name: "a.n_p: …".
@@ -434,6 +455,7 @@ std::optional<PreparedRun> PrepareFile(const char* path, const Options& options,
   // The checks of a run, in the order of the run command and the worker.
   std::variant<Run, Message> ready = PrepareRun(run.Texts, {});
   if (auto* refused = std::get_if<Message>(&ready)) return refuse(std::move(*refused));
+  run.BuiltIn = MobilityMaterial(std::get<Run>(ready).Samples.front(), run.Texts.SampleName);
   run.Inputs = std::move(std::get<Run>(ready).Inputs);
   SweepInputs& inputs = run.Inputs;
   inputs.CarrierStatistics = options.CarrierStatistics.value_or(run.Texts.CarrierStatistics);
@@ -521,12 +543,17 @@ int RunCommand(const Options& options) {
     }
   } else if (options.Activation) {
     header += kActivationCsvHeader;
-  } else if (several) {
-    csv.Several = options.Ionisation ? RunsCsvFormat(mostDonors, mostAcceptors) : RunsCsvFormat();
-    csv.Several->AppendHeader(header);
   } else {
-    if (options.Ionisation) csv.Single = CsvFormat(prepared[0].Inputs.Donors, prepared[0].Inputs.Acceptors);
-    csv.Single.AppendHeader(header);
+    const CsvColumns columns{options.Ionisation, several ? mostDonors : 0, several ? mostAcceptors : 0,
+                             options.Transport, options.HallFactor};
+    if (several) {
+      csv.Several = RunsCsvFormat(columns);
+      csv.Several->AppendHeader(header);
+    } else {
+      csv.Single = CsvFormat(prepared[0].Inputs.Donors, prepared[0].Inputs.Acceptors, columns);
+      csv.Single.SetMaterial(prepared[0].BuiltIn);
+      csv.Single.AppendHeader(header);
+    }
   }
   out.EndLine();
 
@@ -557,11 +584,7 @@ int RunCommand(const Options& options) {
       // As it is, unlike the CSV's field: the table is for reading, and its
       // other cells are not quoted either.
       rows.TablePrefix = name + "\t";
-      if (csv.Several)
-        csv.Several->BeginRun(name, options.Ionisation ? std::span<const Impurity>(run.Inputs.Donors)
-                                                       : std::span<const Impurity>(),
-                              options.Ionisation ? std::span<const Impurity>(run.Inputs.Acceptors)
-                                                 : std::span<const Impurity>());
+      if (csv.Several) csv.Several->BeginRun(name, run.Inputs.Donors, run.Inputs.Acceptors, run.BuiltIn);
     }
     Run* keep = nullptr;
     if (options.Images.Any() && several) {
@@ -573,6 +596,8 @@ int RunCommand(const Options& options) {
       keep = &k;
     }
     RunEnd end = ComputeFile(run, options, rows, csvPrefix, out, charts.get(), keep);
+    if (options.Transport && !run.BuiltIn)
+      warnings.push_back(Message{kNoMobilityModel, {Verbatim(run.Path)}});
     if (end.Validity.Any()) warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity)));
     for (Message& m : end.Unfitted) unfitted.push_back(AboutFile(run.Path, several, std::move(m)));
     // The rows before the point stand; the files after it are not computed.
@@ -665,6 +690,16 @@ Options ReadOptions(int argc, char** argv) {
       o.Table = true;
     } else if (!optionsEnded && arg == "--ionisation") {
       o.Ionisation = true;
+    } else if (!optionsEnded && arg == "--transport") {
+      o.Transport = true;
+    } else if (!optionsEnded && arg == kHallFactorOption) {
+      if (!hasValue) {
+        decide(Options::Ask::Usage);
+        continue;
+      }
+      double r = 0;
+      if (TryStrToFloat(argv[++i], r) && r > 0 && std::isfinite(r)) o.HallFactor = r;
+      else decide(Options::Ask::Refused, {kHallFactorRefused, {}});
     } else if (!optionsEnded && arg == kActivationOption) {
       if (!hasValue) {
         decide(Options::Ask::Usage);
@@ -710,6 +745,8 @@ Options ReadOptions(int argc, char** argv) {
   if (o.Paths.empty()) decide(Options::Ask::Usage);
   // One form of output at a time.
   if (int(o.Table) + int(o.Ionisation) + int(o.Activation.has_value()) > 1) decide(Options::Ask::Usage);
+  // The transport columns are CSV columns of the rows, beside the fractions.
+  if (o.Transport && (o.Table || o.Activation)) decide(Options::Ask::Usage);
   return o;
 }
 

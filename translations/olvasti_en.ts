@@ -1009,79 +1009,6 @@
 Two points always lie on a line: a rough guide only.</translation>
     </message>
     <message>
-        <source>使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]
-                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]
-                      [-j 数]
-                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...
-  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。
-  既定の出力は CSV: %1
-  ファイルが複数なら、与えた順に計算して1つの出力にし、各行の先頭に run の欄
-  (ファイル名から .n_p を除いたもの) を付けます。どのオプションも各ファイルに
-  同じように効き、--png と --svg は全部の結果を1組のグラフに描きます。
-  読めないファイルや正しくない入力があれば、1行も書かずに終わります
-  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)
-  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:
-           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)
-  --activation T1:T2  掃引の代わりに、T1〜T2 [K] の点の ln(濃度) と 1/kT の
-           最小二乗の直線から n と p の活性化エネルギー [eV] を CSV で書きます:
-           carrier,activation_eV,points。求まらないキャリヤは値が空になり、
-           標準エラーに理由を書いて終了コード 1 で終わります
-  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,
-                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)
-  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg
-  --chart-size 幅x高さ  --png と --svg のグラフの大きさ [ピクセル] (既定は %2、
-                      幅と高さは %3〜%4)
-  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです
-  --statistics boltzmann|fermi-dirac
-           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。
-           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。
-           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、
-           結果のあとで標準エラーに警告を書きます
-  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:
-           ja は日本語 (既定)、en は英語。数と CSV は同じです
-  -h, --help  この使い方を表示します
-  --version   バージョンとライセンスを表示します
-</source>
-        <translation>Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]
-                     [--png FILE.png] [--svg FILE.svg] [--chart-size WxH]
-                     [-j N]
-                     [--statistics boltzmann|fermi-dirac] [--lang ja|en] FILE.n_p...
-  Computes the temperature sweep of the inputs in a .n_p file and writes the
-  results at each temperature to standard output.
-  The output is CSV by default: %1
-  Several files are computed in the order given into one output, each row
-  after a run column (the file&apos;s name without .n_p). Every option applies
-  to each file alike; --png and --svg draw all the results in one set of
-  charts. An unreadable file or a wrong input ends it before any row
-  --table  writes the result table in the window&apos;s format (tab-separated,
-           with the two judgement columns)
-  --ionisation  adds after type a column of the ionised fraction (0 to 1) of
-           each impurity: ionised_donor_1, ..., ionised_acceptor_1, ...
-           (in list order)
-  --activation T1:T2  instead of the sweep, writes as CSV the activation
-           energies [eV] of n and p from the least-squares line of ln(density)
-           against 1/kT over the points from T1 to T2 [K]:
-           carrier,activation_eV,points. A carrier without one gets an empty
-           value, its reason goes to standard error, and the exit code is 1
-  --png FILE.png  also writes the 4 charts as images: FILE-n.png, FILE-p.png,
-                  FILE-EF.png, FILE-Eg.png (drawn without a window)
-  --svg FILE.svg  the same in SVG: FILE-n.svg, ... FILE-Eg.svg
-  --chart-size WxH  the size of the charts of --png and --svg in pixels
-                  (default %2; width and height from %3 to %4)
-  -j N     the number of threads that compute (default: the number of CPUs);
-           the output is that of -j 1
-  --statistics boltzmann|fermi-dirac
-           carrier statistics: the Boltzmann approximation or Fermi-Dirac
-           statistics. Without it the file decides (a file that names none
-           is Boltzmann). When a Boltzmann run has points with EF within 3kT
-           of a band edge, a warning follows the results on standard error
-  --lang ja|en  the language of messages, usage, table titles and judgements:
-           ja Japanese (default), en English. Numbers and CSV stay the same
-  -h, --help  shows this usage
-  --version   shows the version and the licence
-</translation>
-    </message>
-    <message>
         <source>ファイル</source>
         <translation>File</translation>
     </message>
@@ -1180,6 +1107,106 @@ Two points always lie on a line: a rough guide only.</translation>
     <message>
         <source>表示中の結果をすべてCSVで保存…</source>
         <translation>Save all shown results as CSV…</translation>
+    </message>
+    <message>
+        <source>使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]
+                      [--transport [--hall-factor R]]
+                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]
+                      [-j 数]
+                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...
+  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。
+  既定の出力は CSV: %1
+  ファイルが複数なら、与えた順に計算して1つの出力にし、各行の先頭に run の欄
+  (ファイル名から .n_p を除いたもの) を付けます。どのオプションも各ファイルに
+  同じように効き、--png と --svg は全部の結果を1組のグラフに描きます。
+  読めないファイルや正しくない入力があれば、1行も書かずに終わります
+  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)
+  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:
+           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)
+  --transport  CSV の type のあと (イオン化率の欄の前) に移動度、抵抗率、ホール係数の
+           欄を足します: mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C。
+           移動度はイオン化した不純物の密度と温度から、Si は Arora, Hauser, Roulston
+           (1982)、Ge は格子散乱 (Jacoboni 1981, Ottaviani 1973) と Hilsum (1974) の式
+           で求めます。組み込みの材料 (Si, Ge) でない試料の欄は空になります。
+           --ionisation と一緒に使えます
+  --hall-factor R  ホール係数のホール因子 r_H (正の数、既定は 1)
+  --activation T1:T2  掃引の代わりに、T1〜T2 [K] の点の ln(濃度) と 1/kT の
+           最小二乗の直線から n と p の活性化エネルギー [eV] を CSV で書きます:
+           carrier,activation_eV,points。求まらないキャリヤは値が空になり、
+           標準エラーに理由を書いて終了コード 1 で終わります
+  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,
+                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)
+  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg
+  --chart-size 幅x高さ  --png と --svg のグラフの大きさ [ピクセル] (既定は %2、
+                      幅と高さは %3〜%4)
+  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです
+  --statistics boltzmann|fermi-dirac
+           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。
+           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。
+           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、
+           結果のあとで標準エラーに警告を書きます
+  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:
+           ja は日本語 (既定)、en は英語。数と CSV は同じです
+  -h, --help  この使い方を表示します
+  --version   バージョンとライセンスを表示します
+</source>
+        <translation>Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]
+                     [--transport [--hall-factor R]]
+                     [--png FILE.png] [--svg FILE.svg] [--chart-size WxH]
+                     [-j N]
+                     [--statistics boltzmann|fermi-dirac] [--lang ja|en] FILE.n_p...
+  Computes the temperature sweep of the inputs in a .n_p file and writes the
+  results at each temperature to standard output.
+  The output is CSV by default: %1
+  Several files are computed in the order given into one output, each row
+  after a run column (the file&apos;s name without .n_p). Every option applies
+  to each file alike; --png and --svg draw all the results in one set of
+  charts. An unreadable file or a wrong input ends it before any row
+  --table  writes the result table in the window&apos;s format (tab-separated,
+           with the two judgement columns)
+  --ionisation  adds after type a column of the ionised fraction (0 to 1) of
+           each impurity: ionised_donor_1, ..., ionised_acceptor_1, ...
+           (in list order)
+  --transport  adds after type (before the fraction columns) the mobilities,
+           the resistivity and the Hall coefficient:
+           mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C. The mobilities
+           follow from the ionised impurity density and the temperature: Si
+           after Arora, Hauser and Roulston (1982), Ge from lattice scattering
+           (Jacoboni 1981, Ottaviani 1973) and Hilsum (1974). A sample that
+           is no built-in material (Si, Ge) leaves these cells empty.
+           It goes with --ionisation
+  --hall-factor R  the Hall factor r_H of the Hall coefficient (a positive
+           number, 1 by default)
+  --activation T1:T2  instead of the sweep, writes as CSV the activation
+           energies [eV] of n and p from the least-squares line of ln(density)
+           against 1/kT over the points from T1 to T2 [K]:
+           carrier,activation_eV,points. A carrier without one gets an empty
+           value, its reason goes to standard error, and the exit code is 1
+  --png FILE.png  also writes the 4 charts as images: FILE-n.png, FILE-p.png,
+                  FILE-EF.png, FILE-Eg.png (drawn without a window)
+  --svg FILE.svg  the same in SVG: FILE-n.svg, ... FILE-Eg.svg
+  --chart-size WxH  the size of the charts of --png and --svg in pixels
+                  (default %2; width and height from %3 to %4)
+  -j N     the number of threads that compute (default: the number of CPUs);
+           the output is that of -j 1
+  --statistics boltzmann|fermi-dirac
+           carrier statistics: the Boltzmann approximation or Fermi-Dirac
+           statistics. Without it the file decides (a file that names none
+           is Boltzmann). When a Boltzmann run has points with EF within 3kT
+           of a band edge, a warning follows the results on standard error
+  --lang ja|en  the language of messages, usage, table titles and judgements:
+           ja Japanese (default), en English. Numbers and CSV stay the same
+  -h, --help  shows this usage
+  --version   shows the version and the licence
+</translation>
+    </message>
+    <message>
+        <source>--hall-factor には正の有限の数を指定してください。</source>
+        <translation>Give --hall-factor a positive finite number.</translation>
+    </message>
+    <message>
+        <source>%1 の試料は組み込みの材料（Si, Ge）ではなく移動度のモデルがないので、輸送の欄は空です。</source>
+        <translation>The sample of %1 is no built-in material (Si, Ge) and has no mobility model: its transport cells are empty.</translation>
     </message>
 </context>
 </TS>

@@ -57,9 +57,10 @@ void ExportCommands::ExportCsv() {
   const std::optional<QString> path = AskFileName(window_, kCsvFilter, lastCsvPath_);
   if (!path) return;
   // UTF-8 (the texts are ASCII), one LF-ended line per point, in the
-  // columns of the batch command's --ionisation for the run's lists.
+  // columns of the batch command's --transport --ionisation for the run's
+  // lists, each point with the material of the sample in force there.
   const SweepInputs& run = results_.RunInputs();
-  CsvFormat csv(run.Donors, run.Acceptors);
+  CsvFormat csv(run.Donors, run.Acceptors, ExportColumns(run.Donors.size(), run.Acceptors.size(), hallFactor_));
   std::size_t next = 0;
   bool headed = false;
   const auto fill = [&](std::string& block) {
@@ -69,6 +70,7 @@ void ExportCommands::ExportCsv() {
       headed = true;
     }
     for (; next < results.size() && block.size() < kCsvBlockBytes; ++next) {
+      csv.SetMaterial(MobilityMaterialAt(runs_.Current(), next));
       csv.AppendRow(block, results[next].Point(), results[next].Type());
       block.push_back('\n');
     }
@@ -90,7 +92,7 @@ void ExportCommands::ExportShownRunsCsv() {
   const std::optional<QString> path = AskFileName(window_, kCsvFilter, lastCsvPath_);
   if (!path) return;
   // A first column "run", then the columns of the one-run export.
-  RunsCsvWriter writer(runs);
+  RunsCsvWriter writer(runs, hallFactor_);
   if (!WriteFileWhole(*path, [&writer](std::string& block) { return writer.Fill(block, kCsvBlockBytes); })) {
     Dialogs().ShowMessage(Tr(kCsvWriteFailedMessage) + u'\n' + *path);
     return;

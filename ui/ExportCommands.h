@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/physics/Transport.h"
+
 namespace olvasti {
 
 class ResultView;
@@ -16,7 +18,8 @@ class ExportCommands {
  public:
   ExportCommands(QWidget* window, const ResultView& results, const RunStore& runs);
 
-  // The current run's points, in the columns of olvasti-sweep --ionisation.
+  // The current run's points, in the columns of olvasti-sweep --transport
+  // --ionisation.
   void ExportCsv();
   // The current run and every kept run shown, one after another, with a
   // first column naming the run.
@@ -24,6 +27,8 @@ class ExportCommands {
   void ExportImage();
   // The file, then the size: what both image items ask.
   void ExportChartImage(SeriesChart& chart);
+  // The Hall factor r_H of both CSV exports' Hall coefficients.
+  void SetHallFactor(double hallFactor) { hallFactor_ = hallFactor; }
 
   const QString& LastCsvPath() const { return lastCsvPath_; }
   const QString& LastImagePath() const { return lastImagePath_; }
@@ -40,6 +45,7 @@ class ExportCommands {
   // The dialogs offer again the last name that was written.
   QString lastCsvPath_;
   QString lastImagePath_;
+  double hallFactor_ = kDefaultHallFactor;
 };
 
 }  // namespace olvasti

@@ -21,6 +21,25 @@ void Run::AddPoint(const SweepPoint& point, const RunSample& sample) {
   Points.emplace_back(point.Point, point.Type);
 }
 
+const RunSample* SampleAt(const Run& run, std::size_t k) {
+  // The last sample that starts at or before k.
+  const auto after = std::upper_bound(run.Samples.begin(), run.Samples.end(), static_cast<std::uint64_t>(k),
+                                      [](std::uint64_t index, const RunSample& s) { return index < s.FromIndex; });
+  if (after == run.Samples.begin()) return run.Samples.empty() ? nullptr : &run.Samples.front();
+  return &*(after - 1);
+}
+
+std::optional<Material> MobilityMaterial(const RunSample& sample, std::string_view sampleName) {
+  const std::optional<Material> m = sample.BuiltIn ? sample.BuiltIn : MaterialNamed(sampleName);
+  if (m && sample.Sample == MaterialConstants(*m)) return m;
+  return std::nullopt;
+}
+
+std::optional<Material> MobilityMaterialAt(const Run& run, std::size_t k) {
+  const RunSample* sample = SampleAt(run, k);
+  return sample ? MobilityMaterial(*sample, run.Record.SampleName) : std::nullopt;
+}
+
 std::string RunNameOfFile(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -49,6 +49,23 @@ struct Run {
   bool Empty() const { return Points.empty(); }
 };
 
+// The sample in force at the run's point `k` (Points[k]); null when the run
+// has no sample. Every run begins at the first temperature of its grid and
+// keeps its points in order without a gap, so Points[k] is the point of
+// grid index k, the index FromIndex counts in.
+const RunSample* SampleAt(const Run& run, std::size_t k);
+
+// The material whose mobility model applies to `sample`: the built-in
+// material chosen, or else the one `sampleName` names ("Si", "Ge"), when the
+// sample's constants are that material's row. A file opened in the window
+// shows its sample name as typed text and runs on its own constants, yet
+// those are silicon's or germanium's very row: the window's export and the
+// batch command give it the same transport. Other constants: none.
+std::optional<Material> MobilityMaterial(const RunSample& sample, std::string_view sampleName);
+// MobilityMaterial of the sample in force at point k of `run`, with the
+// sample name of its record; none when the run has no sample.
+std::optional<Material> MobilityMaterialAt(const Run& run, std::size_t k);
+
 // The name a run gets unless the user gives one: the sample, each species
 // with a density above zero in short, and the statistics:
 // "Si P 1e15 / B 1e13 (FD)". A side without a species is left out; a

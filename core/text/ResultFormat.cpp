@@ -2,6 +2,7 @@
 #include "core/text/ResultFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -88,39 +89,77 @@ CsvFormat::CsvFormat(std::span<const Impurity> donors, std::span<const Impurity>
 
 CsvFormat::CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors,
                      std::size_t donorColumns, std::size_t acceptorColumns)
+    : CsvFormat(donors, acceptors, CsvColumns{true, donorColumns, acceptorColumns}) {}
+
+CsvFormat::CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors,
+                     const CsvColumns& columns)
     : donors_(donors.begin(), donors.end()),
       acceptors_(acceptors.begin(), acceptors.end()),
-      donorColumns_(std::max(donorColumns, donors.size())),
-      acceptorColumns_(std::max(acceptorColumns, acceptors.size())),
-      donorFractions_(donors.size()),
-      acceptorFractions_(acceptors.size()) {}
+      columns_(columns) {
+  if (columns_.Fractions) {
+    columns_.DonorColumns = std::max(columns_.DonorColumns, donors.size());
+    columns_.AcceptorColumns = std::max(columns_.AcceptorColumns, acceptors.size());
+    donorFractions_.resize(donors.size());
+    acceptorFractions_.resize(acceptors.size());
+  } else {
+    columns_.DonorColumns = columns_.AcceptorColumns = 0;
+  }
+}
 
 void CsvFormat::AppendHeader(std::string& line) const {
   line += kExportCsvHeader;
-  for (std::size_t i = 1; i <= donorColumns_; ++i) {
+  if (columns_.Transport) {
+    line.push_back(',');
+    line += kTransportCsvColumns;
+  }
+  for (std::size_t i = 1; i <= columns_.DonorColumns; ++i) {
     line.push_back(',');
     line += kIonisedDonorColumn;
     line += std::to_string(i);
   }
-  for (std::size_t i = 1; i <= acceptorColumns_; ++i) {
+  for (std::size_t i = 1; i <= columns_.AcceptorColumns; ++i) {
     line.push_back(',');
     line += kIonisedAcceptorColumn;
     line += std::to_string(i);
   }
 }
 
+namespace {
+
+// A cell of a number; empty for a value that is not one (R_H where no
+// carrier moves), deliberately: "nan" would read as a measurement.
+void AppendNumberCell(std::string& line, double value) {
+  line.push_back(',');
+  if (!std::isnan(value)) line += FormatShortest(value);
+}
+
+}  // namespace
+
 void CsvFormat::AppendRow(std::string& line, const CarrierPoint& point, ConductionType type) {
   AppendCsvRow(line, ShownUnits(point), type);
+  if (columns_.Transport) {
+    if (const std::optional<TransportPoint> t =
+            TransportAt(material_, point, donors_, acceptors_, columns_.HallFactor)) {
+      for (double v : {t->MuN, t->MuP, t->Rho, t->Hall}) AppendNumberCell(line, v);
+    } else {
+      line.append(4, ',');
+    }
+  }
+  if (!columns_.Fractions) return;
   if (!donors_.empty() || !acceptors_.empty())
     IonisedFractions(point, donors_, acceptors_, donorFractions_, acceptorFractions_);
-  for (const auto& [fractions, columns] : {std::pair{&donorFractions_, donorColumns_},
-                                           std::pair{&acceptorFractions_, acceptorColumns_}}) {
+  for (const auto& [fractions, columns] : {std::pair{&donorFractions_, columns_.DonorColumns},
+                                           std::pair{&acceptorFractions_, columns_.AcceptorColumns}}) {
     for (double f : *fractions) {
       line.push_back(',');
       line += FormatShortest(f);
     }
     line.append(columns - fractions->size(), ',');
   }
+}
+
+CsvColumns ExportColumns(std::size_t donors, std::size_t acceptors, double hallFactor) {
+  return CsvColumns{true, donors, acceptors, true, hallFactor};
 }
 
 void AppendCsvField(std::string& line, std::string_view text) {
@@ -137,7 +176,9 @@ void AppendCsvField(std::string& line, std::string_view text) {
 }
 
 RunsCsvFormat::RunsCsvFormat(std::size_t mostDonors, std::size_t mostAcceptors)
-    : fractions_(true), donorColumns_(mostDonors), acceptorColumns_(mostAcceptors), csv_({}, {}, mostDonors, mostAcceptors) {}
+    : RunsCsvFormat(CsvColumns{true, mostDonors, mostAcceptors}) {}
+
+RunsCsvFormat::RunsCsvFormat(const CsvColumns& columns) : columns_(columns), csv_({}, {}, columns) {}
 
 void RunsCsvFormat::AppendHeader(std::string& line) const {
   line += kRunColumn;
@@ -146,14 +187,14 @@ void RunsCsvFormat::AppendHeader(std::string& line) const {
 }
 
 void RunsCsvFormat::BeginRun(std::string_view name, std::span<const Impurity> donors,
-                             std::span<const Impurity> acceptors) {
+                             std::span<const Impurity> acceptors, std::optional<Material> material) {
   nameField_.clear();
   AppendCsvField(nameField_, name);
   nameField_.push_back(',');
-  if (!fractions_) return;
-  if (donors.size() > donorColumns_ || acceptors.size() > acceptorColumns_)
+  if (columns_.Fractions && (donors.size() > columns_.DonorColumns || acceptors.size() > columns_.AcceptorColumns))
     throw std::invalid_argument("RunsCsvFormat::BeginRun: more species than fraction columns");
-  csv_ = CsvFormat(donors, acceptors, donorColumns_, acceptorColumns_);
+  if (columns_.Fractions || columns_.Transport) csv_ = CsvFormat(donors, acceptors, columns_);
+  csv_.SetMaterial(material);
 }
 
 void RunsCsvFormat::AppendRow(std::string& line, const CarrierPoint& point, ConductionType type) {
@@ -163,18 +204,19 @@ void RunsCsvFormat::AppendRow(std::string& line, const CarrierPoint& point, Cond
 
 namespace {
 
-RunsCsvFormat ExportFormat(std::span<const Run* const> runs) {
+RunsCsvFormat ExportFormat(std::span<const Run* const> runs, double hallFactor) {
   std::size_t donors = 0, acceptors = 0;
   for (const Run* run : runs) {
     donors = std::max(donors, run->Inputs.Donors.size());
     acceptors = std::max(acceptors, run->Inputs.Acceptors.size());
   }
-  return RunsCsvFormat(donors, acceptors);
+  return RunsCsvFormat(ExportColumns(donors, acceptors, hallFactor));
 }
 
 }  // namespace
 
-RunsCsvWriter::RunsCsvWriter(std::span<const Run* const> runs) : runs_(runs), format_(ExportFormat(runs)) {}
+RunsCsvWriter::RunsCsvWriter(std::span<const Run* const> runs, double hallFactor)
+    : runs_(runs), format_(ExportFormat(runs, hallFactor)) {}
 
 bool RunsCsvWriter::Fill(std::string& block, std::size_t blockBytes) {
   if (!headed_) {
@@ -186,6 +228,7 @@ bool RunsCsvWriter::Fill(std::string& block, std::size_t blockBytes) {
   while (run_ < runs_.size() && block.size() < blockBytes) {
     const std::vector<ResultRecord>& points = runs_[run_]->Points;
     if (point_ < points.size()) {
+      format_.SetMaterial(MobilityMaterialAt(*runs_[run_], point_));
       format_.AppendRow(block, points[point_].Point(), points[point_].Type());
       block.push_back('\n');
       ++point_;
@@ -198,8 +241,8 @@ bool RunsCsvWriter::Fill(std::string& block, std::size_t blockBytes) {
   return run_ < runs_.size();
 }
 
-void AppendRunsCsv(std::string& out, std::span<const Run* const> runs) {
-  RunsCsvWriter writer(runs);
+void AppendRunsCsv(std::string& out, std::span<const Run* const> runs, double hallFactor) {
+  RunsCsvWriter writer(runs, hallFactor);
   while (writer.Fill(out, static_cast<std::size_t>(-1))) {
   }
 }

@@ -8,13 +8,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/materials/MaterialTables.h"
 #include "core/physics/ConductionType.h"
 #include "core/physics/Model.h"
+#include "core/physics/Transport.h"
 #include "core/text/Message.h"
 
 namespace olvasti {
@@ -79,26 +82,52 @@ inline constexpr std::string_view kExportCsvHeader = "T_K,n_cm3,p_cm3,EF_eV,Eg_e
 // "ionised_donor_1", ..., "ionised_acceptor_1", ...
 inline constexpr std::string_view kIonisedDonorColumn = "ionised_donor_";
 inline constexpr std::string_view kIonisedAcceptorColumn = "ionised_acceptor_";
+// The transport columns after the type, before any fraction columns: the
+// mobilities, the resistivity and the Hall coefficient (TransportAt).
+inline constexpr std::string_view kTransportCsvColumns = "mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C";
 
 // Appends "T,n,p,EF,Eg,type" without a line end: each number the shortest
 // text that reads back to the same double.
 void AppendCsvRow(std::string& line, const ShownPoint& point, ConductionType type);
 
-// The CSV of a run, header and rows: kExportCsvHeader's columns, then, when
-// made with the run's lists, the ionised fraction of each species
-// (IonisedFractions of the solver's point), in the shortest text that reads
-// back to the same double. The one form of both the batch command and the
-// window's export, so that the same run gives the same bytes.
+// The columns of a CSV after the type.
+struct CsvColumns {
+  // The ionised fraction of each species, `DonorColumns` and
+  // `AcceptorColumns` of them (at least the lists' rows): a run of fewer
+  // species leaves the cells after its own empty, so that runs of different
+  // lists share one header.
+  bool Fractions = false;
+  std::size_t DonorColumns = 0;
+  std::size_t AcceptorColumns = 0;
+  // The transport columns, with this Hall factor r_H.
+  bool Transport = false;
+  double HallFactor = kDefaultHallFactor;
+};
+
+// The CSV of a run, header and rows: kExportCsvHeader's columns, then the
+// transport columns when asked for, then the ionised fraction of each
+// species (IonisedFractions of the solver's point) when asked for, each
+// number in the shortest text that reads back to the same double. The one
+// form of both the batch command and the window's export, so that the same
+// run gives the same bytes.
+//
+// The transport cells of a row are empty while no built-in material is in
+// force (typed constants have no mobility model); where no carrier moves,
+// rho is "inf" and R_H empty (TransportAt).
 class CsvFormat {
  public:
-  // No fraction columns.
+  // No columns after the type.
   CsvFormat() = default;
+  // The fraction columns of the lists' rows.
   CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors);
-  // Room for `donorColumns` and `acceptorColumns` fractions (at least the
-  // lists' rows): a run of fewer species leaves the cells after its own
-  // empty, so that runs of different lists share one header.
+  // The fraction columns of `donorColumns` and `acceptorColumns` rows.
   CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors,
             std::size_t donorColumns, std::size_t acceptorColumns);
+  // Any columns; the lists give the fractions and the ionised impurity density.
+  CsvFormat(std::span<const Impurity> donors, std::span<const Impurity> acceptors, const CsvColumns& columns);
+
+  // The material of the rows from now on: that of the sample in force.
+  void SetMaterial(std::optional<Material> material) { material_ = material; }
 
   // Without a line end, as the rows.
   void AppendHeader(std::string& line) const;
@@ -108,12 +137,17 @@ class CsvFormat {
  private:
   std::vector<Impurity> donors_;
   std::vector<Impurity> acceptors_;
-  std::size_t donorColumns_ = 0;
-  std::size_t acceptorColumns_ = 0;
+  CsvColumns columns_;
+  std::optional<Material> material_;
   // One fraction a species, reused from row to row.
   std::vector<double> donorFractions_;
   std::vector<double> acceptorFractions_;
 };
+
+// The columns of the window's exports, those of the batch command's
+// --transport --ionisation: the transport columns with `hallFactor`, and
+// the fractions of `donors` and `acceptors` list rows.
+CsvColumns ExportColumns(std::size_t donors, std::size_t acceptors, double hallFactor);
 
 // The first column of a CSV of several runs: the run's name.
 inline constexpr std::string_view kRunColumn = "run";
@@ -132,23 +166,27 @@ void AppendCsvField(std::string& line, std::string_view text);
 // its files through it; the window writes its runs with RunsCsvWriter.
 class RunsCsvFormat {
  public:
-  // No fraction columns.
+  // No columns after the type.
   RunsCsvFormat() = default;
   // Fraction columns for the most donors and acceptors of the runs to come.
   RunsCsvFormat(std::size_t mostDonors, std::size_t mostAcceptors);
+  // Any columns; the fraction columns for the most species of the runs to come.
+  explicit RunsCsvFormat(const CsvColumns& columns);
 
   // Without a line end, as the rows.
   void AppendHeader(std::string& line) const;
-  // The rows from now on are of this run. Its lists give the fractions
-  // when there are fraction columns (throws std::invalid_argument for more
-  // species than columns); without, they are not read.
-  void BeginRun(std::string_view name, std::span<const Impurity> donors, std::span<const Impurity> acceptors);
+  // The rows from now on are of this run, its material `material` until
+  // SetMaterial says otherwise. Its lists give the fractions when there
+  // are fraction columns (throws std::invalid_argument for more species
+  // than columns) and the ionised impurity density when there are
+  // transport columns; without either, they are not read.
+  void BeginRun(std::string_view name, std::span<const Impurity> donors, std::span<const Impurity> acceptors,
+                std::optional<Material> material = std::nullopt);
+  void SetMaterial(std::optional<Material> material) { csv_.SetMaterial(material); }
   void AppendRow(std::string& line, const CarrierPoint& point, ConductionType type);
 
  private:
-  bool fractions_ = false;
-  std::size_t donorColumns_ = 0;
-  std::size_t acceptorColumns_ = 0;
+  CsvColumns columns_;
   std::string nameField_;  // the run's name as a CSV field, with its comma
   CsvFormat csv_;
 };
@@ -156,11 +194,13 @@ class RunsCsvFormat {
 struct Run;
 
 // The CSV of kept runs as the window exports it: RunsCsvFormat with the
-// fraction columns, each run's lists from its inputs, LF-ended lines,
-// written a block at a time. The runs must outlive the writer.
+// transport and fraction columns (the batch command's --transport
+// --ionisation), each run's lists from its inputs and each point's material
+// from the sample in force there (MobilityMaterialAt), LF-ended lines, written a
+// block at a time. The runs must outlive the writer.
 class RunsCsvWriter {
  public:
-  explicit RunsCsvWriter(std::span<const Run* const> runs);
+  explicit RunsCsvWriter(std::span<const Run* const> runs, double hallFactor = kDefaultHallFactor);
   // Appends lines (the header first) until `block` holds `blockBytes` or
   // more; false once every line is in.
   bool Fill(std::string& block, std::size_t blockBytes);
@@ -174,6 +214,6 @@ class RunsCsvWriter {
 };
 
 // The whole of RunsCsvWriter's output at once.
-void AppendRunsCsv(std::string& out, std::span<const Run* const> runs);
+void AppendRunsCsv(std::string& out, std::span<const Run* const> runs, double hallFactor = kDefaultHallFactor);
 
 }  // namespace olvasti

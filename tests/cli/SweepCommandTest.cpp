@@ -26,10 +26,12 @@
 
 #include "LicenceLine.h"
 #include "SweepCases.h"
+#include "Tolerance.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
 #include "core/physics/Ionisation.h"
 #include "core/physics/Solver.h"
+#include "core/physics/Transport.h"
 #include "core/sweep/Sweep.h"
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/BoundedRead.h"
@@ -228,6 +230,87 @@ TEST(SweepCommand, IonisationColumnsAfterTheType) {
   EXPECT_EQ(cold[7], "1");
 }
 
+// --transport: the mobilities, resistivity and Hall coefficient after the
+// type, before any fraction columns, each the shortest text of TransportAt's
+// for the file's material; the other cells as without it.
+TEST(SweepCommand, TransportColumnsAfterTheType) {
+  const std::string transport = ",mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C";
+  const Outcome plain = RunCommand({"--ionisation", Data("worked-example.n_p")});
+  const auto plainLines = Lines(plain.out);
+  for (const bool ionisation : {false, true}) {
+    std::vector<std::string> args{"--transport"};
+    if (ionisation) args.push_back("--ionisation");
+    args.push_back(Data("worked-example.n_p"));
+    const Outcome o = RunCommand(args);
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.err, "");
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[0], std::string(kExportCsvHeader) + transport +
+                            (ionisation ? ",ionised_donor_1,ionised_acceptor_1" : ""));
+    for (std::size_t row : {1u, 30u, 100u}) {
+      const CarrierPoint point = WorkedPoint(10.0 * static_cast<double>(row));
+      const TransportPoint t = *TransportAt(Material::Si, point, kWorkedDonors, kWorkedAcceptors, kDefaultHallFactor);
+      const auto cells = Cells(lines[row]), plainCells = Cells(plainLines[row]);
+      ASSERT_EQ(cells.size(), ionisation ? 12u : 10u);
+      for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(cells[i], plainCells[i]);
+      EXPECT_EQ(cells[6], FormatShortest(t.MuN));
+      EXPECT_EQ(cells[7], FormatShortest(t.MuP));
+      EXPECT_EQ(cells[8], FormatShortest(t.Rho));
+      EXPECT_EQ(cells[9], FormatShortest(t.Hall));
+      if (ionisation) {
+        EXPECT_EQ(cells[10], plainCells[6]);
+        EXPECT_EQ(cells[11], plainCells[7]);
+      }
+    }
+  }
+}
+
+// --hall-factor scales the Hall coefficient only.
+TEST(SweepCommand, HallFactorScalesTheHallCoefficientOnly) {
+  const auto one = Lines(RunCommand({"--transport", Data("worked-example.n_p")}).out);
+  const Outcome o = RunCommand({"--transport", "--hall-factor", "1.93", Data("worked-example.n_p")});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const auto scaled = Lines(o.out);
+  ASSERT_EQ(scaled.size(), one.size());
+  EXPECT_EQ(scaled[0], one[0]);
+  for (std::size_t row : {1u, 30u, 100u}) {
+    const auto a = Cells(one[row]), b = Cells(scaled[row]);
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(b[i], a[i]) << i;
+    EXPECT_TRUE(test::Near(StrToFloat(b[9]), 1.93 * StrToFloat(a[9]), 1e-15));
+  }
+}
+
+// Typed constants have no mobility model: empty transport cells, and one
+// warning naming the file after the rows; the run still succeeds.
+TEST(SweepCommand, TransportOfTypedConstantsIsEmpty) {
+  const fs::path file = fs::temp_directory_path() / ("olvasti-typed-" + std::to_string(getpid()) + ".n_p");
+  std::ofstream(file, std::ios::binary) << std::get<std::string>(WriteNpFile(
+      {"Si-like", {{"Sb", "1e16", "39"}}, {}, {100, 300, 100}, MaterialConstants(Material::Si)}));
+  const Outcome o = RunCommand({"--transport", "--ionisation", file.string()});
+  const Outcome several = RunCommand({"--transport", file.string(), Data("worked-example.n_p")});
+  fs::remove(file);
+  EXPECT_EQ(o.exitCode, 0);
+  const std::string warning = file.string() +
+                              " の試料は組み込みの材料（Si, Ge）ではなく移動度のモデルがないので、輸送の欄は空です。\n";
+  EXPECT_EQ(o.err, warning);
+  const auto lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 4u);
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    const auto cells = Cells(lines[row]);
+    ASSERT_EQ(cells.size(), 11u);
+    for (std::size_t i = 6; i < 10; ++i) EXPECT_EQ(cells[i], "") << row;
+    EXPECT_NE(cells[10], "");
+  }
+  // Among several files only that file's rows are empty, and it is named once.
+  EXPECT_EQ(several.exitCode, 0);
+  EXPECT_EQ(several.err, warning);
+  const auto rows = Lines(several.out);
+  ASSERT_EQ(rows.size(), 1 + 3 + 100u);
+  EXPECT_EQ(Cells(rows[1])[7], "");
+  EXPECT_NE(Cells(rows[4])[7], "");
+}
+
 // --activation T1:T2: the fits of n and p over the points from T1 to T2,
 // as FitActivationEnergy gives them for the densities the rows show.
 TEST(SweepCommand, ActivationOfTheWorkedExample) {
@@ -400,6 +483,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ActivationBeyondDoubles", {"--activation", "1:1e999", Data("worked-example.n_p")}, 2,
                     std::string(kActivationRefused)},
 
+        FailureCase{"HallFactorZero", {"--transport", "--hall-factor", "0", Data("worked-example.n_p")}, 2,
+                    "--hall-factor には正の有限の数を指定してください。\n"},
+        FailureCase{"HallFactorNegative", {"--hall-factor", "-1", Data("worked-example.n_p")}, 2,
+                    "--hall-factor には正の有限の数を指定してください。\n"},
+        FailureCase{"HallFactorInfinite", {"--hall-factor", "1e999", Data("worked-example.n_p")}, 2,
+                    "--hall-factor には正の有限の数を指定してください。\n"},
+        FailureCase{"HallFactorNotANumber", {"--hall-factor", "x", Data("worked-example.n_p")}, 2,
+                    "--hall-factor には正の有限の数を指定してください。\n"},
+        FailureCase{"HallFactorMissing", {Data("worked-example.n_p"), "--hall-factor"}, 2, "使い方: olvasti-sweep"},
+        FailureCase{"TransportWithTable", {"--transport", "--table", Data("worked-example.n_p")}, 2,
+                    "使い方: olvasti-sweep"},
+        FailureCase{"TransportWithActivation", {"--transport", "--activation", "10:50", Data("worked-example.n_p")},
+                    2, "使い方: olvasti-sweep"},
         FailureCase{"UnknownLanguage", {"--lang", "fr", Data("worked-example.n_p")}, 2,
                     "--lang には ja か en を指定してください（'fr' は使えません）。\n"},
         FailureCase{"LanguageMissing", {Data("worked-example.n_p"), "--lang"}, 2,
@@ -422,10 +518,12 @@ std::pair<std::size_t, std::size_t> FractionColumns(const std::string& header) {
 std::string Widened(const std::string& row, std::pair<std::size_t, std::size_t> own,
                     std::pair<std::size_t, std::size_t> most) {
   const std::vector<std::string> cells = Cells(row);
+  // The cells before the fractions: the sweep's six and any transport cells.
+  const std::size_t lead = cells.size() - own.first - own.second;
   std::string wide;
-  for (std::size_t i = 0; i < 6 + own.first; ++i) wide += (i ? "," : "") + cells[i];
+  for (std::size_t i = 0; i < lead + own.first; ++i) wide += (i ? "," : "") + cells[i];
   wide.append(most.first - own.first, ',');
-  for (std::size_t i = 0; i < own.second; ++i) wide += "," + cells[6 + own.first + i];
+  for (std::size_t i = 0; i < own.second; ++i) wide += "," + cells[lead + own.first + i];
   wide.append(most.second - own.second, ',');
   return wide;
 }
@@ -482,6 +580,7 @@ TEST_P(SweepCommandSeveralFiles, EachRunAsItsLoneOutput) {
 INSTANTIATE_TEST_SUITE_P(Cli, SweepCommandSeveralFiles,
                          ::testing::Values(SeveralCase{"Csv", {}, false},
                                            SeveralCase{"Ionisation", {"--ionisation"}, true},
+                                           SeveralCase{"TransportIonisation", {"--transport", "--ionisation"}, true},
                                            SeveralCase{"OneThreadFermiDirac", {"-j", "1", "--statistics", "fermi-dirac"}, false,
                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });

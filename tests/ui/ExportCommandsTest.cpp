@@ -20,6 +20,7 @@
 #include "WindowDriver.h"
 #include "core/physics/Ionisation.h"
 #include "core/physics/Solver.h"
+#include "core/physics/Transport.h"
 #include "widgets/ChartStyles.h"
 #include "core/text/FixedTexts.h"
 #include "core/text/ResultFormat.h"
@@ -99,28 +100,65 @@ class ExportCommandsTest : public QObject {
     QVERIFY(!bytes.contains('\r'));  // LF line ends
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
     QCOMPARE(lines.size(), 4);
-    // The header of the batch command's --ionisation: a script reads either file.
-    QCOMPARE(lines[0], QByteArray("T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type,ionised_donor_1,ionised_acceptor_1"));
+    // The header of the batch command's --transport --ionisation: a script
+    // reads either file.
+    QCOMPARE(lines[0], QByteArray("T_K,n_cm3,p_cm3,EF_eV,Eg_eV,type,mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C,"
+                                  "ionised_donor_1,ionised_acceptor_1"));
     for (int i = 0; i < 3; ++i) {
       const CarrierPoint point = SolveFermiLevel(kTemperatures[i], MaterialConstants(Material::Si),
                                                  kWorkedDonors, kWorkedAcceptors);
       const ShownPoint want = ShownUnits(point);
       const QList<QByteArray> cells = lines[i + 1].split(',');
-      QCOMPARE(cells.size(), 8);
+      QCOMPARE(cells.size(), 12);
       // Each number reads back to the very double the display was given.
       const double wanted[] = {want.T, want.n, want.p, want.EF, want.Eg};
       for (int c = 0; c < 5; ++c) QCOMPARE(StrToFloat(cells[c].toStdString()), wanted[c]);
       QCOMPARE(cells[5], QByteArray("n-type"));
+      // Silicon's transport at the point, with the Hall factor 1.
+      const TransportPoint t = *TransportAt(Material::Si, point, kWorkedDonors, kWorkedAcceptors, kDefaultHallFactor);
+      const double transport[] = {t.MuN, t.MuP, t.Rho, t.Hall};
+      for (int c = 0; c < 4; ++c) QCOMPARE(StrToFloat(cells[6 + c].toStdString()), transport[c]);
       // The fractions of the solver's point, to the last bit.
       double donor[1], acceptor[1];
       IonisedFractions(point, kWorkedDonors, kWorkedAcceptors, donor, acceptor);
-      QCOMPARE(StrToFloat(cells[6].toStdString()), donor[0]);
-      QCOMPARE(StrToFloat(cells[7].toStdString()), acceptor[0]);
+      QCOMPARE(StrToFloat(cells[10].toStdString()), donor[0]);
+      QCOMPARE(StrToFloat(cells[11].toStdString()), acceptor[0]);
     }
   }
 
-  // The window's CSV of an opened file is the batch command's --ionisation
-  // output for it, byte for byte: the same columns, the same number texts.
+  // A sample changed during the run: each point's transport cells are of
+  // the material in force at it, in both exports.
+  void csvTakesEachPointsMaterialFromTheSampleInForce() {
+    d_.SetUpWorkedCase();
+    d_.SetRange("100", "600", "100");
+    d_.AtPoint = [this](int point) {
+      if (point == 3) d_.sampleCombo()->SetItemIndex(int(Material::Ge));
+    };
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    d_.AtPoint = nullptr;
+    d_.Dialogs().FileNames.push_back(Path("switched.csv"));
+    d_.Exports().ExportCsv();
+    d_.Dialogs().FileNames.push_back(Path("shown.csv"));
+    d_.Exports().ExportShownRunsCsv();
+    const QList<QByteArray> lines = FileBytes(Path("switched.csv")).chopped(1).split('\n');
+    const QList<QByteArray> shown = FileBytes(Path("shown.csv")).chopped(1).split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(shown.size(), 7);
+    for (int i = 1; i <= 6; ++i) {
+      const Material m = i <= 3 ? Material::Si : Material::Ge;
+      const CarrierPoint point = WorkedPoint(100.0 * i, m);
+      const TransportPoint t = *TransportAt(m, point, kWorkedDonors, kWorkedAcceptors, kDefaultHallFactor);
+      const QList<QByteArray> cells = lines[i].split(',');
+      QCOMPARE(StrToFloat(cells[6].toStdString()), t.MuN);
+      QCOMPARE(StrToFloat(cells[9].toStdString()), t.Hall);
+      QCOMPARE(shown[i].mid(shown[i].indexOf(',') + 1), lines[i]);
+    }
+  }
+
+  // The window's CSV of an opened file is the batch command's --transport
+  // --ionisation output for it, byte for byte: the same columns, the same
+  // number texts.
   void csvIsTheBatchCommandsWithIonisation_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("worked example") << FileBytes(TestData("worked-example.n_p"));
@@ -152,7 +190,7 @@ class ExportCommandsTest : public QObject {
     QCOMPARE(Messages(), before);
 
     QProcess sweep;
-    sweep.start(QStringLiteral(OLVASTI_SWEEP_PATH), {QStringLiteral("--ionisation"), input});
+    sweep.start(QStringLiteral(OLVASTI_SWEEP_PATH), {QStringLiteral("--transport"), QStringLiteral("--ionisation"), input});
     QVERIFY(sweep.waitForFinished(60000));
     QCOMPARE(sweep.exitCode(), 0);
     const QByteArray batch = sweep.readAllStandardOutput();
@@ -182,7 +220,7 @@ class ExportCommandsTest : public QObject {
     QCOMPARE(Messages(), before);
 
     QProcess sweep;
-    sweep.start(QStringLiteral(OLVASTI_SWEEP_PATH), {QStringLiteral("--ionisation"), first, second});
+    sweep.start(QStringLiteral(OLVASTI_SWEEP_PATH), {QStringLiteral("--transport"), QStringLiteral("--ionisation"), first, second});
     QVERIFY(sweep.waitForFinished(60000));
     QCOMPARE(sweep.exitCode(), 0);
     const auto rowsWithoutNames = [](const QByteArray& csv, QByteArrayList& names) {
