@@ -107,3 +107,7 @@ set_tests_properties(olvasti_window_layout_ratio_2_tests PROPERTIES
 # The 結果 menu: keeping, the kept runs' dialog, restoring, comparing.
 olvasti_add_qt_test(NAME olvasti_kept_runs_tests
   SOURCES ui/KeptRunsTest.cpp LIBS olvasti_ui)
+# The transport tab: curves during a run, the Hall sign and factor, kept
+# runs, and the note for typed constants.
+olvasti_add_qt_test(NAME olvasti_transport_tests
+  SOURCES ui/TransportTest.cpp LIBS olvasti_ui GTest::gtest)

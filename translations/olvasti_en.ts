@@ -364,11 +364,11 @@
     </message>
     <message>
         <source>フェルミ準位</source>
-        <translation>Fermi level</translation>
+        <translation>EF</translation>
     </message>
     <message>
         <source>バンドギャップ</source>
-        <translation>Band gap</translation>
+        <translation>Eg</translation>
     </message>
     <message>
         <source>結果</source>
@@ -535,8 +535,8 @@
         <translation>Give --activation a temperature span [K] as T1:T2 (0 &lt;= T1 &lt;= T2)</translation>
     </message>
     <message>
-        <source>グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください。</source>
-        <translation>Open a chart tab (Electrons, Holes, Fermi level, Band gap, Ionised) before saving</translation>
+        <source>グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化・輸送）を開いてから保存してください。</source>
+        <translation>Open a chart tab (Electrons, Holes, EF, Eg, Ionised, Transport) before saving</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>グラフはマウスのホイールで拡大・縮小し、ドラッグで動かせます。ダブルクリックで元の範囲に戻ります。「フェルミ準位」タブでは、バンド端と不純物準位を重ねて描けます。</source>
-        <translation>The charts zoom with the mouse wheel and move when dragged; a double-click returns them to their whole range. The Fermi level tab can draw the band edges and the impurity levels over the curve.</translation>
+        <translation>The charts zoom with the mouse wheel and move when dragged; a double-click returns them to their whole range. The EF tab can draw the band edges and the impurity levels over the curve.</translation>
     </message>
     <message>
         <source>電子濃度と正孔濃度のグラフで、Shift キーを押しながらドラッグするか、右クリックの「活性化エネルギーを求める範囲を選ぶ」で範囲を選ぶと、その範囲の点から活性化エネルギー Ea を求めて示します。</source>
@@ -1207,6 +1207,60 @@ Two points always lie on a line: a rough guide only.</translation>
     <message>
         <source>%1 の試料は組み込みの材料（Si, Ge）ではなく移動度のモデルがないので、輸送の欄は空です。</source>
         <translation>The sample of %1 is no built-in material (Si, Ge) and has no mobility model: its transport cells are empty.</translation>
+    </message>
+    <message>
+        <source>抵抗率 ρ</source>
+        <translation>Resistivity ρ</translation>
+    </message>
+    <message>
+        <source>抵抗率の温度依存性</source>
+        <translation>Resistivity vs. temperature</translation>
+    </message>
+    <message>
+        <source>導電率 σ</source>
+        <translation>Conductivity σ</translation>
+    </message>
+    <message>
+        <source>導電率の温度依存性</source>
+        <translation>Conductivity vs. temperature</translation>
+    </message>
+    <message>
+        <source>移動度 μn, μp</source>
+        <translation>Mobility μn, μp</translation>
+    </message>
+    <message>
+        <source>移動度の温度依存性</source>
+        <translation>Mobility vs. temperature</translation>
+    </message>
+    <message>
+        <source>ホール係数 |R_H|</source>
+        <translation>Hall coefficient |R_H|</translation>
+    </message>
+    <message>
+        <source>ホール係数の温度依存性</source>
+        <translation>Hall coefficient vs. temperature</translation>
+    </message>
+    <message>
+        <source>輸送</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>表示する量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>ホール因子 r_H</source>
+        <translation>Hall factor r_H</translation>
+    </message>
+    <message>
+        <source>定数を入力した試料には移動度のモデルがないので、
+輸送の量は描けません（Si か Ge を選ぶと描けます）。</source>
+        <translation>A sample of typed constants has no mobility model,
+so no transport quantity can be drawn (choose Si or Ge).</translation>
+    </message>
+    <message>
+        <source>ホール因子 r_H には正の数を入れてください。</source>
+        <translation>Enter a positive number as the Hall factor r_H.</translation>
     </message>
 </context>
 </TS>

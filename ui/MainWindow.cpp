@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QComboBox>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -396,7 +397,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   resultTabs->tabBar()->setDrawBase(false);
   resultTabs->tabBar()->setExpanding(false);
   // Tabs drawn as buttons: raised when idle, pressed when chosen; padded
-  // tightly enough that all seven fit the width.
+  // tightly enough that all eight fit the width.
   resultTabs->setStyleSheet(QStringLiteral(
       "QTabBar::tab { background: palette(button); border: 2px outset palette(mid);"
       " padding: 2px 3px; margin-right: 1px; margin-top: 2px; }"
@@ -406,6 +407,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* fermiLevelPage = Named(new QWidget, "fermiLevelPage");
   auto* bandGapPage = Named(new QWidget, "bandGapPage");
   auto* ionisationPage = Named(new QWidget, "ionisationPage");
+  auto* transportPage = Named(new QWidget, "transportPage");
   auto* resultTablePage = Named(new QWidget, "resultTablePage");
   auto* impurityListsPage = Named(new QWidget, "impurityListsPage");
   resultTabs->addTab(electronDensityPage, Tr(OLVASTI_TR_NOOP("Olvasti", "電子濃度")));
@@ -413,6 +415,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   resultTabs->addTab(fermiLevelPage, Tr(OLVASTI_TR_NOOP("Olvasti", "フェルミ準位")));
   resultTabs->addTab(bandGapPage, Tr(OLVASTI_TR_NOOP("Olvasti", "バンドギャップ")));
   resultTabs->addTab(ionisationPage, Tr(OLVASTI_TR_NOOP("Olvasti", "イオン化")));
+  resultTabs->addTab(transportPage, Tr(OLVASTI_TR_NOOP("Olvasti", "輸送")));
   resultTabs->addTab(resultTablePage, Tr(OLVASTI_TR_NOOP("Olvasti", "結果")));
   resultTabs->addTab(impurityListsPage, Tr(OLVASTI_TR_NOOP("Olvasti", "値入れ")));
 
@@ -428,6 +431,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   result.holeActivationSpan = AddActivationSpan(result.charts[1]);
   result.ionisationChart = AddChart(ionisationPage, "ionisationChart", 8, 8);
   SetUpIonisationChart(result.ionisationChart);
+  // Transport: the chart, and under it the quantity shown and the Hall factor.
+  result.transport.chart = AddChart(transportPage, "transportChart", 8, 8);
+  SetUpTransportChart(result.transport.chart);
+  auto* transportControls = Named(new QWidget(transportPage), "transportControls");
+  AddLabel(transportControls, "transportQuantityLabel", OLVASTI_TR_NOOP("Olvasti", "表示する量"), 0, 4);
+  result.transport.quantityBox = Named(new QComboBox(transportControls), "transportQuantityBox");
+  result.transport.quantityBox->setGeometry(72, 0, 150, 22);
+  AddLabel(transportControls, "hallFactorLabel", OLVASTI_TR_NOOP("Olvasti", "ホール因子 r_H"), 236, 4);
+  result.transport.hallFactorEdit = AddEdit(transportControls, "hallFactorEdit", 330, 0, 50, 22);
+  transportControls->resize(kChartWidth, 22);
   // The band picture over the Fermi level, with its switch under the chart.
   result.fermiBandLines = AddBandLines(result.charts[2]);
   result.bandLinesCheck =
@@ -462,6 +475,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   LayOutResultPage(electronDensityPage, pageHeight, result.charts[0], 0, kChartHeight);
   for (SeriesChart* chart : {result.charts[1], result.charts[3], result.ionisationChart})
     LayOutResultPage(chart->parentWidget(), pageHeight, chart, 8, kChartHeight);
+  LayOutResultPage(transportPage, pageHeight, result.transport.chart, 8, kChartHeight, transportControls, 2);
   LayOutResultPage(fermiLevelPage, pageHeight, result.charts[2], 8, kChartHeight, result.bandLinesCheck, 2);
   LayOutResultPage(resultTablePage, pageHeight, result.resultTable, 8, 313, judgementPanel, 7);
 
@@ -701,6 +715,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                                           *results_);
   defaults_ = std::make_unique<DefaultCommands>(entry, *selection_, *lists_, *runs_);
   exports_ = std::make_unique<ExportCommands>(this, *results_, runs_->Controller().Runs());
+  // The CSV's Hall coefficients are those of the transport tab's r_H.
+  ExportCommands* exports = exports_.get();
+  connect(&results_->Transport(), &TransportView::HallFactorChanged, this,
+          [exports](double factor) { exports->SetHallFactor(factor); });
   kept_ = std::make_unique<KeptRunCommands>(this, *runs_, *results_, *files_);
   help_ = std::make_unique<HelpCommands>(this);
 

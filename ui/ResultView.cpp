@@ -40,6 +40,7 @@ ResultView::ResultView(const ResultWidgets& widgets, const ImpurityLists& lists)
       texts_(MakeTexts()),
       lists_(lists),
       ionisationCurves_(AddIonisationCurves(w_.ionisationChart, fractions_)),
+      transport_(std::make_unique<TransportView>(w_.transport)),
       electronActivation_(
           std::make_unique<ActivationReadout>(w_.electronActivationSpan, rows_, Carrier::Electrons)),
       holeActivation_(std::make_unique<ActivationReadout>(w_.holeActivationSpan, rows_, Carrier::Holes)),
@@ -57,6 +58,7 @@ ResultView::ResultView(const ResultWidgets& widgets, const ImpurityLists& lists)
   }
   menus_[kResultChartCount] = AddIonisationChartMenu(w_.ionisationChart);
   keptCurves_[kResultChartCount] = AddKeptRunFractions(w_.ionisationChart);
+  menus_[kResultChartCount + 1] = AddTransportChartMenu(w_.transport.chart);
 }
 
 ResultView::~ResultView() {
@@ -67,11 +69,13 @@ ResultView::~ResultView() {
 
 void ResultView::KeptRunsChanged() {
   for (RunCurves* curves : keptCurves_) curves->RunsChanged();
+  transport_->KeptRunsChanged();
 }
 
 void ResultView::ShowCurrentRunName(const QString& name) {
   for (SeriesChart* chart : w_.charts) chart->SetRunName(name);
   w_.ionisationChart->SetRunName(name);
+  w_.transport.chart->SetRunName(name);
 }
 
 ResultView::Texts ResultView::MakeTexts() {
@@ -90,6 +94,9 @@ ResultView::Texts ResultView::MakeTexts() {
 void ResultView::ClearCharts() {
   for (SeriesChart* chart : w_.charts) chart->Clear();
   w_.ionisationChart->Clear();
+  w_.transport.chart->Clear();
+  transport_->PointsChanged();
+  transport_->ShowStatistics(std::nullopt);
   // The legend of the kept runs names no run that is gone.
   ShowCurrentRunName({});
 }
@@ -126,6 +133,7 @@ void ResultView::BeginRun(const SweepInputs& inputs) {
   rowCounter_ = 0;
   ShowSpecies();
   notice_.BeginRun(inputs.CarrierStatistics);
+  transport_->ShowStatistics(inputs.CarrierStatistics);
 }
 
 void ResultView::ShowSpecies() {
@@ -144,6 +152,7 @@ void ResultView::ShowRunsOf(RunController* controller) {
   controller_ = controller;
   rows_.ReadFrom(controller ? &controller->Runs() : nullptr);
   for (RunCurves* curves : keptCurves_) curves->SetRuns(controller ? &controller->Runs().Kept() : nullptr);
+  transport_->ReadFrom(controller ? &controller->Runs() : nullptr);
 }
 
 void ResultView::ShowPoint(const SweepPoint& point) {
@@ -177,6 +186,7 @@ void ResultView::ShowAdded(const SweepPoint& point) {
   AppendResultPoint(w_.charts, *w_.fermiBandLines, ShownUnits(point.Point));
   rows_.NoteShown(r);
   ionisationCurves_->PointsChanged();
+  transport_->PointsChanged();
 
   TextGrid* table = w_.resultTable;
   for (int c = 0; c < kResultColumns; ++c) table->SetCells(c, 0, texts_.Titles[c]);
@@ -220,6 +230,7 @@ SeriesChart* ResultView::ShownChart() const {
   for (SeriesChart* chart : w_.charts)
     if (chart->parentWidget() == page) return chart;
   if (w_.ionisationChart->parentWidget() == page) return w_.ionisationChart;
+  if (w_.transport.chart->parentWidget() == page) return w_.transport.chart;
   return nullptr;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/IonisedFractionSource.h"
 #include "ui/ResultRows.h"
 #include "ui/StatisticsNotice.h"
+#include "ui/TransportView.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/Controls.h"
@@ -44,6 +45,8 @@ struct ResultWidgets {
   std::array<SeriesChart*, kResultChartCount> charts{};
   // The ionised fraction of each species against 1000/T, on its own tab.
   SeriesChart* ionisationChart = nullptr;
+  // Resistivity, conductivity, mobilities or Hall coefficient, on their tab.
+  TransportWidgets transport;
   // The spans picked on n(T) and p(T) for an activation energy.
   SpanSelection* electronActivationSpan = nullptr;
   SpanSelection* holeActivationSpan = nullptr;
@@ -106,10 +109,11 @@ class ResultView : public SweepView {
   const SweepInputs& RunInputs() const { return run_; }
   // The chart of the tab shown; null on the table and list tabs.
   SeriesChart* ShownChart() const;
-  // The menus of the charts: n, p, EF, Eg, the ionised fractions.
-  static constexpr int kChartMenuCount = kResultChartCount + 1;
+  // The menus of the charts: n, p, EF, Eg, the ionised fractions, transport.
+  static constexpr int kChartMenuCount = kResultChartCount + 2;
   const std::array<ChartMenu*, kChartMenuCount>& ChartMenus() const { return menus_; }
   const ComputedCurves& IonisationCurves() const { return *ionisationCurves_; }
+  const TransportView& Transport() const { return *transport_; }
   const ActivationReadout& Activation(Carrier carrier) const {
     return carrier == Carrier::Electrons ? *electronActivation_ : *holeActivation_;
   }
@@ -158,6 +162,7 @@ class ResultView : public SweepView {
   ComputedCurves* ionisationCurves_;  // the chart's
   std::array<ChartMenu*, kChartMenuCount> menus_{};  // the charts'
   std::array<RunCurves*, kResultChartCount + 1> keptCurves_{};  // the charts'
+  std::unique_ptr<TransportView> transport_;
   std::unique_ptr<ActivationReadout> electronActivation_;
   std::unique_ptr<ActivationReadout> holeActivation_;
   StatisticsNotice notice_;

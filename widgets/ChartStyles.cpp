@@ -62,6 +62,14 @@ const ChartLook& IonisationLook() {
                               QColor(160, 82, 45), QColor(250, 226, 196), "#.#e-#"};
   return look;
 }
+// Transport quantities span decades over a run: a logarithmic axis, whose
+// title and axis title follow the quantity shown.
+ChartLook TransportLook(const TransportQuantity& quantity) {
+  return {quantity.Title, MinchoFont(13, true), QColor(0, 96, 128), true, quantity.AxisTitle, "#.#e-#",
+          QColor(0, 128, 128), QColor(206, 236, 242), "#.#e-#"};
+}
+const QColor kElectronColour(255, 0, 0);
+const QColor kHoleColour(0, 0, 255);
 constexpr int kIonisationLineWidth = 2;
 constexpr int kLegendPixels = 11;
 // Room above 1 and below 0, so that the frame hides no line at either end.
@@ -148,6 +156,52 @@ QString SpeciesCurveName(bool donor, int row, const QString& name) {
   return name.isEmpty() ? list : Tr(Message{kSpeciesWithRow, {Verbatim(name.toStdString()), Verbatim(list.toStdString())}});
 }
 
+void SetUpTransportChart(SeriesChart* chart) {
+  const TransportQuantity& first = kTransportQuantityTable[0];
+  SetUpChart(chart, TransportLook(first));
+  chart->SetValueCaption(Q(first.CurveNames[0]), Q(first.Unit));
+  chart->legend->setFont(MinchoFont(kLegendPixels));
+  chart->legend->setBrush(QColor(255, 255, 255, 200));
+  chart->legend->setIconSize(24, 8);
+}
+
+void ShowTransportQuantity(SeriesChart* chart, const TransportQuantity& quantity,
+                           std::optional<Statistics> statistics) {
+  const ChartLook look = TransportLook(quantity);
+  ShowTitle(chart, look, statistics);
+  chart->SetLeftAxisTitle(Q(look.AxisTitle), MinchoFont(15, true), Qt::black);
+  chart->SetValueCaption(Q(quantity.CurveNames[0]), Q(quantity.Unit));
+}
+
+ComputedCurves* AddTransportCurves(SeriesChart* chart, const CurveSource& source) {
+  auto* curves = new ComputedCurves(chart, source);
+  curves->SetDrawnValueSpan();
+  return curves;
+}
+
+std::vector<QPen> TransportCurvePens(const TransportQuantity& quantity) {
+  std::vector<QColor> colours;
+  switch (quantity.Id) {
+    case TransportQuantityId::Resistivity:
+    case TransportQuantityId::Conductivity: colours = {TransportLook(quantity).Line}; break;
+    case TransportQuantityId::Mobility: colours = {kElectronColour, kHoleColour}; break;
+    case TransportQuantityId::HallCoefficient: colours = {kHoleColour, kElectronColour}; break;
+  }
+  std::vector<QPen> pens;
+  for (const QColor& colour : colours) {
+    QPen pen(colour, kIonisationLineWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    pens.push_back(pen);
+  }
+  return pens;
+}
+
+RunCurves* AddKeptRunTransport(SeriesChart* chart, const RunCurveFamily& family) {
+  auto* curves = new RunCurves(chart, family);
+  curves->SetLegendFont(MinchoFont(kLegendPixels));
+  return curves;
+}
+
 RunCurves* AddKeptRunCurves(SeriesChart* chart, int index) {
   auto* curves = new RunCurves(chart, &kChartQuantityTable[static_cast<std::size_t>(index)]);
   curves->SetLegendFont(MinchoFont(kLegendPixels));
@@ -179,6 +233,10 @@ ChartMenu* AddChartMenu(SeriesChart* chart, const ChartLook& look) {
 ChartMenu* AddResultChartMenu(SeriesChart* chart, int index) { return AddChartMenu(chart, ChartLooks()[index]); }
 
 ChartMenu* AddIonisationChartMenu(SeriesChart* chart) { return AddChartMenu(chart, IonisationLook()); }
+
+ChartMenu* AddTransportChartMenu(SeriesChart* chart) {
+  return AddChartMenu(chart, TransportLook(kTransportQuantityTable[0]));
+}
 
 SpanSelection* AddActivationSpan(SeriesChart* densityChart) {
   return new SpanSelection(densityChart, Tr(kActivationSpanMenuText));

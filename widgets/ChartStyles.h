@@ -16,6 +16,7 @@
 
 #include "core/physics/Model.h"
 #include "core/sweep/ChartQuantity.h"
+#include "core/sweep/TransportQuantity.h"
 #include "core/text/ChartSize.h"
 #include "core/text/ResultFormat.h"
 
@@ -26,6 +27,7 @@ class ChartMenu;
 class BandLinesOverlay;
 class ComputedCurves;
 class RunCurves;
+class RunCurveFamily;
 class CurveSource;
 class ShadedSpanOverlay;
 class SpanSelection;
@@ -73,6 +75,21 @@ QString SpeciesCurveName(bool donor, int row, const QString& name);
 RunCurves* AddKeptRunCurves(SeriesChart* chart, int index);
 RunCurves* AddKeptRunFractions(SeriesChart* chart);
 
+// The transport chart against 1000/T, in the look of the others, on a
+// logarithmic axis: its title, axis and hover caption are those of the
+// quantity shown (a row of kTransportQuantityTable), the title naming the
+// statistics as ShowChartStatistics does. Its curves of the current run
+// are drawn from `source`, the kept runs' from `family`; the chart owns
+// them.
+void SetUpTransportChart(SeriesChart* chart);
+void ShowTransportQuantity(SeriesChart* chart, const TransportQuantity& quantity,
+                           std::optional<Statistics> statistics);
+ComputedCurves* AddTransportCurves(SeriesChart* chart, const CurveSource& source);
+// The pens of a quantity's curves: electrons red and holes blue, as on the
+// density charts (μn, μp; R_H < 0 where electrons rule, R_H > 0 holes).
+std::vector<QPen> TransportCurvePens(const TransportQuantity& quantity);
+RunCurves* AddKeptRunTransport(SeriesChart* chart, const RunCurveFamily& family);
+
 // The menus of the window's charts (result chart `index`, the chart of
 // ionised fractions); the chart owns its menu. Densities and fractions
 // offer a logarithmic or a linear y axis; EF and Eg stay linear: EF may be
@@ -80,6 +97,7 @@ RunCurves* AddKeptRunFractions(SeriesChart* chart);
 // changes by a few per cent over a run. Densities offer a floor.
 ChartMenu* AddResultChartMenu(SeriesChart* chart, int index);
 ChartMenu* AddIonisationChartMenu(SeriesChart* chart);
+ChartMenu* AddTransportChartMenu(SeriesChart* chart);
 
 // The span picked on a density chart to read an activation energy off; the
 // chart owns it.

@@ -60,7 +60,13 @@ QString ComputedCurves::CurveName(int curve) const { return curves_.at(curve)->n
 QPen ComputedCurves::CurvePen(int curve) const { return curves_.at(curve)->pen(); }
 bool ComputedCurves::LegendShown() const { return chart_->legend->visible(); }
 
+void ComputedCurves::SetDrawnValueSpan() {
+  drawnSpan_ = true;
+  chart_->ScheduleRedraw();
+}
+
 void ComputedCurves::SetValueSpan(double lower, double upper) {
+  drawnSpan_ = false;
   valueLower_ = lower;
   valueUpper_ = upper;
   chart_->ScheduleRedraw();
@@ -82,6 +88,19 @@ void ComputedCurves::ClearPoints() { SetCurves({}, {}); }
 
 bool ComputedCurves::ValueExtent(double& lower, double& upper) const {
   if (PointCount() == 0) return false;
+  if (drawnSpan_) {
+    Sample();
+    double least = std::numeric_limits<double>::infinity(), most = -least;
+    for (const double value : values_)
+      if (std::isfinite(value)) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+      }
+    if (!(least <= most)) return false;
+    lower = least;
+    upper = most;
+    return true;
+  }
   lower = valueLower_;
   upper = valueUpper_;
   return true;
@@ -156,8 +175,10 @@ QString ComputedCurves::NearestText(const QPointF& pixel, double radius, double&
   const auto near = NearestDrawnPoint(*chart_->axisRect(), keys_, values_, count, pixel, radius);
   if (!near) return {};
   distance = near->Distance;
-  return SeriesChart::TemperatureLine(keys_[near->Point]) + u'\n' + curves_[near->Curve]->name() +
-         QStringLiteral(" = ") + QString::fromStdString(FormatG6(values_[near->Point * count + near->Curve]));
+  QString text = SeriesChart::TemperatureLine(keys_[near->Point]) + u'\n' + curves_[near->Curve]->name() +
+                 QStringLiteral(" = ") + QString::fromStdString(FormatG6(values_[near->Point * count + near->Curve]));
+  if (!chart_->ValueUnit().isEmpty()) text += u' ' + chart_->ValueUnit();
+  return text;
 }
 
 }  // namespace olvasti

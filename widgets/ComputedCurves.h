@@ -49,6 +49,9 @@ class ComputedCurves : public QObject, public ChartOverlay {
   bool LegendShown() const;
   // The value range of every curve (e.g. 0 to 1), the chart's y range.
   void SetValueSpan(double lower, double upper);
+  // Instead, the range of the values drawn (on a logarithmic axis it is
+  // always theirs), for curves of no set range.
+  void SetDrawnValueSpan();
 
   // The source has changed (points added or emptied): drawn at the next redraw.
   void PointsChanged();
@@ -84,6 +87,7 @@ class ComputedCurves : public QObject, public ChartOverlay {
   SeriesChart* chart_;
   const CurveSource* source_;  // null: nothing to draw
   std::vector<Curve*> curves_;  // plottables of the chart, which deletes them
+  bool drawnSpan_ = false;
   double valueLower_ = 0;
   double valueUpper_ = 1;
   // What Sample() last worked from, and what it made.

@@ -99,7 +99,7 @@ class RunCurves::Lines : public QCPGraph {
       }
       const int donors = static_cast<int>(run.Inputs.Donors.size());
       for (int c = 0; c < s.Curves; ++c) {
-        const bool dashed = !family_.quantity_ && c >= donors;
+        const bool dashed = family_.Fractions() && c >= donors;
         drawLine(LinePen(colour, kRunLineWidth, dashed ? Qt::DashLine : Qt::SolidLine),
                  [&](std::size_t k) { return s.Values[k * static_cast<std::size_t>(s.Curves) + c]; });
       }
@@ -164,6 +164,10 @@ RunCurves::RunCurves(SeriesChart* chart, const ChartQuantity* quantity)
   connect(chart, &QCustomPlot::beforeReplot, this, &RunCurves::PlaceLegend);
 }
 
+RunCurves::RunCurves(SeriesChart* chart, const RunCurveFamily& family) : RunCurves(chart, nullptr) {
+  curveFamily_ = &family;
+}
+
 RunCurves::~RunCurves() = default;
 
 void RunCurves::SetRuns(const std::vector<Run>* runs) {
@@ -219,10 +223,12 @@ double RunCurves::DrawnValue(std::size_t run, int curve, int k) const {
 bool RunCurves::Shown() const { return !DrawnRuns().empty(); }
 
 int RunCurves::CurveCount(const Run& run) const {
+  if (curveFamily_) return curveFamily_->CurveCount(run);
   return quantity_ ? 1 : static_cast<int>(run.Inputs.Donors.size() + run.Inputs.Acceptors.size());
 }
 
 QString RunCurves::CurveName(const Run& run, int curve) const {
+  if (curveFamily_) return curveFamily_->CurveName(run, curve);
   if (quantity_) return QString::fromUtf8(quantity_->Name.data(), static_cast<qsizetype>(quantity_->Name.size()));
   const int donors = static_cast<int>(run.Inputs.Donors.size());
   const bool donor = curve < donors;
@@ -266,6 +272,8 @@ void RunCurves::Sample() const {
         // Values below the floor are gaps in the line, as on the series.
         values[0] = std::isfinite(value) && value >= floor ? value : kNaN;
         if (!s.Ec.empty()) s.Ec[k] = shown.Eg;
+      } else if (curveFamily_) {
+        curveFamily_->Values(run, static_cast<std::size_t>(s.Points[k]), values);
       } else {
         IonisedFractions(record.Point(), run.Inputs.Donors, run.Inputs.Acceptors, values.first(donors),
                          values.subspan(donors));
@@ -308,6 +316,21 @@ const std::vector<RunCurves::Extent>& RunCurves::Extents() const {
 bool RunCurves::ValueExtent(double& lower, double& upper) const {
   const std::vector<std::size_t> drawn = DrawnRuns();
   if (drawn.empty()) return false;
+  if (curveFamily_) {
+    // The values drawn, as for a logarithmic axis (PositiveValueExtent).
+    Sample();
+    double least = kInf, most = -kInf;
+    for (const Sampled& s : sampled_)
+      for (const double value : s.Values)
+        if (std::isfinite(value)) {
+          least = std::min(least, value);
+          most = std::max(most, value);
+        }
+    if (!(least <= most)) return false;
+    lower = least;
+    upper = most;
+    return true;
+  }
   if (!quantity_) {
     lower = valueLower_;
     upper = valueUpper_;
@@ -362,7 +385,7 @@ bool RunCurves::PositiveValueExtent(double& lower, double& upper) const {
       most = std::max(most, e.PositiveUpper);
     }
   } else {
-    // The fractions drawn, as the current run's (ComputedCurves).
+    // The values drawn, as the current run's (ComputedCurves).
     Sample();
     for (const Sampled& s : sampled_) WidenToPositive(s.Values, least, most);
   }
@@ -391,8 +414,10 @@ QString RunCurves::NearestText(const QPointF& pixel, double radius, double& dist
   QString text = SeriesChart::TemperatureLine(best->Keys[nearest.Point]) + u'\n' + QString::fromStdString(run.Name) +
                  QStringLiteral(": ") + CurveName(run, static_cast<int>(nearest.Curve)) + QStringLiteral(" = ") +
                  QString::fromStdString(FormatG6(value));
-  if (quantity_ && !quantity_->Unit.empty())
-    text += u' ' + QString::fromUtf8(quantity_->Unit.data(), static_cast<qsizetype>(quantity_->Unit.size()));
+  const QString unit = curveFamily_ ? curveFamily_->Unit()
+                     : quantity_  ? QString::fromUtf8(quantity_->Unit.data(), static_cast<qsizetype>(quantity_->Unit.size()))
+                                  : QString();
+  if (!unit.isEmpty()) text += u' ' + unit;
   return text;
 }
 

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/sweep/ChartQuantity.h"
@@ -27,6 +28,21 @@
 
 namespace olvasti {
 
+// Curves a chart draws of each run that no row of kChartQuantityTable
+// describes, computed from the run's points as they are drawn: e.g. the
+// resistivity, or the electrons' and holes' mobility, of each run.
+class RunCurveFamily {
+ public:
+  virtual ~RunCurveFamily() = default;
+  virtual int CurveCount(const Run& run) const = 0;
+  virtual QString CurveName(const Run& run, int curve) const = 0;
+  // In the hover text after the value; may be empty.
+  virtual QString Unit() const = 0;
+  // The value of every curve at point `point` of `run`, one an entry of
+  // `values` (CurveCount long); NaN where a curve has no value there.
+  virtual void Values(const Run& run, std::size_t point, std::span<double> values) const = 0;
+};
+
 class RunCurves : public QObject, public ChartOverlay {
   Q_OBJECT
  public:
@@ -34,6 +50,10 @@ class RunCurves : public QObject, public ChartOverlay {
   // kChartQuantityTable) each run's value of it; with none the ionised
   // fraction of each species of each run.
   RunCurves(SeriesChart* chart, const ChartQuantity* quantity);
+  // Over `chart`, each run's curves of `family`, which outlives the chart;
+  // the y range is that of the values drawn. Call RunsChanged when what
+  // the family computes changes.
+  RunCurves(SeriesChart* chart, const RunCurveFamily& family);
   ~RunCurves() override;
 
   // The runs to draw, or none; not copied: `runs` outlives the chart or is
@@ -81,6 +101,8 @@ class RunCurves : public QObject, public ChartOverlay {
   struct Sampled;
   struct Extent;
 
+  // The ionised fractions: neither a quantity nor a family.
+  bool Fractions() const { return !quantity_ && !curveFamily_; }
   int CurveCount(const Run& run) const;
   QString CurveName(const Run& run, int curve) const;
   // Samples every drawn run, unless done for the present axes, size,
@@ -93,7 +115,8 @@ class RunCurves : public QObject, public ChartOverlay {
   void PlaceLegend();
 
   SeriesChart* chart_;
-  const ChartQuantity* quantity_;  // null: the ionised fractions
+  const ChartQuantity* quantity_;  // null: the family, or else the ionised fractions
+  const RunCurveFamily* curveFamily_ = nullptr;
   const std::vector<Run>* runs_ = nullptr;
   bool bandLines_ = false;
   double valueLower_ = 0;

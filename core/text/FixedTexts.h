@@ -234,7 +234,7 @@ inline constexpr std::string_view kImageWriteFailedMessage =
     OLVASTI_TR_NOOP("Olvasti", "画像を保存できませんでした。");
 inline constexpr std::string_view kNotAChartTabMessage = OLVASTI_TR_NOOP(
     "Olvasti",
-    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください。");
+    "グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化・輸送）を開いてから保存してください。");
 inline constexpr std::string_view kUnknownImageTypeMessage =
     OLVASTI_TR_NOOP("Olvasti", "画像の形式はファイル名の拡張子（.png、.svg、.pdf）で選んでください。");
 

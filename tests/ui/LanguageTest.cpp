@@ -404,6 +404,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("resultTabs: フェルミ準位"),
       QStringLiteral("resultTabs: バンドギャップ"),
       QStringLiteral("resultTabs: イオン化"),
+      QStringLiteral("resultTabs: 輸送"),
       QStringLiteral("resultTabs: 結果"),
       QStringLiteral("resultTabs: 値入れ"),
       QStringLiteral("conductionTypeLabel: ｐｎ判定"),
@@ -558,7 +559,7 @@ QStringList LanguageTest::ExpectedJapaneseMessages() {
           QStringLiteral(" の 23 行目には統計の名前（FermiDirac か Boltzmann）が必要ですが、'Fermi-Dirac' がありました。"),
       QStringLiteral("Olvastiのプログラム: T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので、試料詳細の Eg(0)、α、β を見直してください。"),
       QStringLiteral("Olvastiのプログラム: T = 300 K で計算結果（n, p, EF, Eg）が有限の値になりませんでした。ここで計算を止めました。試料詳細の値を確かめてください。"),
-      QStringLiteral("Olvastiのプログラム: グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化）を開いてから保存してください。"),
+      QStringLiteral("Olvastiのプログラム: グラフのタブ（電子濃度・正孔濃度・フェルミ準位・バンドギャップ・イオン化・輸送）を開いてから保存してください。"),
   };
 }
 

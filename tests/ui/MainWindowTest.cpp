@@ -274,7 +274,7 @@ class MainWindowTest : public QObject {
 
   void startUpTabs() {
     const QStringList expected{"電子濃度", "正孔濃度", "フェルミ準位", "バンドギャップ", "イオン化",
-                               "結果", "値入れ"};
+                               "輸送", "結果", "値入れ"};
     QStringList actual;
     for (int i = 0; i < d_.resultTabs()->count(); ++i) actual << d_.resultTabs()->tabText(i);
     QCOMPARE(actual, expected);
