@@ -1262,5 +1262,13 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <source>ホール因子 r_H には正の数を入れてください。</source>
         <translation>Enter a positive number as the Hall factor r_H.</translation>
     </message>
+    <message>
+        <source>「輸送」タブは、抵抗率 ρ、導電率 σ、電子と正孔の移動度 μn と μp、ホール係数の大きさ |R_H| のうち「表示する量」で選んだものを 1000/T に対して描きます。移動度は、Si では Arora ら (1982) の式、Ge では格子散乱の移動度 (Prince 1953、温度の指数は Jacoboni ら 1981 と Ottaviani ら 1973) に Hilsum (1974) の不純物濃度依存性を掛けた式で、各温度でイオン化している不純物の密度から求めます。</source>
+        <translation>The &quot;Transport&quot; tab draws the quantity chosen under &quot;Quantity&quot; against 1000/T: the resistivity ρ, the conductivity σ, the mobilities μn and μp of electrons and holes, or the magnitude |R_H| of the Hall coefficient. The mobilities follow from the density of the impurities ionised at each temperature: for Si by the formula of Arora et al. (1982), for Ge by the lattice mobility (Prince 1953, with the temperature exponents of Jacoboni et al. 1981 and Ottaviani et al. 1973) times Hilsum&apos;s (1974) doping dependence.</translation>
+    </message>
+    <message>
+        <source>ホール係数は R_H = r_H (p μp² − n μn²) / (q (p μp + n μn)²) で、正の範囲（正孔が優勢）と負の範囲（電子が優勢）を別の色で描くので、符号の変わる温度がわかります。「ホール因子 r_H」で係数 r_H を変えられます（既定は 1）。定数を入力した試料には移動度のモデルがないので、輸送の量は描きません。</source>
+        <translation>The Hall coefficient is R_H = r_H (p μp² − n μn²) / (q (p μp + n μn)²). Where it is positive (holes prevail) and where it is negative (electrons prevail) it is drawn in different colours, so the temperature where its sign changes shows. &quot;Hall factor r_H&quot; sets the factor r_H (1 by default). A sample of typed constants has no mobility model, so no transport quantity is drawn for it.</translation>
+    </message>
 </context>
 </TS>

@@ -159,7 +159,7 @@ class LanguageTest : public QObject {
     d_.Files().OpenFile(TestData("gap-not-a-number.n_p"));
     WaitForRunEnd();
     Guarded([this] { d_.Exports().ExportCsv(); });
-    d_.resultTabs()->setCurrentIndex(5);
+    d_.resultTabs()->setCurrentWidget(d_.resultTable()->parentWidget());  // not a chart
     Guarded([this] { d_.Exports().ExportImage(); });
     d_.resultTabs()->setCurrentIndex(0);
     Guarded([this] { d_.Exports().ExportImage(); });
@@ -412,6 +412,14 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("ionisationChart: イオン化率の温度依存性"),
       QStringLiteral("ionisationChart: 温度　1000/T  [1000/K]"),
       QStringLiteral("ionisationChart: イオン化率"),
+      QStringLiteral("transportChart: 抵抗率の温度依存性"),
+      QStringLiteral("transportChart: 温度　1000/T  [1000/K]"),
+      QStringLiteral("transportQuantityLabel: 表示する量"),
+      QStringLiteral("transportQuantityBox: 抵抗率 ρ"),
+      QStringLiteral("transportQuantityBox: 導電率 σ"),
+      QStringLiteral("transportQuantityBox: 移動度 μn, μp"),
+      QStringLiteral("transportQuantityBox: ホール係数 |R_H|"),
+      QStringLiteral("hallFactorLabel: ホール因子 r_H"),
       QStringLiteral("bandGapChart: バンドギャップの温度依存性"),
       QStringLiteral("bandGapChart: 温度　1000/T  [1000/K]"),
       QStringLiteral("fermiLevelChart: フェルミ準位の温度依存性"),
@@ -518,6 +526,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("majorityCarrierEdit: 電子"),
       QStringLiteral("electronDensityChart: 電子濃度の温度依存性（ボルツマン近似）"),
       QStringLiteral("ionisationChart: イオン化率の温度依存性（ボルツマン近似）"),
+      QStringLiteral("transportChart: 抵抗率の温度依存性（ボルツマン近似）"),
       QStringLiteral("ionisationChart: P (ドナー1)"),
       QStringLiteral("ionisationChart: B (アクセプタ1)"),
       QStringLiteral("electronDensityChart: Ea = 30.8 meV (300–600 K, 31点)"),
@@ -529,6 +538,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("bandGapChart: バンドギャップの温度依存性（フェルミ・ディラック統計）"),
       QStringLiteral("electronDensityChart: 電子濃度の温度依存性（フェルミ・ディラック統計）"),
       QStringLiteral("ionisationChart: イオン化率の温度依存性（フェルミ・ディラック統計）"),
+      QStringLiteral("transportChart: 抵抗率の温度依存性（フェルミ・ディラック統計）"),
       QStringLiteral("conductionTypeEdit: p形半導体"),
       QStringLiteral("majorityCarrierEdit: 正孔"),
       QStringLiteral("conductionTypeEdit: 真性半導体"),
