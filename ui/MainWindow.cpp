@@ -400,7 +400,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // tightly enough that all eight fit the width.
   resultTabs->setStyleSheet(QStringLiteral(
       "QTabBar::tab { background: palette(button); border: 2px outset palette(mid);"
-      " padding: 2px 3px; margin-right: 1px; margin-top: 2px; }"
+      " padding: 2px 1px; margin-right: 0px; margin-top: 2px; }"
       "QTabBar::tab:selected { border-style: inset; background: palette(midlight); }"));
   auto* electronDensityPage = Named(new QWidget, "electronDensityPage");
   auto* holeDensityPage = Named(new QWidget, "holeDensityPage");

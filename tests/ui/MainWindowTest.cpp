@@ -278,6 +278,9 @@ class MainWindowTest : public QObject {
     QStringList actual;
     for (int i = 0; i < d_.resultTabs()->count(); ++i) actual << d_.resultTabs()->tabText(i);
     QCOMPARE(actual, expected);
+    // Every tab in view at the window's first size: no scroll arrows.
+    QVERIFY2(d_.resultTabs()->tabBar()->sizeHint().width() <= d_.resultTabs()->width(),
+             qPrintable(QString::number(d_.resultTabs()->tabBar()->sizeHint().width())));
   }
 
   void startUpLists_data() {
