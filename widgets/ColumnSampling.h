@@ -27,6 +27,16 @@ inline void WidenToPositive(std::span<const double> values, double& least, doubl
     }
 }
 
+// Widens [least, most] to the finite values: what a linear axis shows of
+// them.
+inline void WidenToFinite(std::span<const double> values, double& least, double& most) {
+  for (const double value : values)
+    if (std::isfinite(value)) {
+      least = std::min(least, value);
+      most = std::max(most, value);
+    }
+}
+
 // The indices of the points in view, a pixel column at a time: the last
 // point of each column (smooth curves: a polyline through one point a
 // column looks the same as through all of them), and one point beyond

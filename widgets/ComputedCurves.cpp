@@ -91,11 +91,7 @@ bool ComputedCurves::ValueExtent(double& lower, double& upper) const {
   if (drawnSpan_) {
     Sample();
     double least = std::numeric_limits<double>::infinity(), most = -least;
-    for (const double value : values_)
-      if (std::isfinite(value)) {
-        least = std::min(least, value);
-        most = std::max(most, value);
-      }
+    WidenToFinite(values_, least, most);
     if (!(least <= most)) return false;
     lower = least;
     upper = most;

@@ -320,12 +320,7 @@ bool RunCurves::ValueExtent(double& lower, double& upper) const {
     // The values drawn, as for a logarithmic axis (PositiveValueExtent).
     Sample();
     double least = kInf, most = -kInf;
-    for (const Sampled& s : sampled_)
-      for (const double value : s.Values)
-        if (std::isfinite(value)) {
-          least = std::min(least, value);
-          most = std::max(most, value);
-        }
+    for (const Sampled& s : sampled_) WidenToFinite(s.Values, least, most);
     if (!(least <= most)) return false;
     lower = least;
     upper = most;
