@@ -106,16 +106,7 @@ class Problem {
   // refusal's message, if any.
   std::optional<Message> Prepare(const MeasuredSet& data) {
     const FitRequest& r = request_;
-    if (r.Free.empty()) return Message{kNoFreeParameterMessage, {}};
-    for (std::size_t i = 0; i < r.Free.size(); ++i) {
-      const FreeParameter& f = r.Free[i];
-      const std::string name = FreeParameterName(f);
-      if (f.Row >= (f.Donor ? r.Donors.size() : r.Acceptors.size()))
-        return Message{kNoSuchRowMessage, {Verbatim(name)}};
-      if (std::find(r.Free.begin(), r.Free.begin() + static_cast<std::ptrdiff_t>(i), f) !=
-          r.Free.begin() + static_cast<std::ptrdiff_t>(i))
-        return Message{kTwiceFreeMessage, {Verbatim(name)}};
-    }
+    if (auto refusal = CheckFreeParameters(r.Free, r.Donors.size(), r.Acceptors.size())) return refusal;
     temperatures_ = data.T;
     for (const MeasuredSeries& series : data.Series) {
       const bool transport = series.Quantity == MeasuredQuantity::Resistivity ||
@@ -287,25 +278,30 @@ class Problem {
 };
 
 // Levenberg-Marquardt's view: levels as u with level = gap * logistic(u),
-// densities as their logarithm. A smooth map rather than clamping, so that
-// every step stays inside the gap and the solver never meets a bound where
-// the gradient would vanish; the standard errors are taken in the physical
-// parameters, so the map does not enter them.
+// densities as the logarithm of their ratio to the given density. A smooth
+// map rather than clamping, so that every step stays inside the gap and the
+// solver never meets a bound where the gradient would vanish; the standard
+// errors are taken in the physical parameters, so the map does not enter
+// them. The coordinates start near 0 and are of one size (e-folds, logits),
+// so one trust region fits them all.
 class LevenbergFunctor {
  public:
-  explicit LevenbergFunctor(Problem& problem) : problem_(problem) {}
+  explicit LevenbergFunctor(Problem& problem) : problem_(problem), origin_(problem.Given()) {
+    for (Eigen::Index i = 0; i < origin_.size(); ++i)
+      if (problem_.IsLevel(static_cast<std::size_t>(i))) origin_[i] = 0;
+  }
 
   Eigen::Index inputs() const { return static_cast<Eigen::Index>(problem_.Parameters()); }
   Eigen::Index values() const { return static_cast<Eigen::Index>(problem_.Observations()); }
 
   Eigen::VectorXd Physical(const Eigen::VectorXd& x) const {
-    Eigen::VectorXd p = x;
+    Eigen::VectorXd p = x + origin_;
     for (Eigen::Index i = 0; i < x.size(); ++i)
       if (problem_.IsLevel(static_cast<std::size_t>(i))) p[i] = problem_.GapMeV() * Logistic(x[i]);
     return p;
   }
   Eigen::VectorXd Internal(const Eigen::VectorXd& p) const {
-    Eigen::VectorXd x = p;
+    Eigen::VectorXd x = p - origin_;
     for (Eigen::Index i = 0; i < p.size(); ++i)
       if (problem_.IsLevel(static_cast<std::size_t>(i))) {
         const double share = std::clamp(p[i] / problem_.GapMeV(), 1e-3, 1 - 1e-3);
@@ -328,6 +324,7 @@ class LevenbergFunctor {
  private:
   static double Logistic(double u) { return 1 / (1 + std::exp(-u)); }
   Problem& problem_;
+  Eigen::VectorXd origin_;  // ln of the given densities, 0 for levels
 };
 
 // The given values, then the free levels together from a few fractions of
@@ -468,6 +465,16 @@ std::string FreeParameterName(const FreeParameter& f) {
          std::string(f.What == FreeParameter::Kind::Density ? kDensitySuffix : kLevelSuffix);
 }
 
+std::optional<Message> CheckFreeParameters(const std::vector<FreeParameter>& free, std::size_t donors,
+                                           std::size_t acceptors) {
+  if (free.empty()) return Message{kNoFreeParameterMessage, {}};
+  for (auto f = free.begin(); f != free.end(); ++f) {
+    if (f->Row >= (f->Donor ? donors : acceptors)) return Message{kNoSuchRowMessage, {Verbatim(FreeParameterName(*f))}};
+    if (std::find(free.begin(), f, *f) != f) return Message{kTwiceFreeMessage, {Verbatim(FreeParameterName(*f))}};
+  }
+  return std::nullopt;
+}
+
 FitResult FitDoping(const FitRequest& request, const MeasuredSet& data, const std::atomic<bool>* cancel) {
   FitResult result;
   result.Donors = request.Donors;
@@ -491,15 +498,26 @@ FitResult FitDoping(const FitRequest& request, const MeasuredSet& data, const st
   for (const Eigen::VectorXd& start : starts) {
     Eigen::VectorXd x = start;
     Eigen::LevenbergMarquardt<LevenbergFunctor> solver(functor);
+    // The trust region in the solver's own units (e-folds of a density,
+    // logits of a level) rather than scaled by J's columns: a parameter
+    // the data barely see would otherwise get an unbounded step.
+    solver.useExternalScaling = true;
+    solver.diag = Eigen::VectorXd::Ones(x.size());
+    // The first step at most about an e-fold or a logit, not MINPACK's 100
+    // times the start's size: a step across the whole gap would leave the
+    // logistic where it is flat.
+    solver.parameters.factor = 1;
     const auto status = solver.minimize(x);
     if (status == Eigen::LevenbergMarquardtSpace::UserAsked) return cancelled();
     ++result.Starts;
     Eigen::VectorXd r;
     if (!problem.Residuals(functor.Physical(x), r)) return cancelled();
     const double sum = r.squaredNorm();
-    // A later start must do clearly better: along a valley the data cannot
-    // resolve, the end nearest the user's values is the one to show.
-    if (best.size() == 0 || sum < bestSum * (1 - kBetterStart)) {
+    // A later start must do clearly better (by kBetterStart of the sum and
+    // of the values, so that sums at rounding level do not count): along a
+    // valley the data cannot resolve, the end nearest the user's values is
+    // the one to show.
+    if (best.size() == 0 || sum < bestSum - kBetterStart * (bestSum + static_cast<double>(problem.Observations()))) {
       best = x;
       bestSum = sum;
       bestConverged = Converged(status);

@@ -34,6 +34,11 @@ struct FreeParameter {
 std::optional<FreeParameter> ParseFreeParameter(std::string_view name);
 std::string FreeParameterName(const FreeParameter& parameter);
 
+// The first free parameter without a list row, or named twice, as its
+// refusal; nullopt when each names a row once.
+std::optional<Message> CheckFreeParameters(const std::vector<FreeParameter>& free, std::size_t donors,
+                                           std::size_t acceptors);
+
 struct FitRequest {
   SampleParams Sample;
   // The mobility model of the sample; needed for rho and R_H data.
