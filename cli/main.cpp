@@ -20,6 +20,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/fit/DopingFit.h"
+#include "core/measured/MeasuredData.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
 #include "core/physics/Transport.h"
@@ -64,6 +66,7 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "Olvasti",
     "使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"
     "                      [--transport [--hall-factor R]]\n"
+    "                      [--fit 測定.csv --free 名前,...]\n"
     "                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]\n"
     "                      [-j 数]\n"
     "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...\n"
@@ -87,6 +90,15 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "           最小二乗の直線から n と p の活性化エネルギー [eV] を CSV で書きます:\n"
     "           carrier,activation_eV,points。求まらないキャリヤは値が空になり、\n"
     "           標準エラーに理由を書いて終了コード 1 で終わります\n"
+    "  --fit 測定.csv  掃引の代わりに、1つの .n_p ファイルの入力から始めて、--free の\n"
+    "           パラメータを測定データ (T_K か T の欄と n_cm3, p_cm3, rho_ohm_cm,\n"
+    "           hall_cm3_C の欄、不確かさは名前_err の欄) に最小二乗で合わせ、CSV で\n"
+    "           書きます: parameter,value,std_error (密度は cm^-3、準位は meV)。\n"
+    "           χ²/自由度と相関行列は標準エラーに書きます。収束しないときや、\n"
+    "           データで決まらないパラメータがあるときは終了コード 1 です\n"
+    "  --free 名前,...  --fit で動かすパラメータ: donorI.density, donorI.level,\n"
+    "           acceptorJ.density, acceptorJ.level (I, J はリストの行、1 から)。\n"
+    "           ほかの値はファイルのまま固定します\n"
     "  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,\n"
     "                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)\n"
     "  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg\n"
@@ -116,6 +128,20 @@ constexpr std::string_view kActivationRefused = OLVASTI_TR_NOOP(
 constexpr std::string_view kHallFactorOption = "--hall-factor";
 constexpr std::string_view kHallFactorRefused =
     OLVASTI_TR_NOOP("Olvasti", "--hall-factor には正の有限の数を指定してください。");
+constexpr std::string_view kFitOption = "--fit";
+constexpr std::string_view kFreeOption = "--free";
+// %1 is the name that is not one.
+constexpr std::string_view kFreeRefused = OLVASTI_TR_NOOP(
+    "Olvasti",
+    "--free の %1 はパラメータの名前ではないので、donor1.density, donor1.level, acceptor1.density, "
+    "acceptor1.level のように書いてください。");
+// The fit's summary on stderr: %1 chi^2/dof, %2 the values, %3 the starts,
+// %4 the iterations of the best; then the correlations, %1 the parameters.
+constexpr std::string_view kFitSummary =
+    OLVASTI_TR_NOOP("Olvasti", "χ²/自由度 = %1（測定値 %2 個、開始値 %3 通り、反復 %4 回）。");
+constexpr std::string_view kFitCorrelationTitle = OLVASTI_TR_NOOP("Olvasti", "相関行列（%1 の順）:");
+// The header of --fit's rows.
+constexpr std::string_view kFitCsvHeader = "parameter,value,std_error";
 // %1 is the file.
 constexpr std::string_view kNoMobilityModel = OLVASTI_TR_NOOP(
     "Olvasti", "%1 の試料は組み込みの材料（Si, Ge）ではなく移動度のモデルがないので、輸送の欄は空です。");
@@ -404,6 +430,9 @@ struct Options {
   bool Transport = false;
   double HallFactor = kDefaultHallFactor;
   std::optional<TemperatureSpan> Activation;  // instead of the rows
+  const char* Fit = nullptr;          // the measured data to fit, instead of the rows
+  std::vector<FreeParameter> Free;    // what --fit moves
+  bool FreeGiven = false;
   ImageRequest Images;
   std::optional<Statistics> CarrierStatistics;  // the file's when not given
   int Jobs = DefaultJobs();
@@ -517,7 +546,70 @@ RunEnd ComputeFile(const PreparedRun& run, const Options& options, const RowForm
 // file never leaves half a CSV; then each is computed and written in the
 // order given. One file gives its output as it always did; several give
 // one output with each run's name first in every row.
+// A correlation as the summary shows it; "-" for a parameter the data do
+// not constrain.
+std::string CorrelationText(double value) {
+  return std::isfinite(value) ? FormatGeneral(value, 4) : std::string("-");
+}
+
+// --fit: the doping of the one file fitted to the measured data, one row per
+// free parameter, the summary on stderr. Exit 2 for a free parameter
+// without a list row, as for the other refusals of the command line.
+int RunFit(const Options& options) {
+  std::optional<PreparedRun> run = PrepareFile(options.Paths.front(), options, false);
+  if (!run) return kExitFailure;
+  const SweepInputs& inputs = run->Inputs;
+  if (auto refusal = CheckFreeParameters(options.Free, inputs.Donors.size(), inputs.Acceptors.size())) {
+    PrintError(*refusal);
+    return kExitUsage;
+  }
+  auto data = ReadMeasuredFile(options.Fit);
+  if (auto* refusal = std::get_if<Message>(&data)) {
+    PrintError(*refusal);
+    return kExitFailure;
+  }
+  const FitRequest request{inputs.Sample, run->BuiltIn, inputs.Donors,     inputs.Acceptors,
+                           inputs.CarrierStatistics, options.HallFactor, options.Free};
+  const FitResult fit = FitDoping(request, std::get<MeasuredSet>(data));
+  if (fit.Outcome == FitResult::Status::Refused) {
+    PrintError(fit.Reason);
+    return kExitFailure;
+  }
+  BatchOutput out;
+  out.Line() += kFitCsvHeader;
+  out.EndLine();
+  for (std::size_t i = 0; i < fit.Values.size(); ++i) {
+    std::string& line = out.Line();
+    line += FreeParameterName(options.Free[i]);
+    line += ',';
+    line += FormatShortest(fit.Values[i]);
+    line += ',';
+    line += FormatShortest(fit.StdErrors[i]);
+    out.EndLine();
+  }
+  if (!out.Finish()) {
+    PrintError(kWriteFailed);
+    return kExitFailure;
+  }
+  PrintError(Message{kFitSummary,
+                     {Verbatim(FormatG6(fit.ChiSquarePerDof)), Verbatim(std::to_string(fit.Points)),
+                      Verbatim(std::to_string(fit.Starts)), Verbatim(std::to_string(fit.Iterations))}});
+  std::string names;
+  for (const FreeParameter& f : options.Free) names += (names.empty() ? "" : ", ") + FreeParameterName(f);
+  PrintError(Message{kFitCorrelationTitle, {Verbatim(names)}});
+  for (const auto& row : fit.Correlation) {
+    std::string line;
+    for (double c : row) line += (line.empty() ? "" : " ") + CorrelationText(c);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+  if (fit.Outcome == FitResult::Status::Converged) return kExitOk;
+  PrintError(fit.Reason);
+  return kExitFailure;
+}
+
 int RunCommand(const Options& options) {
+  if (options.Fit) return RunFit(options);
   const bool several = options.Paths.size() > 1;
   std::vector<PreparedRun> prepared;
   std::size_t mostDonors = 0, mostAcceptors = 0;
@@ -707,6 +799,26 @@ Options ReadOptions(int argc, char** argv) {
       }
       o.Activation = ActivationSpan(argv[++i]);
       if (!o.Activation) decide(Options::Ask::Refused, {kActivationRefused, {}});
+    } else if (!optionsEnded && arg == kFitOption) {
+      if (!hasValue || o.Fit) {
+        decide(Options::Ask::Usage);
+        continue;
+      }
+      o.Fit = argv[++i];
+    } else if (!optionsEnded && arg == kFreeOption) {
+      if (!hasValue || o.FreeGiven) {
+        decide(Options::Ask::Usage);
+        continue;
+      }
+      o.FreeGiven = true;
+      const std::string_view list = argv[++i];
+      for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t end = std::min(list.find(',', at), list.size());
+        const std::string_view name = list.substr(at, end - at);
+        if (const auto parameter = ParseFreeParameter(name)) o.Free.push_back(*parameter);
+        else decide(Options::Ask::Refused, {kFreeRefused, {Verbatim(std::string(name))}});
+        at = end + 1;
+      }
     } else if (!optionsEnded && (arg == "--png" || arg == "--svg")) {
 #ifndef OLVASTI_SWEEP_CHARTS
       decide(Options::Ask::Refused, {kNeedsQt, {Verbatim(std::string(arg))}});
@@ -747,6 +859,10 @@ Options ReadOptions(int argc, char** argv) {
   if (int(o.Table) + int(o.Ionisation) + int(o.Activation.has_value()) > 1) decide(Options::Ask::Usage);
   // The transport columns are CSV columns of the rows, beside the fractions.
   if (o.Transport && (o.Table || o.Activation)) decide(Options::Ask::Usage);
+  // --fit writes its parameters instead of any rows, from one file.
+  if (bool(o.Fit) != o.FreeGiven) decide(Options::Ask::Usage);
+  if (o.Fit && (o.Paths.size() > 1 || o.Table || o.Ionisation || o.Activation || o.Transport || o.Images.Any()))
+    decide(Options::Ask::Usage);
   return o;
 }
 
