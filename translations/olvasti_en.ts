@@ -1262,5 +1262,65 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <source>ホール因子 r_H には正の数を入れてください。</source>
         <translation>Enter a positive number as the Hall factor r_H.</translation>
     </message>
+    <message>
+        <source>%1 には見出しの行がありません。</source>
+        <translation>%1 has no header line.</translation>
+    </message>
+    <message>
+        <source>%1 には測定点の行がありません。</source>
+        <translation>%1 has no rows of measured points.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目の見出しに温度の列（T_K または T）がありません。</source>
+        <translation>The header on line %2 of %1 has no temperature column (T_K or T).</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目の見出しに測定値の列（n_cm3、p_cm3、rho_ohm_cm、hall_cm3_C のどれか）がありません。</source>
+        <translation>The header on line %2 of %1 has no column of measured values (one of n_cm3, p_cm3, rho_ohm_cm, hall_cm3_C).</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目 %3 列目の見出し %4 は %5 列目と同じ量なので、どちらかを消してください。</source>
+        <translation>The heading %4 in column %3 on line %2 of %1 is the same quantity as column %5; remove one of them.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目 %3 列目が引用符で始まっていますが、引用符で囲んだ欄は読めません。</source>
+        <translation>Column %3 on line %2 of %1 starts with a quote, but quoted fields cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目には %3 列ありますが、見出しは %4 列です。</source>
+        <translation>Line %2 of %1 has %3 columns, but the header has %4.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目 %3 列目（%4）の &apos;%5&apos; は数ではありません。</source>
+        <translation>&apos;%5&apos; in column %3 (%4) on line %2 of %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目 %3 列目（%4）の温度が 0 以下なので、0 より大きくしてください。</source>
+        <translation>The temperature in column %3 (%4) on line %2 of %1 is not above 0; make it greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目 %3 列目（%4）の値が負なので、0 以上にしてください。</source>
+        <translation>The value in column %3 (%4) on line %2 of %1 is negative; make it 0 or more.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目 %3 列目（%4）の不確かさが空か 0 以下なので、0 より大きい数を入れてください。</source>
+        <translation>The uncertainty in column %3 (%4) on line %2 of %1 is empty or not above 0; enter a number greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目で測定点が %3 点を超えたので、点を減らしてください。</source>
+        <translation>%1 has more than %3 measured points at line %2; use fewer points.</translation>
+    </message>
+    <message>
+        <source>%1 は大きすぎます。読める測定データは 64 MiB までのファイルです。</source>
+        <translation>%1 is too large: measured data can be read from files of up to 64 MiB.</translation>
+    </message>
+    <message>
+        <source>「輸送」タブは、抵抗率 ρ、導電率 σ、電子と正孔の移動度 μn と μp、ホール係数の大きさ |R_H| のうち「表示する量」で選んだものを 1000/T に対して描きます。移動度は、Si では Arora ら (1982) の式、Ge では格子散乱の移動度 (Prince 1953、温度の指数は Jacoboni ら 1981 と Ottaviani ら 1973) に Hilsum (1974) の不純物濃度依存性を掛けた式で、各温度でイオン化している不純物の密度から求めます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ホール係数は R_H = r_H (p μp² − n μn²) / (q (p μp + n μn)²) で、正の範囲（正孔が優勢）と負の範囲（電子が優勢）を別の色で描くので、符号の変わる温度がわかります。「ホール因子 r_H」で係数 r_H を変えられます（既定は 1）。定数を入力した試料には移動度のモデルがないので、輸送の量は描きません。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
