@@ -4,13 +4,16 @@
 // whole window.
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "qcustomplot.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace olvasti::test {
@@ -29,6 +32,19 @@ void WhenModal(std::function<void(D*)> answer) {
     }
   });
   poll->start();
+}
+
+// Pixels of the image within a few steps of `colour` on each channel.
+inline int PixelsNear(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) <= 6 && std::abs(c.green() - colour.green()) <= 6 &&
+          std::abs(c.blue() - colour.blue()) <= 6)
+        ++count;
+    }
+  return count;
 }
 
 // A file's bytes; empty when it cannot be read.

@@ -47,6 +47,9 @@ olvasti_add_qt_test(NAME olvasti_chart_readout_tests
 # runs (the batch command's chart writer is built in).
 olvasti_add_qt_test(NAME olvasti_run_curves_tests
   SOURCES widgets/RunCurvesTest.cpp ${PROJECT_SOURCE_DIR}/cli/SweepCharts.cpp LIBS olvasti_widgets GTest::gtest)
+# Measured sets' markers over a chart: quantity, range, legend, hover, image.
+olvasti_add_qt_test(NAME olvasti_measured_markers_tests
+  SOURCES widgets/MeasuredMarkersTest.cpp LIBS olvasti_widgets)
 # The kept runs' dialog.
 olvasti_add_qt_test(NAME olvasti_kept_runs_dialog_tests
   SOURCES widgets/KeptRunsDialogTest.cpp LIBS olvasti_widgets)

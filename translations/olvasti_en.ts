@@ -1322,5 +1322,29 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <source>%1 は大きすぎます。読める測定データは 64 MiB までのファイルです。</source>
         <translation>%1 is too large: measured data can be read from files of up to 64 MiB.</translation>
     </message>
+    <message>
+        <source>残した結果と測定データをすべて削除しますか？</source>
+        <translation>Remove all kept results and measured data?</translation>
+    </message>
+    <message>
+        <source>測定データ(*.csv *.txt *.dat *.tsv)|*.csv;*.txt;*.dat;*.tsv|すべてのファイル(*)|*</source>
+        <translation>Measured data(*.csv *.txt *.dat *.tsv)|*.csv;*.txt;*.dat;*.tsv|All files(*)|*</translation>
+    </message>
+    <message>
+        <source>測定データは %1 件までしか開けないので、%2 は開きませんでした。</source>
+        <translation>At most %1 measured data sets can be open, so %2 was not opened.</translation>
+    </message>
+    <message>
+        <source>測定データを開く…</source>
+        <translation>Open measured data…</translation>
+    </message>
+    <message>
+        <source>「結果」→「測定データを開く…」は、見出しの行のある表（コンマ、タブか空白で区切る）を読み、その点を印でグラフに重ねます。T_K の列と、n_cm3、p_cm3、rho_ohm_cm、hall_cm3_C のどれかの列（それぞれ _err を付けた不確かさの列も）を読み、n は電子濃度、p は正孔濃度、ρ と R_H は「輸送」タブのその量に描きます。測定データは「残した結果…」にファイルの名前と「（測定）」で並び、表示と非表示、色、削除を選べます。</source>
+        <translation>&quot;Results&quot; → &quot;Open measured data…&quot; reads a table with a header line (separated by commas, tabs or blanks) and draws its points as markers over the charts. It reads the T_K column and any of the columns n_cm3, p_cm3, rho_ohm_cm and hall_cm3_C (each with an uncertainty column ending in _err): n goes on the electron density chart, p on the hole density chart, ρ and R_H on the &quot;Transport&quot; tab when that quantity is shown. Measured data are listed in &quot;Kept results…&quot; by the file&apos;s name with &quot;(measured)&quot;, where they can be shown or hidden, coloured and removed.</translation>
+    </message>
+    <message>
+        <source>%1（測定）</source>
+        <translation>%1 (measured)</translation>
+    </message>
 </context>
 </TS>

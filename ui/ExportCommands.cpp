@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ExportCommands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,8 +111,10 @@ void ExportCommands::ExportImage() {
 }
 
 void ExportCommands::ExportChartImage(SeriesChart& chart) {
-  // An image of kept runs alone is an image too.
-  if (ShownRuns(runs_).empty()) {
+  // An image of kept runs or measured data alone is an image too.
+  const bool measuredShown = std::any_of(runs_.Measured().begin(), runs_.Measured().end(),
+                                         [](const MeasuredSet& set) { return set.Visible; });
+  if (ShownRuns(runs_).empty() && !measuredShown) {
     Dialogs().ShowMessage(Tr(kNoResultsMessage));
     return;
   }

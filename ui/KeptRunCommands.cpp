@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/measured/MeasuredData.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/text/FixedTexts.h"
 #include "runner/BackgroundRuns.h"
@@ -24,6 +25,13 @@ constexpr std::string_view kNothingToKeepMessage =
 constexpr std::string_view kTooManyKeptMessage =
     OLVASTI_TR_NOOP("Olvasti", "残せる結果は %1 件までなので、残した結果を削除してからにしてください。");
 constexpr std::string_view kRemoveAllQuestion = OLVASTI_TR_NOOP("Olvasti", "残した結果をすべて削除しますか？");
+constexpr std::string_view kRemoveAllWithMeasuredQuestion =
+    OLVASTI_TR_NOOP("Olvasti", "残した結果と測定データをすべて削除しますか？");
+// File types "text|patterns|...": the tables the measured data come in.
+constexpr std::string_view kMeasuredFileFilter = OLVASTI_TR_NOOP(
+    "Olvasti", "測定データ(*.csv *.txt *.dat *.tsv)|*.csv;*.txt;*.dat;*.tsv|すべてのファイル(*)|*");
+constexpr std::string_view kTooManyMeasuredMessage =
+    OLVASTI_TR_NOOP("Olvasti", "測定データは %1 件までしか開けないので、%2 は開きませんでした。");
 constexpr std::string_view kRemoveAllCaption = OLVASTI_TR_NOOP("Olvasti", "残した結果の削除");
 constexpr std::string_view kComparisonLabel = OLVASTI_TR_NOOP("Olvasti", "比較用に計算しています…");
 constexpr std::string_view kComparisonCaption = OLVASTI_TR_NOOP("Olvasti", "比較用に開く");
@@ -70,7 +78,7 @@ void KeptRunCommands::KeepCurrentRun() {
 
 void KeptRunCommands::ShowKeptRuns() {
   if (!dialog_) {
-    dialog_ = new KeptRunsDialog(Store().Kept(), window_);
+    dialog_ = new KeptRunsDialog(Store().Kept(), Store().Measured(), window_);
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &KeptRunsDialog::VisibleChanged, this, [this](int run, bool visible) {
       Store().SetVisible(static_cast<std::size_t>(run), visible);
@@ -90,6 +98,18 @@ void KeptRunCommands::ShowKeptRuns() {
     });
     connect(dialog_, &KeptRunsDialog::RemoveAllRequested, this, [this] { RemoveAllKeptRuns(); });
     connect(dialog_, &KeptRunsDialog::RestoreRequested, this, [this](int run) { RestoreInputs(run); });
+    connect(dialog_, &KeptRunsDialog::MeasuredVisibleChanged, this, [this](int set, bool visible) {
+      Store().SetMeasuredVisible(static_cast<std::size_t>(set), visible);
+      KeptRunsChanged();
+    });
+    connect(dialog_, &KeptRunsDialog::MeasuredColourChanged, this, [this](int set, int slot) {
+      Store().SetMeasuredColourSlot(static_cast<std::size_t>(set), slot);
+      KeptRunsChanged();
+    });
+    connect(dialog_, &KeptRunsDialog::MeasuredRemoved, this, [this](int set) {
+      Store().RemoveMeasured(static_cast<std::size_t>(set));
+      KeptRunsChanged();
+    });
   }
   dialog_->Refresh();
   dialog_->show();
@@ -98,11 +118,13 @@ void KeptRunCommands::ShowKeptRuns() {
 }
 
 void KeptRunCommands::RemoveAllKeptRuns() {
-  if (Store().Kept().empty()) return;
-  if (Dialogs().MessageBox(window_, Tr(kRemoveAllQuestion), Tr(kRemoveAllCaption), MessageButtons::YesNo) !=
-      MessageResult::Yes)
+  const bool measured = !Store().Measured().empty();
+  if (Store().Kept().empty() && !measured) return;
+  const std::string_view question = measured ? kRemoveAllWithMeasuredQuestion : kRemoveAllQuestion;
+  if (Dialogs().MessageBox(window_, Tr(question), Tr(kRemoveAllCaption), MessageButtons::YesNo) != MessageResult::Yes)
     return;
   Store().RemoveAllKept();
+  Store().RemoveAllMeasured();
   KeptRunsChanged();
 }
 
@@ -117,6 +139,33 @@ void KeptRunCommands::OpenForComparison() {
       Dialogs().GetOpenFileNames(window_, Tr(kResultFileFilter), QString());
   if (!paths || paths->isEmpty()) return;
   CompareFiles(*paths);
+}
+
+void KeptRunCommands::OpenMeasuredData() {
+  const std::optional<QStringList> paths =
+      Dialogs().GetOpenFileNames(window_, Tr(kMeasuredFileFilter), QString());
+  if (!paths || paths->isEmpty()) return;
+  AddMeasuredFiles(*paths);
+}
+
+void KeptRunCommands::AddMeasuredFiles(const QStringList& paths) {
+  QStringList refused;
+  bool added = false;
+  for (const QString& path : paths) {
+    std::variant<MeasuredSet, Message> read = ReadMeasuredFile(path.toStdString());
+    if (const Message* message = std::get_if<Message>(&read)) {
+      refused << Tr(*message);
+      continue;
+    }
+    if (!Store().AddMeasured(std::move(std::get<MeasuredSet>(read)))) {
+      refused << Tr(Message{kTooManyMeasuredMessage,
+                            {Verbatim(CountText(RunStore::kMostKept)), Verbatim(QFileInfo(path).fileName().toStdString())}});
+      continue;
+    }
+    added = true;
+  }
+  if (added) KeptRunsChanged();
+  if (!refused.isEmpty()) Dialogs().ShowMessage(refused.join(u'\n'));
 }
 
 void KeptRunCommands::CompareFiles(const QStringList& paths) {

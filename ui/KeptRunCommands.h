@@ -2,9 +2,10 @@
 #pragma once
 // The 結果 menu: the current run kept beside the others, the kept runs'
 // dialog (show or hide, rename, colour, remove, put a run's inputs back),
-// every kept run removed, and several files opened to compare, computed in
-// the background as kept runs. The runs live in the run controller's store;
-// this changes them and tells the charts.
+// every kept run removed, several files opened to compare, computed in
+// the background as kept runs, and measured data read from files to show
+// beside them. The runs and the measured sets live in the run controller's
+// store; this changes them and tells the charts.
 
 #include <QObject>
 #include <QPointer>
@@ -36,13 +37,18 @@ class KeptRunCommands : public QObject {
   void KeepCurrentRun();
   // 残した結果…: the kept runs' dialog, one for the window.
   void ShowKeptRuns();
-  // Asks, then removes every kept run.
+  // Asks, then removes every kept run and every measured set.
   void RemoveAllKeptRuns();
   // 比較用に開く…: asks for files and computes each as a kept run.
   void OpenForComparison();
   // The files computed as kept runs, in the background; a comparison in
   // progress is cancelled first.
   void CompareFiles(const QStringList& paths);
+  // 測定データを開く…: asks for files and adds each as a measured set.
+  void OpenMeasuredData();
+  // Each file read and added as a measured set; the files refused are
+  // named with their reasons in one message.
+  void AddMeasuredFiles(const QStringList& paths);
 
   // The dialog once shown; the comparison in progress; null otherwise.
   KeptRunsDialog* Dialog() const { return dialog_; }

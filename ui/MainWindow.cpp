@@ -648,6 +648,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   keepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   QAction* keptRunsAction = Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "残した結果…"))), "keptRunsAction");
   QAction* compareAction = Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "比較用に開く…"))), "compareAction");
+  // Measured points over the charts, listed with the kept runs.
+  QAction* measuredAction =
+      Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "測定データを開く…"))), "measuredAction");
   keptMenu->addSeparator();
   QAction* removeKeptAction =
       Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "残した結果をすべて削除"))), "removeKeptAction");
@@ -766,6 +769,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   OnSignal(this, keepAction, &QAction::triggered, [k] { k->KeepCurrentRun(); });
   OnSignal(this, keptRunsAction, &QAction::triggered, [k] { k->ShowKeptRuns(); });
   OnSignal(this, compareAction, &QAction::triggered, [k] { k->OpenForComparison(); });
+  OnSignal(this, measuredAction, &QAction::triggered, [k] { k->OpenMeasuredData(); });
   OnSignal(this, removeKeptAction, &QAction::triggered, [k] { k->RemoveAllKeptRuns(); });
   LanguageChoice* c = language_.get();
   OnSignal(this, language.japaneseAction, &QAction::triggered, [c] { c->Choose(Language::Japanese); });

@@ -10,6 +10,7 @@
 #include "widgets/ChartMenu.h"
 #include "widgets/ComputedCurves.h"
 #include "widgets/QtText.h"
+#include "widgets/MeasuredMarkers.h"
 #include "widgets/RunCurves.h"
 #include "widgets/Translation.h"
 
@@ -56,6 +57,11 @@ ResultView::ResultView(const ResultWidgets& widgets, const ImpurityLists& lists)
     menus_[i] = AddResultChartMenu(w_.charts[i], i);
     keptCurves_[i] = AddKeptRunCurves(w_.charts[i], i);
   }
+  for (const auto& [i, quantity] : {std::pair{0, MeasuredQuantity::ElectronDensity},
+                                   std::pair{1, MeasuredQuantity::HoleDensity}}) {
+    densityMarkers_[static_cast<std::size_t>(i)] = AddMeasuredMarkers(w_.charts[static_cast<std::size_t>(i)]);
+    densityMarkers_[static_cast<std::size_t>(i)]->SetQuantity(quantity);
+  }
   menus_[kResultChartCount] = AddIonisationChartMenu(w_.ionisationChart);
   keptCurves_[kResultChartCount] = AddKeptRunFractions(w_.ionisationChart);
   menus_[kResultChartCount + 1] = AddTransportChartMenu(w_.transport.chart);
@@ -65,10 +71,12 @@ ResultView::~ResultView() {
   w_.resultTable->SetRowSource(nullptr);
   ionisationCurves_->SetSource(nullptr);
   for (RunCurves* curves : keptCurves_) curves->SetRuns(nullptr);
+  for (MeasuredMarkers* markers : densityMarkers_) markers->SetSets(nullptr);
 }
 
 void ResultView::KeptRunsChanged() {
   for (RunCurves* curves : keptCurves_) curves->RunsChanged();
+  for (MeasuredMarkers* markers : densityMarkers_) markers->SetsChanged();
   transport_->KeptRunsChanged();
 }
 
@@ -152,6 +160,8 @@ void ResultView::ShowRunsOf(RunController* controller) {
   controller_ = controller;
   rows_.ReadFrom(controller ? &controller->Runs() : nullptr);
   for (RunCurves* curves : keptCurves_) curves->SetRuns(controller ? &controller->Runs().Kept() : nullptr);
+  for (MeasuredMarkers* markers : densityMarkers_)
+    markers->SetSets(controller ? &controller->Runs().Measured() : nullptr);
   transport_->ReadFrom(controller ? &controller->Runs() : nullptr);
 }
 

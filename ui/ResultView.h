@@ -36,6 +36,7 @@ namespace olvasti {
 class ChartMenu;
 class ComputedCurves;
 class RunCurves;
+class MeasuredMarkers;
 class ImpurityLists;
 class SpanSelection;
 
@@ -94,12 +95,16 @@ class ResultView : public SweepView {
   void AppendPoint(const SweepPoint& point);
   // The band lines over the Fermi level, the current run's and the kept runs'.
   void ShowBandLines(bool shown);
-  // The kept runs in the store have changed: the charts and legends follow.
+  // The kept runs or the measured sets in the store have changed: the
+  // charts and legends follow.
   void KeptRunsChanged();
   // The legend's name of the current run; empty: none.
   void ShowCurrentRunName(const QString& name);
   // The kept runs over result chart i, then over the fractions.
   const std::array<RunCurves*, kResultChartCount + 1>& KeptRunCurves() const { return keptCurves_; }
+  // The measured sets' n over the electron density chart, their p over the
+  // hole density chart (the transport chart's are the TransportView's).
+  const std::array<MeasuredMarkers*, 2>& DensityMarkers() const { return densityMarkers_; }
 
   // The current run's points: every point shown since the charts were
   // last emptied, for export.
@@ -162,6 +167,7 @@ class ResultView : public SweepView {
   ComputedCurves* ionisationCurves_;  // the chart's
   std::array<ChartMenu*, kChartMenuCount> menus_{};  // the charts'
   std::array<RunCurves*, kResultChartCount + 1> keptCurves_{};  // the charts'
+  std::array<MeasuredMarkers*, 2> densityMarkers_{};              // the charts'
   std::unique_ptr<TransportView> transport_;
   std::unique_ptr<ActivationReadout> electronActivation_;
   std::unique_ptr<ActivationReadout> holeActivation_;

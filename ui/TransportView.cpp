@@ -9,6 +9,7 @@
 #include "widgets/DialogService.h"
 #include "widgets/Fonts.h"
 #include "widgets/QtText.h"
+#include "widgets/MeasuredMarkers.h"
 #include "widgets/RunCurves.h"
 #include "widgets/Translation.h"
 
@@ -21,12 +22,25 @@ constexpr std::string_view kNoMobilityNote = OLVASTI_TR_NOOP(
 constexpr std::string_view kHallFactorRefused =
     OLVASTI_TR_NOOP("Olvasti", "ホール因子 r_H には正の数を入れてください。");
 
+// The measured quantity drawn over a transport quantity: ρ and R_H are
+// measured; σ and the mobilities are not read from a file.
+std::optional<MeasuredQuantity> MeasuredCounterpart(TransportQuantityId id) {
+  switch (id) {
+    case TransportQuantityId::Resistivity: return MeasuredQuantity::Resistivity;
+    case TransportQuantityId::HallCoefficient: return MeasuredQuantity::HallCoefficient;
+    case TransportQuantityId::Conductivity:
+    case TransportQuantityId::Mobility: break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TransportView::TransportView(const TransportWidgets& widgets)
     : w_(widgets),
       current_(AddTransportCurves(w_.chart, curves_)),
       kept_(AddKeptRunTransport(w_.chart, curves_)),
+      measured_(AddMeasuredMarkers(w_.chart)),
       note_(new QCPItemText(w_.chart)) {
   note_->position->setType(QCPItemPosition::ptAxisRectRatio);
   note_->position->setCoords(0.5, 0.5);
@@ -48,12 +62,14 @@ TransportView::TransportView(const TransportWidgets& widgets)
 TransportView::~TransportView() {
   current_->SetSource(nullptr);
   kept_->SetRuns(nullptr);
+  measured_->SetSets(nullptr);
 }
 
 void TransportView::ReadFrom(RunStore* runs) {
   runs_ = runs;
   curves_.ReadFrom(runs);
   kept_->SetRuns(runs ? &runs->Kept() : nullptr);
+  measured_->SetSets(runs ? &runs->Measured() : nullptr);
   PointsChanged();
 }
 
@@ -68,7 +84,10 @@ void TransportView::PointsChanged() {
   ShowNote();
 }
 
-void TransportView::KeptRunsChanged() { kept_->RunsChanged(); }
+void TransportView::KeptRunsChanged() {
+  kept_->RunsChanged();
+  measured_->SetsChanged();
+}
 
 QString TransportView::Note() const { return note_->visible() ? note_->text() : QString(); }
 
@@ -78,6 +97,7 @@ void TransportView::ShowQuantity(int row) {
   ShowTransportQuantity(w_.chart, curves_.Quantity(), statistics_);
   SetCurves();
   kept_->RunsChanged();
+  measured_->SetQuantity(MeasuredCounterpart(curves_.Quantity().Id));
   // Another quantity has other values: the axes start over.
   w_.chart->ResetZoom();
 }

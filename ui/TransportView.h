@@ -2,7 +2,8 @@
 #pragma once
 // The transport tab: the resistivity, conductivity, mobilities or Hall
 // coefficient of the current run and of the kept runs against 1000/T, the
-// quantity chosen in its box, the Hall factor typed in its field, and a
+// quantity chosen in its box, the measured sets' ρ or R_H over it while
+// that quantity is shown, the Hall factor typed in its field, and a
 // note on the chart when the run's sample has no mobility model (typed
 // constants), saying why no curve is drawn.
 
@@ -22,6 +23,7 @@ namespace olvasti {
 
 class ComputedCurves;
 class RunCurves;
+class MeasuredMarkers;
 
 struct TransportWidgets {
   SeriesChart* chart = nullptr;
@@ -48,6 +50,7 @@ class TransportView : public QObject {
   const TransportCurves& Curves() const { return curves_; }
   const ComputedCurves& CurrentRunCurves() const { return *current_; }
   const RunCurves& KeptRunCurves() const { return *kept_; }
+  const MeasuredMarkers& MeasuredPoints() const { return *measured_; }
   // The note over the chart; empty while curves can be drawn.
   QString Note() const;
 
@@ -68,6 +71,7 @@ class TransportView : public QObject {
   std::optional<Statistics> statistics_;
   ComputedCurves* current_;  // the chart's
   RunCurves* kept_;          // the chart's
+  MeasuredMarkers* measured_;  // the chart's
   QCPItemText* note_;        // the chart's
 };
 

@@ -6,6 +6,7 @@
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartMenu.h"
 #include "widgets/ComputedCurves.h"
+#include "widgets/MeasuredMarkers.h"
 #include "widgets/RunCurves.h"
 #include "widgets/SeriesChart.h"
 #include "widgets/ShadedSpanOverlay.h"
@@ -200,6 +201,12 @@ RunCurves* AddKeptRunTransport(SeriesChart* chart, const RunCurveFamily& family)
   auto* curves = new RunCurves(chart, family);
   curves->SetLegendFont(MinchoFont(kLegendPixels));
   return curves;
+}
+
+MeasuredMarkers* AddMeasuredMarkers(SeriesChart* chart) {
+  auto* markers = new MeasuredMarkers(chart);
+  markers->SetLegendFont(MinchoFont(kLegendPixels));
+  return markers;
 }
 
 RunCurves* AddKeptRunCurves(SeriesChart* chart, int index) {

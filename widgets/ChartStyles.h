@@ -27,6 +27,7 @@ class ChartMenu;
 class BandLinesOverlay;
 class ComputedCurves;
 class RunCurves;
+class MeasuredMarkers;
 class RunCurveFamily;
 class CurveSource;
 class ShadedSpanOverlay;
@@ -89,6 +90,10 @@ ComputedCurves* AddTransportCurves(SeriesChart* chart, const CurveSource& source
 // density charts (μn, μp; R_H < 0 where electrons rule, R_H > 0 holes).
 std::vector<QPen> TransportCurvePens(const TransportQuantity& quantity);
 RunCurves* AddKeptRunTransport(SeriesChart* chart, const RunCurveFamily& family);
+
+// The measured sets over a chart, with the legend font of the kept runs';
+// the chart owns them.
+MeasuredMarkers* AddMeasuredMarkers(SeriesChart* chart);
 
 // The menus of the window's charts (result chart `index`, the chart of
 // ionised fractions); the chart owns its menu. Densities and fractions

@@ -33,6 +33,8 @@ constexpr std::string_view kRemoveAllText = OLVASTI_TR_NOOP("Olvasti", "すべ�
 constexpr std::string_view kNoneKept = OLVASTI_TR_NOOP("Olvasti", "残した結果はありません。");
 // An entry of the colour menu: %1 is the colour's number from 1.
 constexpr std::string_view kColourEntry = OLVASTI_TR_NOOP("Olvasti", "色 %1");
+// The name of a measured set in the list, told apart from the runs.
+constexpr std::string_view kMeasuredName = OLVASTI_TR_NOOP("Olvasti", "%1（測定）");
 constexpr int kSwatchPixels = 14;
 
 QIcon Swatch(const QColor& colour) {
@@ -44,9 +46,25 @@ QIcon Swatch(const QColor& colour) {
   return QIcon(pixmap);
 }
 
+const std::vector<MeasuredSet>& NoMeasuredSets() {
+  static const std::vector<MeasuredSet> kNone;
+  return kNone;
+}
+
+QPushButton* RowButton(std::string_view text) {
+  auto* button = new QPushButton(Tr(text));
+  button->setAutoDefault(false);
+  return button;
+}
+
 }  // namespace
 
-KeptRunsDialog::KeptRunsDialog(const std::vector<Run>& runs, QWidget* parent) : QDialog(parent), runs_(runs) {
+KeptRunsDialog::KeptRunsDialog(const std::vector<Run>& runs, QWidget* parent)
+    : KeptRunsDialog(runs, NoMeasuredSets(), parent) {}
+
+KeptRunsDialog::KeptRunsDialog(const std::vector<Run>& runs, const std::vector<MeasuredSet>& measured,
+                               QWidget* parent)
+    : QDialog(parent), runs_(runs), measured_(measured) {
   setObjectName(QStringLiteral("keptRunsDialog"));
   setWindowTitle(Tr(kDialogTitle));
   setSizeGripEnabled(true);
@@ -83,35 +101,58 @@ KeptRunsDialog::KeptRunsDialog(const std::vector<Run>& runs, QWidget* parent) : 
 
 void KeptRunsDialog::Refresh() {
   refreshing_ = true;
-  table_->setRowCount(static_cast<int>(runs_.size()));
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    const Run& run = runs_[static_cast<std::size_t>(row)];
-    auto* shown = new QTableWidgetItem;
-    shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    shown->setCheckState(run.Visible ? Qt::Checked : Qt::Unchecked);
-    table_->setItem(row, kShownColumn, shown);
-    auto* name = new QTableWidgetItem(QString::fromStdString(run.Name));
-    name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    name->setForeground(RunColour(run.ColourSlot));
-    table_->setItem(row, kNameColumn, name);
-    table_->setCellWidget(row, kColourColumn, MakeColourButton(row));
-    auto* remove = new QPushButton(Tr(kRemoveText));
-    remove->setAutoDefault(false);
-    connect(remove, &QPushButton::clicked, this, [this, row] { emit Removed(row); });
-    table_->setCellWidget(row, kRemoveColumn, remove);
-    auto* restore = new QPushButton(Tr(kRestoreText));
-    restore->setAutoDefault(false);
-    connect(restore, &QPushButton::clicked, this, [this, row] { emit RestoreRequested(row); });
-    table_->setCellWidget(row, kRestoreColumn, restore);
-  }
-  const bool none = runs_.empty();
+  table_->setRowCount(static_cast<int>(runs_.size() + measured_.size()));
+  for (int row = 0; row < static_cast<int>(runs_.size()); ++row) AddRunRow(row);
+  for (int set = 0; set < static_cast<int>(measured_.size()); ++set) AddMeasuredRow(set);
+  const bool none = runs_.empty() && measured_.empty();
   emptyNote_->setVisible(none);
   removeAll_->setEnabled(!none);
   refreshing_ = false;
 }
 
-QToolButton* KeptRunsDialog::MakeColourButton(int row) {
-  const int current = runs_[static_cast<std::size_t>(row)].ColourSlot;
+void KeptRunsDialog::SetShownAndName(int row, bool visible, const QString& text, bool editable, int slot) {
+  auto* shown = new QTableWidgetItem;
+  shown->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+  shown->setCheckState(visible ? Qt::Checked : Qt::Unchecked);
+  table_->setItem(row, kShownColumn, shown);
+  auto* name = new QTableWidgetItem(text);
+  name->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled);
+  name->setForeground(RunColour(slot));
+  table_->setItem(row, kNameColumn, name);
+}
+
+void KeptRunsDialog::AddRunRow(int row) {
+  const Run& run = runs_[static_cast<std::size_t>(row)];
+  SetShownAndName(row, run.Visible, QString::fromStdString(run.Name), true, run.ColourSlot);
+  table_->setCellWidget(row, kColourColumn,
+                        MakeColourButton(run.ColourSlot, [this, row](int slot) { emit ColourChanged(row, slot); }));
+  QPushButton* remove = RowButton(kRemoveText);
+  connect(remove, &QPushButton::clicked, this, [this, row] { emit Removed(row); });
+  table_->setCellWidget(row, kRemoveColumn, remove);
+  QPushButton* restore = RowButton(kRestoreText);
+  connect(restore, &QPushButton::clicked, this, [this, row] { emit RestoreRequested(row); });
+  table_->setCellWidget(row, kRestoreColumn, restore);
+}
+
+void KeptRunsDialog::AddMeasuredRow(int set) {
+  const MeasuredSet& measured = measured_[static_cast<std::size_t>(set)];
+  const int row = MeasuredRow(set);
+  // Not editable: a set keeps the name of its file.
+  SetShownAndName(row, measured.Visible, Tr(Message{kMeasuredName, {Verbatim(measured.Name)}}), false,
+                  measured.ColourSlot);
+  table_->setCellWidget(row, kColourColumn, MakeColourButton(measured.ColourSlot, [this, set](int slot) {
+                          emit MeasuredColourChanged(set, slot);
+                        }));
+  QPushButton* remove = RowButton(kRemoveText);
+  connect(remove, &QPushButton::clicked, this, [this, set] { emit MeasuredRemoved(set); });
+  table_->setCellWidget(row, kRemoveColumn, remove);
+  // A measured set has no inputs to put back.
+  QPushButton* restore = RowButton(kRestoreText);
+  restore->setEnabled(false);
+  table_->setCellWidget(row, kRestoreColumn, restore);
+}
+
+QToolButton* KeptRunsDialog::MakeColourButton(int current, const std::function<void(int)>& chosen) {
   auto* button = new QToolButton;
   button->setIcon(Swatch(RunColour(current)));
   button->setPopupMode(QToolButton::InstantPopup);
@@ -126,7 +167,7 @@ QToolButton* KeptRunsDialog::MakeColourButton(int row) {
     action->setCheckable(true);
     action->setChecked(slot == current);
     action->setData(slot);
-    connect(action, &QAction::triggered, this, [this, row, slot] { emit ColourChanged(row, slot); });
+    connect(action, &QAction::triggered, this, [chosen, slot] { chosen(slot); });
   }
   button->setMenu(menu);
   return button;
@@ -145,7 +186,14 @@ QPushButton* KeptRunsDialog::RestoreButton(int row) const {
 void KeptRunsDialog::OnItemChanged(QTableWidgetItem* item) {
   if (refreshing_) return;
   const int row = item->row();
-  if (row < 0 || row >= static_cast<int>(runs_.size())) return;
+  if (row >= static_cast<int>(runs_.size())) {
+    const int set = row - static_cast<int>(runs_.size());
+    if (set >= static_cast<int>(measured_.size()) || item->column() != kShownColumn) return;
+    const bool visible = item->checkState() == Qt::Checked;
+    if (visible != measured_[static_cast<std::size_t>(set)].Visible) emit MeasuredVisibleChanged(set, visible);
+    return;
+  }
+  if (row < 0) return;
   const Run& run = runs_[static_cast<std::size_t>(row)];
   if (item->column() == kShownColumn) {
     const bool visible = item->checkState() == Qt::Checked;

@@ -13,6 +13,7 @@
 #include "core/text/NumberText.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/ColumnSampling.h"
+#include "widgets/LegendCorner.h"
 #include "widgets/RunColours.h"
 
 namespace olvasti {
@@ -473,23 +474,7 @@ void RunCurves::PlaceLegend() {
   for (const int i : series)
     if (chart_->PointShown(i)) pixels.emplace_back(x.coordToPixel(chart_->XValue(i)), y.coordToPixel(chart_->YValue(i)));
   const QRect other = chart_->legend->visible() ? chart_->legend->outerRect() : QRect();
-
-  constexpr std::array<Qt::Alignment::Int, 4> kCorners{Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
-                                                       Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft};
-  Qt::Alignment bestCorner = Qt::Alignment(kCorners[0]);
-  std::size_t fewest = std::numeric_limits<std::size_t>::max();
-  for (const Qt::Alignment::Int corner : kCorners) {
-    const int left = corner & Qt::AlignLeft ? area.left() : area.right() - size.width();
-    const int top = corner & Qt::AlignTop ? area.top() : area.bottom() - size.height();
-    const QRectF box(left, top, size.width(), size.height());
-    std::size_t covered = static_cast<std::size_t>(
-        std::count_if(pixels.begin(), pixels.end(), [&box](const QPointF& p) { return box.contains(p); }));
-    if (!other.isEmpty() && box.intersects(other)) covered += pixels.size() + 1;
-    if (covered < fewest) {
-      fewest = covered;
-      bestCorner = Qt::Alignment(corner);
-    }
-  }
+  const Qt::Alignment bestCorner = LeastCoveredCorner(area, size, pixels, std::span<const QRect>(&other, 1));
   QCPLayoutInset* inset = chart_->axisRect()->insetLayout();
   for (int i = 0; i < inset->elementCount(); ++i)
     if (inset->elementAt(i) == legend_) inset->setInsetAlignment(i, bestCorner);

@@ -118,7 +118,8 @@ void RunStore::ClearCurrent() { current_ = Run{}; }
 
 int RunStore::FreeColourSlot() const {
   for (int slot = 0;; ++slot)
-    if (std::none_of(kept_.begin(), kept_.end(), [slot](const Run& r) { return r.ColourSlot == slot; }))
+    if (std::none_of(kept_.begin(), kept_.end(), [slot](const Run& r) { return r.ColourSlot == slot; }) &&
+        std::none_of(measured_.begin(), measured_.end(), [slot](const MeasuredSet& m) { return m.ColourSlot == slot; }))
       return slot;
 }
 
@@ -169,6 +170,35 @@ std::size_t RunStore::KeptPoints() const {
   std::size_t points = 0;
   for (const Run& run : kept_) points += run.Points.size();
   return points;
+}
+
+std::optional<std::size_t> RunStore::AddMeasured(MeasuredSet set) {
+  if (measured_.size() >= kMostKept) return std::nullopt;
+  set.ColourSlot = FreeColourSlot();
+  measured_.push_back(std::move(set));
+  ++keptRevision_;
+  return measured_.size() - 1;
+}
+
+void RunStore::RemoveMeasured(std::size_t i) {
+  if (i >= measured_.size()) throw std::out_of_range("RunStore::RemoveMeasured");
+  measured_.erase(measured_.begin() + static_cast<std::ptrdiff_t>(i));
+  ++keptRevision_;
+}
+
+void RunStore::RemoveAllMeasured() {
+  measured_.clear();
+  ++keptRevision_;
+}
+
+void RunStore::SetMeasuredVisible(std::size_t i, bool visible) {
+  measured_.at(i).Visible = visible;
+  ++keptRevision_;
+}
+
+void RunStore::SetMeasuredColourSlot(std::size_t i, int slot) {
+  measured_.at(i).ColourSlot = slot;
+  ++keptRevision_;
 }
 
 }  // namespace olvasti

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/materials/MaterialTables.h"
+#include "core/measured/MeasuredData.h"
 #include "core/npfile/CalculationInputs.h"
 #include "core/sweep/Sweep.h"
 #include "core/text/ResultFormat.h"
@@ -81,11 +82,13 @@ std::string RunNameOfFile(std::string_view path);
 // it, three significant digits at most, plain from 0.01 to 999.
 std::string ShortNumber(double value);
 
-// The current run of the window and the runs kept beside it. Kept runs are
-// copies, so that the current run's table and charts go on as they were.
+// The current run of the window, the runs kept beside it and the measured
+// data sets shown with them. Kept runs are copies, so that the current
+// run's table and charts go on as they were.
 class RunStore {
  public:
-  // At most this many kept runs: each has a colour of its own.
+  // At most this many kept runs, and as many measured sets: each has a
+  // colour of its own.
   static constexpr std::size_t kMostKept = 32;
 
   Run& Current() { return current_; }
@@ -113,15 +116,31 @@ class RunStore {
 
   // Points of every kept run: they count toward the window's point limit.
   std::size_t KeptPoints() const;
-  // Grows at every change of the kept runs (not of the current run's points):
-  // a chart redraws its kept curves when it has moved on.
+
+  // Measured data sets, in the order added. A set added gets a colour slot
+  // that no kept run or other set holds; nullopt when kMostKept sets are
+  // there. The commands taking an index throw std::out_of_range for a set
+  // that is not there.
+  const std::vector<MeasuredSet>& Measured() const { return measured_; }
+  const MeasuredSet& MeasuredAt(std::size_t i) const { return measured_.at(i); }
+  std::optional<std::size_t> AddMeasured(MeasuredSet set);
+  void RemoveMeasured(std::size_t i);
+  void RemoveAllMeasured();
+  void SetMeasuredVisible(std::size_t i, bool visible);
+  void SetMeasuredColourSlot(std::size_t i, int slot);
+
+  // Grows at every change of the kept runs and of the measured sets (not of
+  // the current run's points): a chart redraws what it draws of them when
+  // it has moved on.
   std::uint64_t KeptRevision() const { return keptRevision_; }
 
  private:
+  // The least slot no kept run and no measured set holds.
   int FreeColourSlot() const;
 
   Run current_;
   std::vector<Run> kept_;
+  std::vector<MeasuredSet> measured_;
   std::uint64_t keptRevision_ = 0;
 };
 

@@ -155,6 +155,41 @@ TEST(RunStore, KeepsAtMostTheLimit) {
 
 // A chart redraws its kept curves when the revision has moved: every change
 // of the kept runs moves it, the current run's points do not.
+// Measured sets take colour slots no kept run holds (and runs kept later
+// none a set holds), at most kMostKept of them; each change moves the
+// revision; an index not there is refused.
+TEST(RunStore, MeasuredSetsShareTheColourSlots) {
+  RunStore store;
+  const olvasti::Run run;
+  ASSERT_TRUE(store.AddKept(run));
+  ASSERT_TRUE(store.AddMeasured(MeasuredSet{}));
+  EXPECT_EQ(store.MeasuredAt(0).ColourSlot, 1);
+  ASSERT_TRUE(store.AddKept(run));
+  EXPECT_EQ(store.KeptAt(1).ColourSlot, 2);
+  std::uint64_t revision = store.KeptRevision();
+  const auto moved = [&] {
+    const bool grew = store.KeptRevision() > revision;
+    revision = store.KeptRevision();
+    return grew;
+  };
+  store.SetMeasuredVisible(0, false);
+  EXPECT_TRUE(moved());
+  EXPECT_FALSE(store.MeasuredAt(0).Visible);
+  store.SetMeasuredColourSlot(0, 9);
+  EXPECT_TRUE(moved());
+  store.RemoveMeasured(0);
+  EXPECT_TRUE(moved());
+  EXPECT_TRUE(store.Measured().empty());
+  EXPECT_THROW(store.RemoveMeasured(0), std::out_of_range);
+  EXPECT_THROW(store.SetMeasuredVisible(0, true), std::out_of_range);
+  for (std::size_t i = 0; i < RunStore::kMostKept; ++i) ASSERT_TRUE(store.AddMeasured(MeasuredSet{}));
+  EXPECT_FALSE(store.AddMeasured(MeasuredSet{}));
+  store.RemoveAllMeasured();
+  EXPECT_TRUE(moved());
+  EXPECT_TRUE(store.Measured().empty());
+  EXPECT_EQ(store.Kept().size(), std::size_t{2});
+}
+
 TEST(RunStore, RevisionGrowsAtEachChangeOfTheKeptRuns) {
   RunStore store;
   std::uint64_t last = store.KeptRevision();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 結果 menu through the window: a run kept and drawn, its dialog's
 // actions on the store, its inputs put back and run again to the same
-// numbers, and files opened to compare computed as kept runs.
+// numbers, files opened to compare computed as kept runs, and measured
+// data opened, drawn on their charts and listed with the kept runs.
 
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "widgets/KeptRunsDialog.h"
+#include "widgets/MeasuredMarkers.h"
 #include "widgets/RunCurves.h"
 
 using namespace olvasti;
@@ -107,6 +109,56 @@ class KeptRunsTest : public QObject {
     QVERIFY(Runs().Current().Empty());
   }
 
+  // Measured data: a good file becomes a set drawn on the n chart alone;
+  // a damaged one is named in one message with its line; hidden and
+  // removed through the dialog, where it follows the kept runs.
+  void measuredDataAreDrawnAndListed() {
+    RunWorkedCase();
+    Kept().KeepCurrentRun();
+    d_.Dialogs().FileNames.push_back(TestData("measured-n.csv"));
+    d_.Action("measuredAction")->trigger();
+    QCOMPARE(Runs().Measured().size(), std::size_t{1});
+    QCOMPARE(Runs().MeasuredAt(0).Name, std::string("measured-n"));
+    QVERIFY(d_.Messages().isEmpty());
+    // Files refused: one message naming each, none added.
+    Kept().AddMeasuredFiles({TestData("measured-bad.csv"), TestData("no-such-file.csv")});
+    QCOMPARE(Runs().Measured().size(), std::size_t{1});
+    QCOMPARE(d_.Messages().size(), 1);
+    const QStringList lines = d_.Messages()[0].split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].contains(QStringLiteral("measured-bad.csv")) && lines[0].contains(QStringLiteral("3")),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].contains(QStringLiteral("no-such-file.csv")), qPrintable(lines[1]));
+    // Its colour is its own, not the kept run's.
+    QVERIFY(Runs().MeasuredAt(0).ColourSlot != Runs().KeptAt(0).ColourSlot);
+
+    MeasuredMarkers* electrons = d_.Results().DensityMarkers()[0];
+    MeasuredMarkers* holes = d_.Results().DensityMarkers()[1];
+    QCOMPARE(electrons->DrawnSets(), std::vector<std::size_t>{0});
+    QVERIFY(holes->DrawnSets().empty());
+    QVERIFY(!d_.Results().Transport().MeasuredPoints().Shown());
+    QCOMPARE(electrons->LegendNames(), std::vector<QString>{QStringLiteral("measured-n")});
+    SeriesChart* chart = d_.electronDensityChart();
+    chart->FlushRedraw();
+    QVERIFY(chart->xAxis->range().contains(1000.0 / 100));  // the run starts at 300 K
+
+    Kept().ShowKeptRuns();
+    KeptRunsDialog* dialog = Kept().Dialog();
+    QCOMPARE(dialog->Table()->rowCount(), 2);
+    const int row = dialog->MeasuredRow(0);
+    QCOMPARE(row, 1);
+    QVERIFY(!dialog->RestoreButton(row)->isEnabled());
+    dialog->Table()->item(row, KeptRunsDialog::kShownColumn)->setCheckState(Qt::Unchecked);
+    QVERIFY(!Runs().MeasuredAt(0).Visible);
+    QVERIFY(electrons->DrawnSets().empty());
+    chart->FlushRedraw();
+    QVERIFY(!chart->xAxis->range().contains(1000.0 / 100));
+    dialog->RemoveButton(row)->click();
+    QVERIFY(Runs().Measured().empty());
+    QCOMPARE(Runs().Kept().size(), std::size_t{1});
+    QCOMPARE(dialog->Table()->rowCount(), 1);
+  }
+
   void removingAllAsksFirst() {
     RunWorkedCase();
     Kept().KeepCurrentRun();
@@ -116,6 +168,21 @@ class KeptRunsTest : public QObject {
     d_.Dialogs().Answers.push_back(MessageResult::Yes);
     Kept().RemoveAllKeptRuns();
     QVERIFY(Runs().Kept().empty());
+  }
+
+  // With measured data the question names them, and yes removes them too,
+  // also when no run is kept.
+  void removingAllTakesTheMeasuredDataToo() {
+    Kept().AddMeasuredFiles({TestData("measured-n.csv")});
+    QCOMPARE(Runs().Measured().size(), std::size_t{1});
+    d_.Dialogs().Answers.push_back(MessageResult::No);
+    Kept().RemoveAllKeptRuns();
+    QCOMPARE(Runs().Measured().size(), std::size_t{1});
+    QVERIFY(d_.Messages().back().contains(QStringLiteral("測定データ")));
+    d_.Dialogs().Answers.push_back(MessageResult::Yes);
+    Kept().RemoveAllKeptRuns();
+    QVERIFY(Runs().Measured().empty());
+    QVERIFY(d_.Results().DensityMarkers()[0]->DrawnSets().empty());
   }
 };
 

@@ -2,7 +2,8 @@
 // The transport tab through the window: its curves fill during a run, the
 // Hall coefficient's sign change shows as one curve handing over to the
 // other, the Hall factor scales it, kept runs are drawn on it, and a sample
-// of typed constants says why nothing is drawn.
+// of typed constants says why nothing is drawn; measured ρ and R_H follow
+// the quantity chosen.
 
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "ui/ResultView.h"
 #include "ui/TransportView.h"
 #include "widgets/ComputedCurves.h"
+#include "widgets/MeasuredMarkers.h"
 #include "widgets/RunCurves.h"
 
 using namespace olvasti;
@@ -174,6 +176,35 @@ class TransportTest : public QObject {
     QVERIFY(Drawn(Transport().CurrentRunCurves(), 0).empty());
     d_.Runs().ClearResults();
     QVERIFY(Transport().Note().isEmpty());
+  }
+
+  // Measured ρ is drawn while ρ is shown, measured R_H while |R_H| is,
+  // split by sign, and neither over σ or the mobilities; the range takes
+  // the points in.
+  void measuredPointsFollowTheQuantity() {
+    ShowTab();
+    d_.Window().Kept().AddMeasuredFiles({TestData("measured-rho-hall.tsv")});
+    const MeasuredMarkers& measured = Transport().MeasuredPoints();
+    const struct {
+      TransportQuantityId Shown;
+      std::vector<double> Values;
+    } cases[] = {
+        {TransportQuantityId::Resistivity, {2.5, 4.0, 0.8}},
+        {TransportQuantityId::Conductivity, {}},
+        {TransportQuantityId::Mobility, {}},
+        {TransportQuantityId::HallCoefficient, {900, 1200, 300}},
+    };
+    for (const auto& c : cases) {
+      ShowQuantity(c.Shown);
+      Chart()->FlushRedraw();
+      std::vector<double> values;
+      for (const MeasuredMarkers::Marker& m : measured.Markers(0)) values.push_back(m.Value);
+      QCOMPARE(values, c.Values);
+      for (const double value : c.Values) QVERIFY(Chart()->yAxis->range().contains(value));
+    }
+    // R_H < 0 at 300 and 500 K: the open markers of the electrons' side.
+    const std::vector<MeasuredMarkers::Marker>& hall = measured.Markers(0);
+    QVERIFY(hall[0].Measured > 0 && hall[1].Measured < 0 && hall[2].Measured < 0);
   }
 };
 

@@ -116,6 +116,44 @@ class KeptRunsDialogTest : public QObject {
     QVERIFY(!dialog.EmptyNote()->isHidden());
     QVERIFY(!dialog.RemoveAllButton()->isEnabled());
   }
+
+  // Measured sets follow the runs, marked as measured, their name fixed
+  // and nothing to restore; their actions are reported by the set's index.
+  void measuredSetsFollowTheRuns() {
+    const std::vector<Run> runs = TwoRuns();
+    std::vector<MeasuredSet> measured(1);
+    measured[0].Name = "hall-300K";
+    measured[0].ColourSlot = 2;
+    KeptRunsDialog dialog(runs, measured);
+    QTableWidget* table = dialog.Table();
+    QCOMPARE(table->rowCount(), 3);
+    const int row = dialog.MeasuredRow(0);
+    QCOMPARE(row, 2);
+    QTableWidgetItem* name = table->item(row, KeptRunsDialog::kNameColumn);
+    QCOMPARE(name->text(), QStringLiteral("hall-300K（測定）"));
+    QVERIFY(!(name->flags() & Qt::ItemIsEditable));
+    QVERIFY(!dialog.RestoreButton(row)->isEnabled());
+    QVERIFY(dialog.RemoveButton(row)->isEnabled());
+
+    QSignalSpy visible(&dialog, &KeptRunsDialog::VisibleChanged);
+    QSignalSpy measuredVisible(&dialog, &KeptRunsDialog::MeasuredVisibleChanged);
+    QSignalSpy removed(&dialog, &KeptRunsDialog::Removed);
+    QSignalSpy measuredRemoved(&dialog, &KeptRunsDialog::MeasuredRemoved);
+    table->item(row, KeptRunsDialog::kShownColumn)->setCheckState(Qt::Unchecked);
+    QCOMPARE(measuredVisible.size(), 1);
+    QCOMPARE(measuredVisible[0], (QVariantList{0, false}));
+    QVERIFY(visible.isEmpty());
+    dialog.RemoveButton(row)->click();
+    QCOMPARE(measuredRemoved.size(), 1);
+    QCOMPARE(measuredRemoved[0], QVariantList{0});
+    QVERIFY(removed.isEmpty());
+
+    // Only measured sets: the note stays hidden, すべて削除 enabled.
+    const std::vector<Run> none;
+    KeptRunsDialog onlyMeasured(none, measured);
+    QVERIFY(onlyMeasured.EmptyNote()->isHidden());
+    QVERIFY(onlyMeasured.RemoveAllButton()->isEnabled());
+  }
 };
 
 QTEST_MAIN(KeptRunsDialogTest)

@@ -26,6 +26,7 @@
 #include "widgets/SeriesChart.h"
 
 using namespace olvasti;
+using olvasti::test::PixelsNear;
 
 namespace {
 
@@ -85,19 +86,6 @@ void Redraw(SeriesChart& chart) {
   chart.replot();  // the pixel mapping as drawn
   chart.FlushRedraw();
   chart.replot();
-}
-
-// Pixels of the image within a few steps of `colour` on each channel.
-int PixelsNear(const QImage& image, const QColor& colour) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - colour.red()) <= 6 && std::abs(c.green() - colour.green()) <= 6 &&
-          std::abs(c.blue() - colour.blue()) <= 6)
-        ++count;
-    }
-  return count;
 }
 
 }  // namespace
