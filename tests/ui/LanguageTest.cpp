@@ -489,6 +489,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("keepAction: この結果を残す"),
       QStringLiteral("keptRunsAction: 残した結果…"),
       QStringLiteral("compareAction: 比較用に開く…"),
+      QStringLiteral("measuredAction: 測定データを開く…"),
       QStringLiteral("removeKeptAction: 残した結果をすべて削除"),
       QStringLiteral("runAction: 実行"),
       QStringLiteral("pauseAction: 一時停止／再開"),
