@@ -501,6 +501,128 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LanguageMissing", {Data("worked-example.n_p"), "--lang"}, 2,
                     "--lang には ja か en を指定してください（'' は使えません）。\n"}));
 
+// ---- --fit: the doping fitted to measured data
+
+// The measured data of the fit tests: the program's own CSV of the worked
+// example (Sb 1e16 cm^-3 at 39 meV, B 1e10), with the transport columns,
+// from 30 to 600 K (below, p is 0 in the double range and has no logarithm).
+class SweepCommandFit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const Outcome o = RunCommand({"--transport", Data("worked-example.n_p")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    std::string kept;
+    for (const std::string& line : Lines(o.out)) {
+      const std::string T = Cells(line)[0];
+      if (T == "T_K" || (std::stod(T) >= 30 && std::stod(T) <= 600)) kept += line + "\n";
+    }
+    data_ = new std::string((fs::temp_directory_path() / ("olvasti-fit-" + std::to_string(getpid()) + ".csv")).string());
+    std::ofstream(*data_) << kept;
+  }
+  static void TearDownTestSuite() {
+    fs::remove(*data_);
+    delete data_;
+  }
+  static std::string* data_;
+};
+std::string* SweepCommandFit::data_ = nullptr;
+
+// From Sb 3e15 at 55 meV (fit-start.n_p) back to the example's 1e16 and 39.
+TEST_F(SweepCommandFit, WritesEachParameterWithItsError) {
+  const Outcome o = RunCommand({Data("fit-start.n_p"), "--fit", *data_, "--free", "donor1.density,donor1.level"});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 3u) << o.out;
+  EXPECT_EQ(lines[0], "parameter,value,std_error");
+  const std::vector<std::string> density = Cells(lines[1]), level = Cells(lines[2]);
+  ASSERT_EQ(density.size(), 3u);
+  ASSERT_EQ(level.size(), 3u);
+  EXPECT_EQ(density[0], "donor1.density");
+  EXPECT_EQ(level[0], "donor1.level");
+  EXPECT_TRUE(test::Near(std::stod(density[1]), 1e16, 1e-6));
+  EXPECT_TRUE(test::Within(std::stod(level[1]), 39, 1e-5));
+  // Numbers in the shortest form that reads back.
+  EXPECT_EQ(FormatShortest(std::stod(density[1])), density[1]);
+  EXPECT_EQ(FormatShortest(std::stod(level[2])), level[2]);
+  EXPECT_LT(std::stod(level[2]), 1e-3);
+  // The summary: chi^2/dof and the counts, then the correlations in the
+  // order of --free, a row each.
+  const std::vector<std::string> err = Lines(o.err);
+  ASSERT_EQ(err.size(), 4u) << o.err;
+  EXPECT_TRUE(err[0].starts_with("χ²/自由度 = ")) << err[0];
+  EXPECT_NE(err[0].find("測定値 232 個、開始値 6 通り、反復 "), std::string::npos) << err[0];
+  EXPECT_EQ(err[1], "相関行列（donor1.density, donor1.level の順）:");
+  EXPECT_TRUE(err[2].starts_with("1 ")) << err[2];
+  EXPECT_TRUE(err[3].ends_with(" 1")) << err[3];
+}
+
+// The statistics of --statistics are the model's: Fermi-Dirac on data made
+// under Boltzmann statistics no longer meets every point.
+TEST_F(SweepCommandFit, StatisticsApply) {
+  const std::vector<std::string> args{Data("fit-start.n_p"), "--fit", *data_, "--free", "donor1.density,donor1.level"};
+  std::vector<std::string> fermiDirac = args;
+  fermiDirac.insert(fermiDirac.end(), {"--statistics", "fermi-dirac"});
+  const Outcome boltzmann = RunCommand(args), fd = RunCommand(fermiDirac);
+  EXPECT_EQ(boltzmann.exitCode, 0);
+  EXPECT_EQ(fd.exitCode, 0) << fd.err;
+  EXPECT_NE(boltzmann.out, fd.out);
+  const double chiBoltzmann = std::stod(Lines(boltzmann.err)[0].substr(std::string("χ²/自由度 = ").size()));
+  const double chiFermiDirac = std::stod(Lines(fd.err)[0].substr(std::string("χ²/自由度 = ").size()));
+  EXPECT_GT(chiFermiDirac, 1e6 * chiBoltzmann);
+}
+
+// Acceptors a millionth of the donors: nothing in the data depends on their level.
+TEST_F(SweepCommandFit, UnconstrainedParameterIsNamedAndFails) {
+  const Outcome o = RunCommand(
+      {Data("fit-start.n_p"), "--fit", *data_, "--free", "donor1.density,donor1.level,acceptor1.level"});
+  EXPECT_EQ(o.exitCode, 1);
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 4u) << o.out;
+  EXPECT_EQ(Cells(lines[3])[0], "acceptor1.level");
+  EXPECT_EQ(Cells(lines[3])[2], "inf");
+  const std::vector<std::string> err = Lines(o.err);
+  ASSERT_FALSE(err.empty());
+  EXPECT_EQ(err.back(), "測定データでは acceptor1.level が決まらないので、固定するかデータを増やしてください。");
+  EXPECT_EQ(err[4], "- - -");
+}
+
+// Refusals of the command line exit 2, of the data 1; nothing on stdout.
+TEST_F(SweepCommandFit, Refusals) {
+  const std::string start = Data("fit-start.n_p");
+  const std::string missing = (fs::temp_directory_path() / "olvasti-no-such-data.csv").string();
+  const std::string usage = "使い方: olvasti-sweep";
+  const FailureCase cases[] = {
+      {"UnknownName", {start, "--fit", *data_, "--free", "donor1.density,donor1.dens"}, 2,
+       "--free の donor1.dens はパラメータの名前ではないので、donor1.density, donor1.level, acceptor1.density, "
+       "acceptor1.level のように書いてください。\n"},
+      {"EmptyName", {start, "--fit", *data_, "--free", "donor1.density,"}, 2, "--free の  はパラメータの名前"},
+      {"RowBeyondTheList", {start, "--fit", *data_, "--free", "donor2.density"}, 2,
+       "donor2.density に当たる行がリストにないので、フィットできません。\n"},
+      {"SameTwice", {start, "--fit", *data_, "--free", "donor1.level,donor1.level"}, 2,
+       "donor1.level が二度選ばれています。\n"},
+      {"FreeWithoutFit", {start, "--free", "donor1.density"}, 2, usage},
+      {"FitWithoutFree", {start, "--fit", *data_}, 2, usage},
+      {"FitMissingItsFile", {start, "--free", "donor1.density", "--fit"}, 2, usage},
+      {"FitTwice", {start, "--fit", *data_, "--fit", *data_, "--free", "donor1.density"}, 2, usage},
+      {"SeveralFiles", {start, start, "--fit", *data_, "--free", "donor1.density"}, 2, usage},
+      {"WithTable", {start, "--table", "--fit", *data_, "--free", "donor1.density"}, 2, usage},
+      {"WithActivation", {start, "--activation", "10:50", "--fit", *data_, "--free", "donor1.density"}, 2, usage},
+      {"WithTransport", {start, "--transport", "--fit", *data_, "--free", "donor1.density"}, 2, usage},
+      {"WithIonisation", {start, "--ionisation", "--fit", *data_, "--free", "donor1.density"}, 2, usage},
+      {"DataMissing", {start, "--fit", missing, "--free", "donor1.density"}, 1,
+       "olvasti-no-such-data.csv を開けませんでした（ファイルがありません）。\n"},
+      {"StartRefused", {Data("negative-gap.n_p"), "--fit", *data_, "--free", "donor1.density"}, 1,
+       "T = 610 K で禁制帯幅 Eg(T) が 0 より小さくなるので"},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome o = RunCommand(c.args);
+    EXPECT_EQ(o.exitCode, c.exitCode);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.substr(0, c.message.size()), c.message) << o.err;
+  }
+}
+
 // ---- several files: one output, each row after its run's name
 
 // The fraction cells a lone --ionisation header has: donors, acceptors.
