@@ -61,7 +61,7 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
 
 // The point of x across the middle of the plot, in the chart's pixels.
 inline QPointF AtKey(const QCustomPlot& chart, double x) {
-  return {chart.xAxis->coordToPixel(x), chart.axisRect()->rect().center().y()};
+  return {chart.xAxis->coordToPixel(x), static_cast<qreal>(chart.axisRect()->rect().center().y())};
 }
 
 // A left-button drag from one x to another across the middle of the plot.

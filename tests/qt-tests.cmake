@@ -114,3 +114,7 @@ olvasti_add_qt_test(NAME olvasti_kept_runs_tests
 # runs, and the note for typed constants.
 olvasti_add_qt_test(NAME olvasti_transport_tests
   SOURCES ui/TransportTest.cpp LIBS olvasti_ui GTest::gtest)
+# The fit dialog: refused without data, a density recovered and written
+# back, a fit running as the window closes.
+olvasti_add_qt_test(NAME olvasti_fit_tests
+  SOURCES ui/FitTest.cpp LIBS olvasti_ui GTest::gtest)

@@ -1420,5 +1420,93 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <source>フィットを中止しました。</source>
         <translation>The fit was cancelled.</translation>
     </message>
+    <message>
+        <source>合わせる測定データがないので、先に「測定データを開く…」で読み込んでください。</source>
+        <translation>There are no measured data to fit to: open some first with &quot;Open measured data…&quot;.</translation>
+    </message>
+    <message>
+        <source>リストにドナーもアクセプタもないので、合わせるパラメータがありません。</source>
+        <translation>The lists hold no donor and no acceptor, so there is nothing to fit.</translation>
+    </message>
+    <message>
+        <source>自由にするパラメータにチェックを入れてください。</source>
+        <translation>Tick the parameters to set free.</translation>
+    </message>
+    <message>
+        <source>リストの行が変わったので、自由にするパラメータを選び直してください。</source>
+        <translation>The lists&apos; rows have changed: tick the parameters to set free again.</translation>
+    </message>
+    <message>
+        <source>合わせた値をリストに書きました。</source>
+        <translation>The fitted values are written into the lists.</translation>
+    </message>
+    <message>
+        <source>%1 の密度 [cm^-3]</source>
+        <translation>%1 density [cm^-3]</translation>
+    </message>
+    <message>
+        <source>%1 の準位 [meV]</source>
+        <translation>%1 level [meV]</translation>
+    </message>
+    <message>
+        <source>ドーピングを測定値に合わせる…</source>
+        <translation>Fit the doping to measured data…</translation>
+    </message>
+    <message>
+        <source>「結果」→「ドーピングを測定値に合わせる…」は、選んだ測定データに合うように、チェックを入れたドナーとアクセプタの密度と準位を、ほかの入力はそのままで最小二乗法（Levenberg–Marquardt 法、いくつかの初期値から）で動かします。n、p、ρ、|R_H| の対数の残差を不確かさで重み付けします。値と標準誤差、相関、χ²/自由度、残差のグラフを示し、「入力に反映」でその値をリストに書きます。</source>
+        <translation>&quot;Results&quot; → &quot;Fit the doping to measured data…&quot; moves the densities and levels of the donors and acceptors you tick, all other inputs as they are, until the model matches the measured set chosen, by least squares (the Levenberg–Marquardt method, from several starts). The residuals of the logarithms of n, p, ρ and |R_H| are weighted by their uncertainties. It shows each value with its standard error, the correlations, χ²/dof and a chart of the residuals; &quot;Write to inputs&quot; puts the values into the lists.</translation>
+    </message>
+    <message>
+        <source>ドーピングを測定値に合わせる</source>
+        <translation>Fit the doping to measured data</translation>
+    </message>
+    <message>
+        <source>測定データ</source>
+        <translation>Measured data</translation>
+    </message>
+    <message>
+        <source>自由</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>初期値</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>標準誤差</source>
+        <translation>Std. error</translation>
+    </message>
+    <message>
+        <source>合わせる</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>入力に反映</source>
+        <translation>Write to inputs</translation>
+    </message>
+    <message>
+        <source>相関</source>
+        <translation>Correlations</translation>
+    </message>
+    <message>
+        <source>残差（モデル − 測定）/ 不確かさ</source>
+        <translation>Residual (model − data) / uncertainty</translation>
+    </message>
+    <message>
+        <source>決まらない</source>
+        <translation>not determined</translation>
+    </message>
+    <message>
+        <source>χ²/自由度 = %1（%2 個の測定値、%3 通りの初期値から）</source>
+        <translation>χ²/dof = %1 (%2 measured values, from %3 starts)</translation>
+    </message>
+    <message>
+        <source>合わせています…</source>
+        <translation>Fitting…</translation>
+    </message>
 </context>
 </TS>

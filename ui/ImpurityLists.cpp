@@ -80,6 +80,10 @@ ImpurityLists::ImpurityLists(const ImpurityListWidgets& widgets, QObject* parent
   }
 }
 
+void ImpurityLists::WriteValue(ImpurityKind kind, int row, bool density, double value) {
+  ListOf(kind).Grid->SetCells(density ? kDensityColumn : kLevelColumn, row, QString::fromStdString(FieldText(value)));
+}
+
 ImpurityLists::List ImpurityLists::ListOf(ImpurityKind kind) {
   if (kind == ImpurityKind::Donor)
     return {w_.donorList, donorRows_, kDonorListTitles, w_.donorSpeciesCombo,

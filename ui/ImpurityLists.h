@@ -88,6 +88,9 @@ class ImpurityLists : public QObject {
   // with a message naming it, its cell selected on its shown tab. True when
   // refused.
   bool RefuseNegativeValues();
+  // Writes a number into list row `row` (1 is the first under the titles):
+  // its density (cm^-3) or its level (meV), as a text reading back to it.
+  void WriteValue(ImpurityKind kind, int row, bool density, double value);
   // The rows as Save writes them.
   std::vector<ImpurityTexts> RowsForSave(ImpurityKind kind) const;
 

@@ -36,6 +36,7 @@
 #include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
 #include "ui/KeptRunCommands.h"
+#include "ui/FitCommands.h"
 #include "ui/HelpCommands.h"
 #include "ui/ImpurityLists.h"
 #include "ui/LanguageChoice.h"
@@ -651,6 +652,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // Measured points over the charts, listed with the kept runs.
   QAction* measuredAction =
       Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "測定データを開く…"))), "measuredAction");
+  QAction* fitAction =
+      Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "ドーピングを測定値に合わせる…"))), "fitAction");
   keptMenu->addSeparator();
   QAction* removeKeptAction =
       Named(keptMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "残した結果をすべて削除"))), "removeKeptAction");
@@ -723,6 +726,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(&results_->Transport(), &TransportView::HallFactorChanged, this,
           [exports](double factor) { exports->SetHallFactor(factor); });
   kept_ = std::make_unique<KeptRunCommands>(this, *runs_, *results_, *files_);
+  fit_ = std::make_unique<FitCommands>(this, *runs_, *selection_, *lists_, *statistics_, *results_);
   help_ = std::make_unique<HelpCommands>(this);
 
   SampleSelection* s = selection_.get();
@@ -771,6 +775,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   OnSignal(this, compareAction, &QAction::triggered, [k] { k->OpenForComparison(); });
   OnSignal(this, measuredAction, &QAction::triggered, [k] { k->OpenMeasuredData(); });
   OnSignal(this, removeKeptAction, &QAction::triggered, [k] { k->RemoveAllKeptRuns(); });
+  FitCommands* fit = fit_.get();
+  OnSignal(this, fitAction, &QAction::triggered, [fit] { fit->ShowFitDialog(); });
   LanguageChoice* c = language_.get();
   OnSignal(this, language.japaneseAction, &QAction::triggered, [c] { c->Choose(Language::Japanese); });
   OnSignal(this, language.englishAction, &QAction::triggered, [c] { c->Choose(Language::English); });

@@ -33,6 +33,7 @@ class ExportCommands;
 class FileCommands;
 class HelpCommands;
 class KeptRunCommands;
+class FitCommands;
 class ImpurityLists;
 class LanguageChoice;
 class ResultView;
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
   ExportCommands& Exports() { return *exports_; }
   HelpCommands& Help() { return *help_; }
   KeptRunCommands& Kept() { return *kept_; }
+  FitCommands& Fit() { return *fit_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,6 +90,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ExportCommands> exports_;
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<KeptRunCommands> kept_;
+  std::unique_ptr<FitCommands> fit_;
 };
 
 }  // namespace olvasti

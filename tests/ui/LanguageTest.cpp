@@ -490,6 +490,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("keptRunsAction: 残した結果…"),
       QStringLiteral("compareAction: 比較用に開く…"),
       QStringLiteral("measuredAction: 測定データを開く…"),
+      QStringLiteral("fitAction: ドーピングを測定値に合わせる…"),
       QStringLiteral("removeKeptAction: 残した結果をすべて削除"),
       QStringLiteral("runAction: 実行"),
       QStringLiteral("pauseAction: 一時停止／再開"),

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The 結果 menu's fit of the doping to a measured set: the dialog filled
+// from the window's inputs (the sample, the lists, the statistics, the
+// transport tab's Hall factor) and the measured sets in the run store; the
+// fit run on a thread of its own, so that the window stays live and the
+// fit can be cancelled; its values written back into the lists on request.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "core/fit/DopingFit.h"
+#include "widgets/FitDialog.h"
+
+class QThread;
+
+namespace olvasti {
+
+class ImpurityLists;
+class ResultView;
+class RunCommands;
+class SampleSelection;
+class StatisticsChoice;
+
+class FitCommands : public QObject {
+  Q_OBJECT
+ public:
+  FitCommands(QWidget* window, RunCommands& runs, SampleSelection& selection, ImpurityLists& lists,
+              const StatisticsChoice& statistics, const ResultView& results);
+  // A fit still running is cancelled and waited for: it ends at its next
+  // evaluation of the model.
+  ~FitCommands() override;
+
+  // The dialog, its parameters and sets from the window as it stands; a
+  // message instead when there is no measured set or no species.
+  void ShowFitDialog();
+  FitDialog* Dialog() const { return dialog_; }
+  bool Fitting() const { return thread_ != nullptr; }
+
+ signals:
+  // A fit has ended (converged or not, cancelled) and the dialog shows it.
+  void FitEnded();
+
+ private:
+  // The window's inputs as a fit starts from them; throws FieldInputError
+  // for a field that is not a number, as a run does.
+  FitRequest ReadRequest() const;
+  std::vector<FitParameterRow> ParameterRows(const FitRequest& request) const;
+  void StartFit();
+  void CancelFit();
+  void ApplyFit();
+  void ShowFitResult(const FitResult& result);
+
+  QWidget* window_;
+  RunCommands& runs_;
+  SampleSelection& selection_;
+  ImpurityLists& lists_;
+  const StatisticsChoice& statistics_;
+  const ResultView& results_;
+  QPointer<FitDialog> dialog_;
+  QThread* thread_ = nullptr;
+  std::atomic<bool> cancel_{false};
+  // The last fit's parameters and result, for 入力に反映.
+  std::vector<FreeParameter> fitted_;
+  std::optional<FitResult> result_;
+};
+
+}  // namespace olvasti
