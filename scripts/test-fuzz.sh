@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the .n_p reader and the text-to-number conversion for about a
-# minute (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer). Any
+# Fuzzes the .n_p reader, the measured-data reader and the text-to-number
+# conversion for about a minute and a half (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer). Any
 # crash, leak, timeout or sanitizer report fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -13,7 +13,7 @@ seconds="${OLVASTI_FUZZ_SECONDS:-30}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-for target in np_reader str_to_float; do
+for target in np_reader str_to_float measured_reader; do
   # New inputs go to a scratch corpus; the seeds in the tree stay as they are.
   mkdir -p "$work/$target"
   log="$work/$target.log"

@@ -1493,8 +1493,8 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <translation>Correlations</translation>
     </message>
     <message>
-        <source>残差（モデル − 測定）/ 不確かさ</source>
-        <translation>Residual (model − data) / uncertainty</translation>
+        <source>残差 / 不確かさ</source>
+        <translation>Residual / uncertainty</translation>
     </message>
     <message>
         <source>決まらない</source>

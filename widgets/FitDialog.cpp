@@ -35,7 +35,8 @@ constexpr std::string_view kFitText = OLVASTI_TR_NOOP("Olvasti", "合わせる")
 constexpr std::string_view kCancelText = OLVASTI_TR_NOOP("Olvasti", "中止");
 constexpr std::string_view kApplyText = OLVASTI_TR_NOOP("Olvasti", "入力に反映");
 constexpr std::string_view kCorrelationLabel = OLVASTI_TR_NOOP("Olvasti", "相関");
-constexpr std::string_view kResidualAxis = OLVASTI_TR_NOOP("Olvasti", "残差（モデル − 測定）/ 不確かさ");
+// The residual as the fit weighs it: (model - data) / uncertainty.
+constexpr std::string_view kResidualAxis = OLVASTI_TR_NOOP("Olvasti", "残差 / 不確かさ");
 constexpr std::string_view kUnconstrained = OLVASTI_TR_NOOP("Olvasti", "決まらない");
 // %1 chi^2 per degree of freedom, %2 the values fitted, %3 the starts.
 constexpr std::string_view kSummary =
@@ -104,7 +105,7 @@ FitDialog::FitDialog(QWidget* parent) : QDialog(parent) {
   residuals_->setMinimumHeight(160);
   residuals_->xAxis->setLabel(QStringLiteral("1000/T  [1000/K]"));
   residuals_->yAxis->setLabel(Tr(kResidualAxis));
-  residuals_->legend->setVisible(true);
+  residuals_->legend->setVisible(false);  // until a fit has residuals
   residuals_->legend->setFont(GothicFont(11));
   for (const ResidualLook& look : kResidualLooks) {
     QCPGraph* graph = residuals_->addGraph();
@@ -154,6 +155,7 @@ void FitDialog::SetParameters(const std::vector<FitParameterRow>& rows) {
   correlations_->setRowCount(0);
   correlations_->setColumnCount(0);
   for (int g = 0; g < residuals_->graphCount(); ++g) residuals_->graph(g)->data()->clear();
+  residuals_->legend->setVisible(false);
   residuals_->replot();
   apply_->setEnabled(false);
   note_->clear();
@@ -222,7 +224,13 @@ void FitDialog::ShowResult(const FitResult& result, const std::vector<FreeParame
     if (graph->dataCount() > 0) graph->addToLegend();
     else graph->removeFromLegend();
   }
+  bool any = false;
+  for (int g = 0; g < residuals_->graphCount(); ++g) any = any || residuals_->graph(g)->dataCount() > 0;
+  residuals_->legend->setVisible(any);
   residuals_->rescaleAxes();
+  // Room around the outermost markers, which the frame would cut.
+  residuals_->xAxis->scaleRange(1.08);
+  residuals_->yAxis->scaleRange(1.15);
   residuals_->replot();
 
   const bool converged = result.Outcome == FitResult::Status::Converged;
