@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/MeasuredMarkers.h"
 
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "core/text/NumberText.h"
 #include "widgets/ColumnSampling.h"
 #include "widgets/LegendCorner.h"
+#include "widgets/NamedLegend.h"
 #include "widgets/QtText.h"
 #include "widgets/RunColours.h"
 
@@ -24,8 +24,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMarkerPixels = 6;
 constexpr double kMarkerPenWidth = 1.5;
 constexpr double kErrorBarWidth = 1;
-// A legend's name longer than this many pixels is cut with "…" (as the kept runs').
-constexpr int kMostNamePixels = 170;
 // Over the kept runs' lines and the current run's series: measured points
 // are what the curves are read against.
 const QString kLayerName = QStringLiteral("measured");
@@ -108,40 +106,16 @@ class MeasuredMarkers::Points : public QCPGraph {
 };
 
 // A set's name in its colour after its marker.
-class MeasuredMarkers::LegendItem : public QCPAbstractLegendItem {
+class MeasuredMarkers::LegendItem : public NamedLegendItem {
  public:
-  LegendItem(QCPLegend* legend, const QString& name, const QColor& colour)
-      : QCPAbstractLegendItem(legend), colour_(colour) {
-    setSelectable(false);
-    name_ = QFontMetrics(mFont).elidedText(name, Qt::ElideRight, kMostNamePixels);
-  }
-  QString Name() const { return name_; }
-  QColor Colour() const { return colour_; }
+  using NamedLegendItem::NamedLegendItem;
 
  protected:
-  void draw(QCPPainter* painter) override {
-    const QSize icon = mParentLegend->iconSize();
-    const QRect r = mRect;
-    const QCPScatterStyle style = MarkerStyle(colour_, false);
+  void DrawIcon(QCPPainter* painter, const QRect& icon) const override {
+    const QCPScatterStyle style = MarkerStyle(Colour(), false);
     style.applyTo(painter, style.pen());
-    style.drawShape(painter, QPointF(r.left() + icon.width() / 2.0, r.top() + r.height() / 2.0));
-    painter->setFont(mFont);
-    painter->setPen(colour_);
-    const int textLeft = r.left() + icon.width() + mParentLegend->iconTextPadding();
-    painter->drawText(QRect(textLeft, r.top(), r.right() - textLeft + 1, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      name_);
+    style.drawShape(painter, QPointF(icon.left() + icon.width() / 2.0, icon.top() + icon.height() / 2.0));
   }
-  QSize minimumOuterSizeHint() const override {
-    const QFontMetrics metrics(mFont);
-    const QSize icon = mParentLegend->iconSize();
-    const int width = icon.width() + mParentLegend->iconTextPadding() + metrics.horizontalAdvance(name_);
-    const int height = std::max(icon.height(), metrics.height());
-    return QSize(width + mMargins.left() + mMargins.right(), height + mMargins.top() + mMargins.bottom());
-  }
-
- private:
-  QString name_;
-  QColor colour_;
 };
 
 MeasuredMarkers::MeasuredMarkers(SeriesChart* chart) : QObject(chart), chart_(chart) {
@@ -304,26 +278,11 @@ void MeasuredMarkers::RebuildLegend() {
 
 bool MeasuredMarkers::LegendShown() const { return legend_->visible(); }
 
-std::vector<QString> MeasuredMarkers::LegendNames() const {
-  std::vector<QString> names;
-  for (int i = 0; i < legend_->itemCount(); ++i)
-    if (const auto* item = dynamic_cast<const LegendItem*>(legend_->item(i))) names.push_back(item->Name());
-  return names;
-}
+std::vector<QString> MeasuredMarkers::LegendNames() const { return LegendEntryNames(*legend_); }
 
-std::vector<QColor> MeasuredMarkers::LegendColours() const {
-  std::vector<QColor> colours;
-  for (int i = 0; i < legend_->itemCount(); ++i)
-    if (const auto* item = dynamic_cast<const LegendItem*>(legend_->item(i))) colours.push_back(item->Colour());
-  return colours;
-}
+std::vector<QColor> MeasuredMarkers::LegendColours() const { return LegendEntryColours(*legend_); }
 
-Qt::Alignment MeasuredMarkers::LegendCorner() const {
-  QCPLayoutInset* inset = chart_->axisRect()->insetLayout();
-  for (int i = 0; i < inset->elementCount(); ++i)
-    if (inset->elementAt(i) == legend_) return inset->insetAlignment(i);
-  return {};
-}
+Qt::Alignment MeasuredMarkers::LegendCorner() const { return InsetCorner(*chart_->axisRect(), legend_); }
 
 // The corner covering the fewest markers and points of the series, and
 // neither the chart's own legend nor another legend of the plot (the kept

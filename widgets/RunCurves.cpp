@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/RunCurves.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "core/text/NumberText.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/ColumnSampling.h"
+#include "widgets/NamedLegend.h"
 #include "widgets/LegendCorner.h"
 #include "widgets/RunColours.h"
 
@@ -26,8 +25,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kRunLineWidth = 1.5;
 constexpr double kBandLineWidth = 1;
 constexpr int kBandLineAlpha = 150;
-// A legend's name longer than this many pixels is cut with "…".
-constexpr int kMostNamePixels = 170;
 // The layer of the kept runs' lines: under the chart's own ("main").
 const QString kLayerName = QStringLiteral("keptRuns");
 
@@ -112,40 +109,16 @@ class RunCurves::Lines : public QCPGraph {
 };
 
 // A run's name in its colour after a short line of it.
-class RunCurves::LegendItem : public QCPAbstractLegendItem {
+class RunCurves::LegendItem : public NamedLegendItem {
  public:
-  LegendItem(QCPLegend* legend, const QString& name, const QColor& colour)
-      : QCPAbstractLegendItem(legend), colour_(colour) {
-    setSelectable(false);
-    name_ = QFontMetrics(mFont).elidedText(name, Qt::ElideRight, kMostNamePixels);
-  }
-  QString Name() const { return name_; }
-  QColor Colour() const { return colour_; }
+  using NamedLegendItem::NamedLegendItem;
 
  protected:
-  void draw(QCPPainter* painter) override {
-    const QSize icon = mParentLegend->iconSize();
-    const QRect r = mRect;
-    const double y = r.top() + r.height() / 2.0;
-    painter->setPen(LinePen(colour_, 2, Qt::SolidLine));
-    painter->drawLine(QLineF(r.left(), y, r.left() + icon.width(), y));
-    painter->setFont(mFont);
-    painter->setPen(colour_);
-    const int textLeft = r.left() + icon.width() + mParentLegend->iconTextPadding();
-    painter->drawText(QRect(textLeft, r.top(), r.right() - textLeft + 1, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      name_);
+  void DrawIcon(QCPPainter* painter, const QRect& icon) const override {
+    const double y = icon.top() + icon.height() / 2.0;
+    painter->setPen(LinePen(Colour(), 2, Qt::SolidLine));
+    painter->drawLine(QLineF(icon.left(), y, icon.left() + icon.width(), y));
   }
-  QSize minimumOuterSizeHint() const override {
-    const QFontMetrics metrics(mFont);
-    const QSize icon = mParentLegend->iconSize();
-    const int width = icon.width() + mParentLegend->iconTextPadding() + metrics.horizontalAdvance(name_);
-    const int height = std::max(icon.height(), metrics.height());
-    return QSize(width + mMargins.left() + mMargins.right(), height + mMargins.top() + mMargins.bottom());
-  }
-
- private:
-  QString name_;
-  QColor colour_;
 };
 
 RunCurves::RunCurves(SeriesChart* chart, const ChartQuantity* quantity)
@@ -431,26 +404,11 @@ void RunCurves::RebuildLegend() {
 
 bool RunCurves::LegendShown() const { return legend_->visible(); }
 
-std::vector<QString> RunCurves::LegendNames() const {
-  std::vector<QString> names;
-  for (int i = 0; i < legend_->itemCount(); ++i)
-    if (const auto* item = dynamic_cast<const LegendItem*>(legend_->item(i))) names.push_back(item->Name());
-  return names;
-}
+std::vector<QString> RunCurves::LegendNames() const { return LegendEntryNames(*legend_); }
 
-std::vector<QColor> RunCurves::LegendColours() const {
-  std::vector<QColor> colours;
-  for (int i = 0; i < legend_->itemCount(); ++i)
-    if (const auto* item = dynamic_cast<const LegendItem*>(legend_->item(i))) colours.push_back(item->Colour());
-  return colours;
-}
+std::vector<QColor> RunCurves::LegendColours() const { return LegendEntryColours(*legend_); }
 
-Qt::Alignment RunCurves::LegendCorner() const {
-  QCPLayoutInset* inset = chart_->axisRect()->insetLayout();
-  for (int i = 0; i < inset->elementCount(); ++i)
-    if (inset->elementAt(i) == legend_) return inset->insetAlignment(i);
-  return {};
-}
+Qt::Alignment RunCurves::LegendCorner() const { return InsetCorner(*chart_->axisRect(), legend_); }
 
 // The corner whose legend-sized box holds the fewest drawn points: of the
 // kept runs as sampled, of the series at one a pixel column, and the
