@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FitCommands.h"
 
-#include <QThread>
+#include <QEvent>
 
 #include "core/sweep/Run.h"
 #include "runner/RunController.h"
+#include "runner/WorkerEvents.h"
 #include "ui/FieldInput.h"
 #include "ui/ImpurityLists.h"
 #include "ui/ResultView.h"
@@ -32,6 +33,9 @@ constexpr std::string_view kAppliedNote = OLVASTI_TR_NOOP("Olvasti", "合わせ�
 constexpr std::string_view kDensityRow = OLVASTI_TR_NOOP("Olvasti", "%1 の密度 [cm^-3]");
 constexpr std::string_view kLevelRow = OLVASTI_TR_NOOP("Olvasti", "%1 の準位 [meV]");
 
+// Posted by the fit's thread when its result is in ended_.
+const QEvent::Type kFitEndedEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
 }  // namespace
 
 FitCommands::FitCommands(QWidget* window, RunCommands& runs, SampleSelection& selection, ImpurityLists& lists,
@@ -45,10 +49,20 @@ FitCommands::FitCommands(QWidget* window, RunCommands& runs, SampleSelection& se
 
 FitCommands::~FitCommands() {
   cancel_ = true;
-  if (thread_) {
-    thread_->wait();
-    delete thread_;
+  if (thread_.joinable()) thread_.join();
+}
+
+bool FitCommands::event(QEvent* e) {
+  // Before the event is read: any event may be the one the thread made.
+  TakeFromWorker(e);
+  if (e->type() != kFitEndedEvent) return QObject::event(e);
+  std::optional<FitResult> result;
+  {
+    const std::lock_guard<std::mutex> lock(endedMutex_);
+    result.swap(ended_);
   }
+  if (result) ShowFitResult(*result);
+  return true;
 }
 
 FitRequest FitCommands::ReadRequest() const {
@@ -133,24 +147,23 @@ void FitCommands::StartFit() {
   result_.reset();
   cancel_ = false;
   dialog_->ShowRunning(true);
-  // The worker owns copies of its inputs; its result comes back as an
+  // The worker owns copies of its inputs; its result comes back with an
   // event to this object, which waits for the thread when it goes first.
-  thread_ = QThread::create([this, request, set = sets[static_cast<std::size_t>(chosen)]] {
+  thread_ = std::thread([this, request, set = sets[static_cast<std::size_t>(chosen)]] {
     FitResult result = FitDoping(request, set, &cancel_);
-    QMetaObject::invokeMethod(this, [this, result = std::move(result)] { ShowFitResult(result); },
-                              Qt::QueuedConnection);
+    {
+      const std::lock_guard<std::mutex> lock(endedMutex_);
+      ended_ = std::move(result);
+    }
+    PostFromWorker(this, kFitEndedEvent);
   });
-  thread_->start();
 }
 
 void FitCommands::CancelFit() { cancel_ = true; }
 
 void FitCommands::ShowFitResult(const FitResult& result) {
-  if (thread_) {
-    thread_->wait();  // it has posted its result: only its return is left
-    delete thread_;
-    thread_ = nullptr;
-  }
+  // It has posted its result: only its return is left.
+  if (thread_.joinable()) thread_.join();
   result_ = result;
   if (dialog_) {
     dialog_->ShowRunning(false);

@@ -11,13 +11,13 @@
 #include <QWidget>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "core/fit/DopingFit.h"
 #include "widgets/FitDialog.h"
-
-class QThread;
 
 namespace olvasti {
 
@@ -40,11 +40,15 @@ class FitCommands : public QObject {
   // message instead when there is no measured set or no species.
   void ShowFitDialog();
   FitDialog* Dialog() const { return dialog_; }
-  bool Fitting() const { return thread_ != nullptr; }
+  bool Fitting() const { return thread_.joinable(); }
 
  signals:
   // A fit has ended (converged or not, cancelled) and the dialog shows it.
   void FitEnded();
+
+ protected:
+  // The fit's end, posted by its thread (WorkerEvents).
+  bool event(QEvent* e) override;
 
  private:
   // The window's inputs as a fit starts from them; throws FieldInputError
@@ -63,8 +67,11 @@ class FitCommands : public QObject {
   const StatisticsChoice& statistics_;
   const ResultView& results_;
   QPointer<FitDialog> dialog_;
-  QThread* thread_ = nullptr;
+  std::thread thread_;
   std::atomic<bool> cancel_{false};
+  // The result the thread hands over with its event.
+  std::mutex endedMutex_;
+  std::optional<FitResult> ended_;
   // The last fit's parameters and result, for 入力に反映.
   std::vector<FreeParameter> fitted_;
   std::optional<FitResult> result_;
