@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/fit/DopingFit.h"
+#include "core/materials/MaterialLibrary.h"
 #include "core/measured/MeasuredData.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
@@ -61,15 +62,17 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 // The usage text; %1 is kExportCsvHeader, %2 the charts' size by default
-// ("385x345"), %3 and %4 the least and the most pixels of a side.
+// ("385x345"), %3 and %4 the least and the most pixels of a side, %5 the
+// header of --materials.
 constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "Olvasti",
     "使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]\n"
     "                      [--transport [--hall-factor R]]\n"
     "                      [--fit 測定.csv --free 名前,...]\n"
     "                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]\n"
-    "                      [-j 数]\n"
+    "                      [-j 数] [--material 名前]\n"
     "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...\n"
+    "       olvasti-sweep --materials [--lang ja|en]\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: %1\n"
     "  ファイルが複数なら、与えた順に計算して1つの出力にし、各行の先頭に run の欄\n"
@@ -105,6 +108,11 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "  --chart-size 幅x高さ  --png と --svg のグラフの大きさ [ピクセル] (既定は %2、\n"
     "                      幅と高さは %3〜%4)\n"
     "  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです\n"
+    "  --material 名前  試料の定数 (Eg0, α, β, me*/m0, mh*/m0, Mc) をファイルの代わりに\n"
+    "           材料ライブラリの名前の材料から取ります。移動度のモデルがある材料\n"
+    "           (Si, Ge) はそのモデルも使います\n"
+    "  --materials  材料ライブラリを CSV で書きます (ファイルは要りません):\n"
+    "           %5\n"
     "  --statistics boltzmann|fermi-dirac\n"
     "           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。\n"
     "           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。\n"
@@ -114,6 +122,11 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "           ja は日本語 (既定)、en は英語。数と CSV は同じです\n"
     "  -h, --help  この使い方を表示します\n"
     "  --version   バージョンとライセンスを表示します\n");
+constexpr std::string_view kMaterialOption = "--material";
+constexpr std::string_view kMaterialsOption = "--materials";
+// %1 is the name given, %2 the library's names.
+constexpr std::string_view kUnknownMaterial = OLVASTI_TR_NOOP(
+    "Olvasti", "--material の %1 は材料ライブラリにないので、%2 のどれかを指定してください。");
 // The title of the table's first column with several files: each row's
 // run, named after its file.
 constexpr std::string_view kRunTitle = OLVASTI_TR_NOOP("Olvasti", "ファイル");
@@ -435,6 +448,8 @@ struct Options {
   bool FreeGiven = false;
   ImageRequest Images;
   std::optional<Statistics> CarrierStatistics;  // the file's when not given
+  const LibraryMaterial* Material = nullptr;    // the sample constants instead of the files'
+  bool ListMaterials = false;                   // --materials: the library instead of any run
   int Jobs = DefaultJobs();
   std::vector<const char*> Paths;  // computed in this order
 };
@@ -481,10 +496,16 @@ std::optional<PreparedRun> PrepareFile(const char* path, const Options& options,
   PreparedRun run;
   run.Path = path;
   run.Texts = OpenedInputs(std::get<NpFile>(read));
+  // --material: the library's constants, checked and run as if the file held them.
+  if (options.Material) {
+    run.Texts.Sample = options.Material->Sample;
+    run.Texts.SampleName = options.Material->Name;
+  }
   // The checks of a run, in the order of the run command and the worker.
   std::variant<Run, Message> ready = PrepareRun(run.Texts, {});
   if (auto* refused = std::get_if<Message>(&ready)) return refuse(std::move(*refused));
-  run.BuiltIn = MobilityMaterial(std::get<Run>(ready).Samples.front(), run.Texts.SampleName);
+  run.BuiltIn = options.Material ? options.Material->MobilityModel
+                                 : MobilityMaterial(std::get<Run>(ready).Samples.front(), run.Texts.SampleName);
   run.Inputs = std::move(std::get<Run>(ready).Inputs);
   SweepInputs& inputs = run.Inputs;
   inputs.CarrierStatistics = options.CarrierStatistics.value_or(run.Texts.CarrierStatistics);
@@ -749,12 +770,27 @@ std::optional<int> JobCount(std::string_view text) {
   return jobs;
 }
 
+// --materials: the library as CSV, one material a row.
+int ListMaterials() {
+  BatchOutput out;
+  out.Line() += kMaterialCsvHeader;
+  out.EndLine();
+  for (const LibraryMaterial& m : BuiltInMaterials()) {
+    AppendMaterialCsvRow(out.Line(), m);
+    out.EndLine();
+  }
+  if (out.Finish()) return kExitOk;
+  PrintError(kWriteFailed);
+  return kExitFailure;
+}
+
 int Usage(std::FILE* to, int code) {
   const std::string usage =
       Say(Message{kUsage,
                   {Verbatim(std::string(kExportCsvHeader)),
                    Verbatim(std::to_string(kChartWidth) + "x" + std::to_string(kChartHeight)),
-                   Verbatim(std::to_string(kLeastImagePixels)), Verbatim(std::to_string(kMostImagePixels))}});
+                   Verbatim(std::to_string(kLeastImagePixels)), Verbatim(std::to_string(kMostImagePixels)),
+                   Verbatim(std::string(kMaterialCsvHeader))}});
   std::fwrite(usage.data(), 1, usage.size(), to);
   return Written(to, code);
 }
@@ -832,6 +868,20 @@ Options ReadOptions(int argc, char** argv) {
       const std::optional<ChartSize> size = hasValue ? ChartSizeOf(argv[++i]) : std::nullopt;
       if (size) o.Images.Size = *size;
       else decide(Options::Ask::Usage);
+    } else if (!optionsEnded && arg == kMaterialsOption) {
+      o.ListMaterials = true;
+    } else if (!optionsEnded && arg == kMaterialOption) {
+      if (!hasValue || o.Material) {
+        decide(Options::Ask::Usage);
+        continue;
+      }
+      const std::string_view name = argv[++i];
+      o.Material = FindMaterial(name);
+      if (!o.Material) {
+        std::string names;
+        for (const LibraryMaterial& m : BuiltInMaterials()) names += (names.empty() ? "" : ", ") + m.Name;
+        decide(Options::Ask::Refused, {kUnknownMaterial, {Verbatim(std::string(name)), Verbatim(names)}});
+      }
     } else if (!optionsEnded && arg == kStatisticsOption) {
       if (hasValue) o.CarrierStatistics = StatisticsWord(argv[++i]);
       if (!o.CarrierStatistics) decide(Options::Ask::Usage);
@@ -854,7 +904,11 @@ Options ReadOptions(int argc, char** argv) {
       o.Paths.push_back(argv[i]);
     }
   }
-  if (o.Paths.empty()) decide(Options::Ask::Usage);
+  // --materials lists the library and computes nothing: no files, no other output.
+  if (o.ListMaterials && (!o.Paths.empty() || o.Material || o.Table || o.Ionisation || o.Transport ||
+                          o.Activation || o.Fit || o.FreeGiven || o.Images.Any() || o.CarrierStatistics))
+    decide(Options::Ask::Usage);
+  if (o.Paths.empty() && !o.ListMaterials) decide(Options::Ask::Usage);
   // One form of output at a time.
   if (int(o.Table) + int(o.Ionisation) + int(o.Activation.has_value()) > 1) decide(Options::Ask::Usage);
   // The transport columns are CSV columns of the rows, beside the fractions.
@@ -907,5 +961,6 @@ int main(int argc, char** argv) {
       return kExitUsage;
     case Options::Ask::Run: break;
   }
+  if (o.ListMaterials) return ListMaterials();
   return RunCommand(o);
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "core/physics/Solver.h"
 #include "core/physics/Transport.h"
 #include "core/sweep/Sweep.h"
+#include "core/materials/MaterialLibrary.h"
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/BoundedRead.h"
 #include "core/npfile/NpFormat.h"
@@ -910,6 +912,102 @@ TEST(SweepCommand, RefusesMoreImpuritiesThanARunTakes) {
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(Lines(o.out).size(), 101u);
   fs::remove(file);
+}
+
+// ---------------------------------------------------------------------------
+// The material library: --materials lists it, --material NAME takes a
+// material's constants instead of the file's.
+
+TEST(SweepCommandMaterials, ListsTheLibraryAsCsv) {
+  const Outcome o = RunCommand({"--materials"});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  const auto lines = Lines(o.out);
+  const auto& library = BuiltInMaterials();
+  ASSERT_EQ(lines.size(), library.size() + 1);
+  EXPECT_EQ(lines[0], "name,Eg0_eV,alpha_1e-4eV_K,beta_K,me_m0,mh_m0,valleys,permittivity,mobility,donors,"
+                      "acceptors,source");
+  for (std::size_t i = 0; i < library.size(); ++i) EXPECT_TRUE(lines[i + 1].starts_with(library[i].Name + ","));
+  // The built-in silicon as the sample list has it; its source holds commas and is quoted.
+  EXPECT_TRUE(lines[1].starts_with("Si,1.17,4.73,636,0.33,0.55,6,11.9,Si,Sb:39;Li:33;P:45;As:54;Bi:69,"
+                                   "B:45;Al:67;Ga:72;In:300;Tl:160,\"The program's"))
+      << lines[1];
+  const auto gaas = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.starts_with("GaAs,"); });
+  ASSERT_NE(gaas, lines.end());
+  EXPECT_TRUE(gaas->starts_with("GaAs,1.519,5.405,204,0.067,0.532,1,12.9,none,Si:5.8;Se:5.9;Sn:6,"
+                                "C:26;Be:28;Mg:28;Zn:31,\"")) << *gaas;
+}
+
+TEST(SweepCommandMaterials, ListingTakesNoFilesAndUnknownNamesAreRefused) {
+  const Outcome withFile = RunCommand({"--materials", Data("worked-example.n_p")});
+  EXPECT_EQ(withFile.exitCode, 2);
+  EXPECT_EQ(withFile.out, "");
+  EXPECT_NE(withFile.err.find("--materials"), std::string::npos);  // the usage
+
+  const Outcome unknown = RunCommand({"--material", "GaP", Data("worked-example.n_p")});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.out, "");
+  std::string names;
+  for (const LibraryMaterial& m : BuiltInMaterials()) names += (names.empty() ? "" : ", ") + m.Name;
+  EXPECT_EQ(unknown.err, "--material の GaP は材料ライブラリにないので、" + names + " のどれかを指定してください。\n");
+
+  const Outcome noName = RunCommand({Data("worked-example.n_p"), "--material"});
+  EXPECT_EQ(noName.exitCode, 2);
+  EXPECT_EQ(noName.out, "");
+}
+
+// --material NAME on a file gives the very rows of a file that holds the
+// material's constants (and name) itself.
+class SweepCommandMaterial : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SweepCommandMaterial, SameRowsAsAFileHoldingTheConstants) {
+  const LibraryMaterial* material = FindMaterial(GetParam());
+  ASSERT_NE(material, nullptr);
+  CalculationInputs r;
+  r.SampleName = "Si";
+  r.Donors = {{"D", "1e16", "45"}};
+  r.Acceptors = {{"A", "1e14", "30"}};
+  r.Range = {100, 1000, 50};
+  r.Sample = MaterialConstants(Material::Si);
+  const std::string tag = std::to_string(getpid());
+  const fs::path given = fs::temp_directory_path() / ("olvasti-given-" + tag + ".n_p");
+  const fs::path holding = fs::temp_directory_path() / ("olvasti-holding-" + tag + ".n_p");
+  std::ofstream(given, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+  r.SampleName = material->Name;
+  r.Sample = material->Sample;
+  std::ofstream(holding, std::ios::binary) << std::get<std::string>(WriteNpFile(r));
+  const Outcome withOption = RunCommand({"--material", material->Name, "--ionisation", given.string()});
+  const Outcome fromFile = RunCommand({"--ionisation", holding.string()});
+  fs::remove(given);
+  fs::remove(holding);
+  EXPECT_EQ(withOption.exitCode, 0) << withOption.err;
+  EXPECT_EQ(Lines(withOption.out).size(), 20u);
+  EXPECT_EQ(withOption.out, fromFile.out);
+  EXPECT_EQ(withOption.err, fromFile.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(SweepCommand, SweepCommandMaterial,
+                         ::testing::Values("Si", "Si (Green 1990)", "GaAs", "4H-SiC"), [](const auto& info) {
+                           std::string name;
+                           for (char c : info.param)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
+
+// The mobility model comes with the material where it has one, also for a
+// silicon whose masses differ from the sample list's; none for the others.
+TEST(SweepCommandMaterials, TransportFollowsTheMaterialsMobilityModel) {
+  const Outcome silicon = RunCommand({"--material", "Si (Green 1990)", "--transport", Data("worked-example.n_p")});
+  EXPECT_EQ(silicon.exitCode, 0) << silicon.err;
+  EXPECT_EQ(silicon.err, "");
+  const auto rows = Lines(silicon.out);
+  ASSERT_GT(rows.size(), 31u);
+  EXPECT_FALSE(Cells(rows[30])[6].empty()) << rows[30];  // mu_n
+
+  const Outcome gaas = RunCommand({"--material", "GaAs", "--transport", Data("worked-example.n_p")});
+  EXPECT_EQ(gaas.exitCode, 0) << gaas.err;
+  EXPECT_NE(gaas.err, "");  // no mobility model: the transport columns stay empty, with a warning
+  EXPECT_TRUE(Cells(Lines(gaas.out)[30])[6].empty());
 }
 
 // The conduction type of every row, from the density totals of the lists.
