@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The run tests and the random stress of the run commands under
+# The run tests, the random stress of the run commands, the comparison's
+# background runs and the fit's thread under
 # ThreadSanitizer: any race report, deadlock report or hang fails. Only the
 # targets that run are built.
 set -euo pipefail
@@ -11,7 +12,7 @@ dir=build-tsan
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S . -B "$dir" -G Ninja -DOLVASTI_SANITIZE=thread -DOLVASTI_BENCH=OFF
 fi
-targets=(olvasti_run_stress_tests olvasti_run_commands_tests olvasti_background_runs_tests)
+targets=(olvasti_run_stress_tests olvasti_run_commands_tests olvasti_background_runs_tests olvasti_fit_tests)
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
