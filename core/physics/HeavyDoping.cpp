@@ -2,6 +2,10 @@
 #include "core/physics/HeavyDoping.h"
 
 #include <cmath>
+#include <utility>
+
+#include "core/text/FixedTexts.h"
+#include "core/text/NumberText.h"
 
 namespace olvasti {
 
@@ -92,6 +96,23 @@ void LowerLevels(std::span<Impurity> donors, std::span<Impurity> acceptors,
   };
   lower(donors, donorNames, true);
   lower(acceptors, acceptorNames, false);
+}
+
+std::optional<MottExcess> FirstAboveMottDensity(std::span<const Impurity> donors,
+                                                std::span<const Impurity> acceptors,
+                                                const SampleParams& sample) {
+  for (const auto& [list, mass] : {std::pair{donors, sample.MeRatio}, std::pair{acceptors, sample.MhRatio}}) {
+    const double total = KindTotal(list);
+    for (const Impurity& i : list) {
+      if (!(i.Level > 0) || !(mass > 0) || !(i.Density > 0)) continue;
+      if (const double mott = MottDensity(i.Level, mass); total > mott) return MottExcess{total, mott};
+    }
+  }
+  return std::nullopt;
+}
+
+Message MottWarning(const MottExcess& excess) {
+  return {kMottWarning, {Verbatim(FormatExponent2(excess.Density)), Verbatim(FormatExponent2(excess.Mott))}};
 }
 
 }  // namespace olvasti

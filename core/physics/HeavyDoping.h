@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/physics/Model.h"
+#include "core/text/Message.h"
 
 namespace olvasti {
 
@@ -63,5 +64,19 @@ void LowerLevels(std::span<Impurity> donors, std::span<Impurity> acceptors,
                  std::span<const std::string_view> donorNames,
                  std::span<const std::string_view> acceptorNames, const SampleParams& sample,
                  bool silicon);
+
+// The first species (donors, then acceptors) whose kind's density is above
+// its Mott density (the electron mass for donors, the hole mass for
+// acceptors): the density and the Mott density. None when every species is
+// below, or none has a level.
+struct MottExcess {
+  double Density = 0;  // cm^-3, of the kind
+  double Mott = 0;     // cm^-3
+};
+std::optional<MottExcess> FirstAboveMottDensity(std::span<const Impurity> donors,
+                                                std::span<const Impurity> acceptors,
+                                                const SampleParams& sample);
+// "不純物の密度 2.0E+20 cm^-3 は Mott 密度 4.3E+18 cm^-3 を超えるので、…".
+Message MottWarning(const MottExcess& excess);
 
 }  // namespace olvasti
