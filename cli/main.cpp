@@ -474,6 +474,10 @@ struct PreparedRun {
   std::optional<Material> BuiltIn;
 };
 
+// --fit of a file whose heavy-doping section turns level lowering on; %1 the file.
+constexpr std::string_view kFitWithLevelLowering = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。");
+
 // A message about one of several files, after its name: "a.n_p: …".
 constexpr std::string_view kAboutFile = OLVASTI_TR_NOOP("Olvasti", "%1: %2");
 
@@ -591,6 +595,11 @@ int RunFit(const Options& options) {
   std::optional<PreparedRun> run = PrepareFile(options.Paths.front(), options, false);
   if (!run) return kExitFailure;
   const SweepInputs& inputs = run->Inputs;
+  // The fit moves the typed levels, which lowered ones would not follow.
+  if (inputs.Doping.LevelLowering) {
+    PrintError({kFitWithLevelLowering, {Verbatim(run->Path)}});
+    return kExitFailure;
+  }
   if (auto refusal = CheckFreeParameters(options.Free, inputs.Donors.size(), inputs.Acceptors.size())) {
     PrintError(*refusal);
     return kExitUsage;

@@ -1600,5 +1600,13 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <source>不純物の密度 %1 cm^-3 は Mott 密度 %2 cm^-3 を超えるので、準位を固定した結果は金属的な実際の試料と合わず、高濃度効果（準位の低下）を入れて計算する必要があります。</source>
         <translation>An impurity density of %1 cm^-3 is above the Mott density of %2 cm^-3: results with fixed levels do not match the real, metallic sample; compute with the heavy-doping effects (level lowering)</translation>
     </message>
+    <message>
+        <source>%1 は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。</source>
+        <translation>%1 is computed with the heavy-doping effects (level lowering); --fit cannot use it.</translation>
+    </message>
+    <message>
+        <source>高濃度効果の名前（LevelLowering と GapNarrowing の一方か両方）</source>
+        <translation>the heavy-doping effects (LevelLowering, GapNarrowing or both)</translation>
+    </message>
 </context>
 </TS>

@@ -1571,5 +1571,20 @@ TEST(SweepCommandLevelLowering, WarningsAndRefusals) {
   }
 }
 
+// A file whose heavy-doping section turns level lowering on runs as the
+// option runs the plain file; --fit refuses it, naming it.
+TEST(SweepCommandLevelLowering, FromTheFile) {
+  const std::string file = Data("silicon-phosphorus-2e20-level-lowering.n_p");
+  const Outcome fromFile = RunCommand({"--ionisation", "--statistics", "fermi-dirac", file});
+  EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  EXPECT_EQ(fromFile.err, "");
+  EXPECT_EQ(fromFile.out, RunCommand({"--ionisation", "--statistics", "fermi-dirac", "--level-lowering",
+                                      Data("silicon-phosphorus-2e20.n_p")}).out);
+  const Outcome fit = RunCommand({"--fit", Data("measured-n.csv"), "--free", "donor1.density", file});
+  EXPECT_EQ(fit.exitCode, 1);
+  EXPECT_EQ(fit.out, "");
+  EXPECT_EQ(fit.err, file + " は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。\n");
+}
+
 }  // namespace
 }  // namespace olvasti
