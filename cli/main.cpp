@@ -25,6 +25,7 @@
 #include "core/measured/MeasuredData.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
+#include "core/physics/HeavyDoping.h"
 #include "core/physics/Transport.h"
 #include "core/sweep/FileRun.h"
 #include "core/sweep/ParallelSweep.h"
@@ -71,7 +72,8 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "                      [--fit 測定.csv --free 名前,...]\n"
     "                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]\n"
     "                      [-j 数] [--material 名前]\n"
-    "                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...\n"
+    "                      [--statistics boltzmann|fermi-dirac] [--level-lowering]\n"
+    "                      [--lang ja|en] ファイル.n_p...\n"
     "       olvasti-sweep --materials [--lang ja|en]\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
     "  既定の出力は CSV: %1\n"
@@ -118,6 +120,12 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。\n"
     "           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、\n"
     "           結果のあとで標準エラーに警告を書きます\n"
+    "  --level-lowering  高濃度効果: 不純物の準位を密度とともに下げ、密度が高いと一部\n"
+    "           (Mott 密度を超えると全部) を常にイオン化したものとして計算します。\n"
+    "           Si の P, As, B は Altermatt, Schenk, Heiser (2006)、ほかは Pearson,\n"
+    "           Bardeen (1949) と Mott の基準 (1968) に従います。イオン化率と輸送の欄も\n"
+    "           これに従います。省略するとファイルの指定に従います。\n"
+    "           これなしで Mott 密度を超える不純物があると、標準エラーに警告を書きます\n"
     "  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:\n"
     "           ja は日本語 (既定)、en は英語。数と CSV は同じです\n"
     "  -h, --help  この使い方を表示します\n"
@@ -178,6 +186,7 @@ std::string Say(const Message& message) { return message.Format(); }
 
 // The words of --statistics.
 constexpr std::string_view kStatisticsOption = "--statistics";
+constexpr std::string_view kLevelLoweringOption = "--level-lowering";
 constexpr std::string_view kBoltzmannWord = "boltzmann";
 constexpr std::string_view kFermiDiracWord = "fermi-dirac";
 
@@ -448,6 +457,7 @@ struct Options {
   bool FreeGiven = false;
   ImageRequest Images;
   std::optional<Statistics> CarrierStatistics;  // the file's when not given
+  bool LevelLowering = false;                   // else the file's choice
   const LibraryMaterial* Material = nullptr;    // the sample constants instead of the files'
   bool ListMaterials = false;                   // --materials: the library instead of any run
   int Jobs = DefaultJobs();
@@ -463,6 +473,10 @@ struct PreparedRun {
   // for the file opened (MobilityMaterial); none for other constants.
   std::optional<Material> BuiltIn;
 };
+
+// --fit of a file whose heavy-doping section turns level lowering on; %1 the file.
+constexpr std::string_view kFitWithLevelLowering = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。");
 
 // A message about one of several files, after its name: "a.n_p: …".
 constexpr std::string_view kAboutFile = OLVASTI_TR_NOOP("Olvasti", "%1: %2");
@@ -501,6 +515,7 @@ std::optional<PreparedRun> PrepareFile(const char* path, const Options& options,
     run.Texts.Sample = options.Material->Sample;
     run.Texts.SampleName = options.Material->Name;
   }
+  if (options.LevelLowering) run.Texts.Doping.LevelLowering = true;
   // The checks of a run, in the order of the run command and the worker.
   std::variant<Run, Message> ready = PrepareRun(run.Texts, {});
   if (auto* refused = std::get_if<Message>(&ready)) return refuse(std::move(*refused));
@@ -580,6 +595,11 @@ int RunFit(const Options& options) {
   std::optional<PreparedRun> run = PrepareFile(options.Paths.front(), options, false);
   if (!run) return kExitFailure;
   const SweepInputs& inputs = run->Inputs;
+  // The fit moves the typed levels, which lowered ones would not follow.
+  if (inputs.Doping.LevelLowering) {
+    PrintError({kFitWithLevelLowering, {Verbatim(run->Path)}});
+    return kExitFailure;
+  }
   if (auto refusal = CheckFreeParameters(options.Free, inputs.Donors.size(), inputs.Acceptors.size())) {
     PrintError(*refusal);
     return kExitUsage;
@@ -711,7 +731,15 @@ int RunCommand(const Options& options) {
     RunEnd end = ComputeFile(run, options, rows, csvPrefix, out, charts.get(), keep);
     if (options.Transport && !run.BuiltIn)
       warnings.push_back(Message{kNoMobilityModel, {Verbatim(run.Path)}});
-    if (end.Validity.Any()) warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity)));
+    // With fixed levels a species above its Mott density gives a sample no
+    // real one is: said once, and the 3kT warning names level lowering too.
+    const std::optional<MottExcess> heavy =
+        run.Inputs.Doping.LevelLowering
+            ? std::nullopt
+            : FirstAboveMottDensity(run.Inputs.Donors, run.Inputs.Acceptors, run.Inputs.Sample);
+    if (end.Validity.Any())
+      warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity, heavy.has_value())));
+    if (heavy) warnings.push_back(AboutFile(run.Path, several, MottWarning(*heavy)));
     for (Message& m : end.Unfitted) unfitted.push_back(AboutFile(run.Path, several, std::move(m)));
     // The rows before the point stand; the files after it are not computed.
     if (end.Result.Stop == SweepStop::NotFinite) {
@@ -885,6 +913,8 @@ Options ReadOptions(int argc, char** argv) {
     } else if (!optionsEnded && arg == kStatisticsOption) {
       if (hasValue) o.CarrierStatistics = StatisticsWord(argv[++i]);
       if (!o.CarrierStatistics) decide(Options::Ask::Usage);
+    } else if (!optionsEnded && arg == kLevelLoweringOption) {
+      o.LevelLowering = true;
     } else if (!optionsEnded && arg == "--lang") {
       const std::string code = hasValue ? argv[++i] : "";
       o.Lang = LanguageOfCode(code);
@@ -906,7 +936,8 @@ Options ReadOptions(int argc, char** argv) {
   }
   // --materials lists the library and computes nothing: no files, no other output.
   if (o.ListMaterials && (!o.Paths.empty() || o.Material || o.Table || o.Ionisation || o.Transport ||
-                          o.Activation || o.Fit || o.FreeGiven || o.Images.Any() || o.CarrierStatistics))
+                          o.Activation || o.Fit || o.FreeGiven || o.Images.Any() || o.CarrierStatistics ||
+                          o.LevelLowering))
     decide(Options::Ask::Usage);
   if (o.Paths.empty() && !o.ListMaterials) decide(Options::Ask::Usage);
   // One form of output at a time.
@@ -917,6 +948,9 @@ Options ReadOptions(int argc, char** argv) {
   if (bool(o.Fit) != o.FreeGiven) decide(Options::Ask::Usage);
   if (o.Fit && (o.Paths.size() > 1 || o.Table || o.Ionisation || o.Activation || o.Transport || o.Images.Any()))
     decide(Options::Ask::Usage);
+  // The fit moves the typed densities and levels; lowered ones would not
+  // follow them, so the two are not combined (deliberately refused).
+  if (o.Fit && o.LevelLowering) decide(Options::Ask::Usage);
   return o;
 }
 

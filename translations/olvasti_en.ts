@@ -1395,12 +1395,69 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <translation>Fitting…</translation>
     </message>
     <message>
+        <source>--material の %1 は材料ライブラリにないので、%2 のどれかを指定してください。</source>
+        <translation>--material: %1 is not in the material library; give one of %2.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目は JSON として読めません。</source>
+        <translation>%1, line %2: this is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: 材料の一覧 materials（[ ]）がありません。</source>
+        <translation>%1, line %2: there is no list of materials (materials: [ ]).</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 が { } で囲んだ項目になっていません。</source>
+        <translation>%1, line %2: %3 is not an entry in { }.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 に欄 %4 がありません。</source>
+        <translation>%1, line %2: %3 has no field %4.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 %4 は読めない欄なので、消すか名前を直してください。</source>
+        <translation>%1, line %2: the field %4 of %3 is not one the program reads; remove it or correct its name.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 %4 が有限の数ではありません。</source>
+        <translation>%1, line %2: the field %4 of %3 is not a finite number.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 %4 が空でない文字列ではありません。</source>
+        <translation>%1, line %2: the field %4 of %3 is not a non-empty text.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 %4 が一覧（[ ]）ではありません。</source>
+        <translation>%1, line %2: the field %4 of %3 is not a list ([ ]).</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 %4 が 0 以下なので、0 より大きくしてください。</source>
+        <translation>%1, line %2: the field %4 of %3 is 0 or below; make it greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 %4 が負なので、0 以上にしてください。</source>
+        <translation>%1, line %2: the field %4 of %3 is negative; make it 0 or more.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 %4 が 1 以上の整数ではありません。</source>
+        <translation>%1, line %2: the field %4 of %3 is not a whole number of 1 or more.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: %3 の欄 mobility の %4 は Si, Ge, none のどれでもありません。</source>
+        <translation>%1, line %2: the mobility %4 of %3 is none of Si, Ge and none.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目: 材料の名前 %3 は前にもあります。</source>
+        <translation>%1, line %2: the material name %3 is used before.</translation>
+    </message>
+    <message>
         <source>使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]
                       [--transport [--hall-factor R]]
                       [--fit 測定.csv --free 名前,...]
                       [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]
                       [-j 数] [--material 名前]
-                      [--statistics boltzmann|fermi-dirac] [--lang ja|en] ファイル.n_p...
+                      [--statistics boltzmann|fermi-dirac] [--level-lowering]
+                      [--lang ja|en] ファイル.n_p...
        olvasti-sweep --materials [--lang ja|en]
   .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。
   既定の出力は CSV: %1
@@ -1447,6 +1504,12 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
            省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。
            ボルツマン近似で EF がバンド端から 3kT 以内の点があると、
            結果のあとで標準エラーに警告を書きます
+  --level-lowering  高濃度効果: 不純物の準位を密度とともに下げ、密度が高いと一部
+           (Mott 密度を超えると全部) を常にイオン化したものとして計算します。
+           Si の P, As, B は Altermatt, Schenk, Heiser (2006)、ほかは Pearson,
+           Bardeen (1949) と Mott の基準 (1968) に従います。イオン化率と輸送の欄も
+           これに従います。省略するとファイルの指定に従います。
+           これなしで Mott 密度を超える不純物があると、標準エラーに警告を書きます
   --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:
            ja は日本語 (既定)、en は英語。数と CSV は同じです
   -h, --help  この使い方を表示します
@@ -1457,7 +1520,8 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
                      [--fit DATA.csv --free NAME,...]
                      [--png FILE.png] [--svg FILE.svg] [--chart-size WxH]
                      [-j N] [--material NAME]
-                     [--statistics boltzmann|fermi-dirac] [--lang ja|en] FILE.n_p...
+                     [--statistics boltzmann|fermi-dirac] [--level-lowering]
+                     [--lang ja|en] FILE.n_p...
        olvasti-sweep --materials [--lang ja|en]
   Computes the temperature sweep of the inputs in a .n_p file and writes the
   results at each temperature to standard output.
@@ -1514,6 +1578,14 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
            statistics. Without it the file decides (a file that names none
            is Boltzmann). When a Boltzmann run has points with EF within 3kT
            of a band edge, a warning follows the results on standard error
+  --level-lowering  heavy-doping effects: the impurity levels fall with the
+           density, and at high densities a part of each species (all of it
+           above the Mott density) counts as always ionised. Si&apos;s P, As and
+           B follow Altermatt, Schenk and Heiser (2006), the others Pearson
+           and Bardeen (1949) and Mott&apos;s criterion (1968). The ionised
+           fractions and the transport columns follow it. Without it the file
+           decides. A run without it with an impurity above its Mott density
+           gives a warning on standard error
   --lang ja|en  the language of messages, usage, table titles and judgements:
            ja Japanese (default), en English. Numbers and CSV stay the same
   -h, --help  shows this usage
@@ -1521,60 +1593,20 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
 </translation>
     </message>
     <message>
-        <source>--material の %1 は材料ライブラリにないので、%2 のどれかを指定してください。</source>
-        <translation>--material: %1 is not in the material library; give one of %2.</translation>
+        <source>T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立たないので、フェルミ・ディラック統計に高濃度効果（準位の低下）を加えて計算してください。</source>
+        <translation>At T = %1, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. Compute with Fermi-Dirac statistics and the heavy-doping effects (level lowering)</translation>
     </message>
     <message>
-        <source>%1 の %2 行目は JSON として読めません。</source>
-        <translation>%1, line %2: this is not valid JSON.</translation>
+        <source>不純物の密度 %1 cm^-3 は Mott 密度 %2 cm^-3 を超えるので、準位を固定した結果は金属的な実際の試料と合わず、高濃度効果（準位の低下）を入れて計算する必要があります。</source>
+        <translation>An impurity density of %1 cm^-3 is above the Mott density of %2 cm^-3: results with fixed levels do not match the real, metallic sample; compute with the heavy-doping effects (level lowering)</translation>
     </message>
     <message>
-        <source>%1 の %2 行目: 材料の一覧 materials（[ ]）がありません。</source>
-        <translation>%1, line %2: there is no list of materials (materials: [ ]).</translation>
+        <source>%1 は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。</source>
+        <translation>%1 is computed with the heavy-doping effects (level lowering); --fit cannot use it.</translation>
     </message>
     <message>
-        <source>%1 の %2 行目: %3 が { } で囲んだ項目になっていません。</source>
-        <translation>%1, line %2: %3 is not an entry in { }.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 に欄 %4 がありません。</source>
-        <translation>%1, line %2: %3 has no field %4.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 %4 は読めない欄なので、消すか名前を直してください。</source>
-        <translation>%1, line %2: the field %4 of %3 is not one the program reads; remove it or correct its name.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 %4 が有限の数ではありません。</source>
-        <translation>%1, line %2: the field %4 of %3 is not a finite number.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 %4 が空でない文字列ではありません。</source>
-        <translation>%1, line %2: the field %4 of %3 is not a non-empty text.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 %4 が一覧（[ ]）ではありません。</source>
-        <translation>%1, line %2: the field %4 of %3 is not a list ([ ]).</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 %4 が 0 以下なので、0 より大きくしてください。</source>
-        <translation>%1, line %2: the field %4 of %3 is 0 or below; make it greater than 0.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 %4 が負なので、0 以上にしてください。</source>
-        <translation>%1, line %2: the field %4 of %3 is negative; make it 0 or more.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 %4 が 1 以上の整数ではありません。</source>
-        <translation>%1, line %2: the field %4 of %3 is not a whole number of 1 or more.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: %3 の欄 mobility の %4 は Si, Ge, none のどれでもありません。</source>
-        <translation>%1, line %2: the mobility %4 of %3 is none of Si, Ge and none.</translation>
-    </message>
-    <message>
-        <source>%1 の %2 行目: 材料の名前 %3 は前にもあります。</source>
-        <translation>%1, line %2: the material name %3 is used before.</translation>
+        <source>高濃度効果の名前（LevelLowering と GapNarrowing の一方か両方）</source>
+        <translation>the heavy-doping effects (LevelLowering, GapNarrowing or both)</translation>
     </message>
 </context>
 </TS>

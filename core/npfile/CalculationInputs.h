@@ -28,6 +28,7 @@ struct CalculationInputs {
   SweepRange Range;
   SampleParams Sample;
   Statistics CarrierStatistics = Statistics::Boltzmann;
+  HeavyDoping Doping;
 };
 
 // A density as Open writes it: the two-digit exponent form when that reads

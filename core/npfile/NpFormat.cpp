@@ -285,6 +285,14 @@ std::variant<std::string, NpWriteError> WriteNpFile(const CalculationInputs& rec
     w.Raw(kStatisticsMarker);
     w.Raw(kFermiDiracToken);
   }
+  // Only effects that are on are written: with both off the file is as before.
+  if (record.Doping.LevelLowering || record.Doping.GapNarrowing) {
+    w.Raw(kHeavyDopingMarker);
+    std::string words;
+    if (record.Doping.LevelLowering) words += kLevelLoweringToken;
+    if (record.Doping.GapNarrowing) words += (words.empty() ? "" : " ") + std::string(kGapNarrowingToken);
+    w.Raw(words);
+  }
   if (w.error) return std::move(*w.error);
   return std::move(w.out);
 }
@@ -308,6 +316,24 @@ bool IsBlankLine(std::string_view line) { return line.find_first_not_of(kBlank) 
 std::string_view WithoutTrailingBlanks(std::string_view line) {
   while (!line.empty() && line.back() == kBlank) line.remove_suffix(1);
   return line;
+}
+
+// The heavy-doping line: one or both words, each once, separated by blanks.
+bool ReadHeavyDopingWords(std::string_view line, HeavyDoping& doping) {
+  doping = {};
+  bool any = false;
+  while (true) {
+    const std::size_t start = line.find_first_not_of(kBlank);
+    if (start == std::string_view::npos) break;
+    line.remove_prefix(start);
+    const std::string_view word = line.substr(0, line.find(kBlank));
+    line.remove_prefix(word.size());
+    bool& flag = word == kLevelLoweringToken ? doping.LevelLowering : doping.GapNarrowing;
+    if ((word != kLevelLoweringToken && word != kGapNarrowingToken) || flag) return false;
+    flag = true;
+    any = true;
+  }
+  return any;
 }
 
 // The five sections, then what may follow the sample details: blank lines
@@ -339,9 +365,18 @@ std::variant<NpFile, NpReadError> ReadSections(LineReader& in) {
                   NpSection::SampleDetails, file, error))
     return error;
   bool statisticsRead = false;
+  bool heavyDopingRead = false;
   while (!in.AtEnd()) {
     const std::string_view line = in.Next(NpLine::BlankOrStatisticsHeading);
     if (IsBlankLine(line) && !in.TooLong()) continue;
+    if (!heavyDopingRead && !in.TooLong() && WithoutTrailingBlanks(line) == kHeavyDopingMarker) {
+      const std::string_view words = in.Next(NpLine::HeavyDopingWords);
+      if (!ReadHeavyDopingWords(words, file.Doping))
+        return Failure(in, words, NpReadFault::WrongLine, NpLine::HeavyDopingWords, 0, NpSection::HeavyDoping,
+                       std::move(file));
+      heavyDopingRead = true;
+      continue;
+    }
     if (statisticsRead || in.TooLong() || WithoutTrailingBlanks(line) != kStatisticsMarker)
       return Failure(in, line, NpReadFault::WrongLine, NpLine::BlankOrStatisticsHeading, 0,
                      NpSection::AfterDetails, std::move(file));
@@ -408,7 +443,7 @@ namespace {
 
 // What each NpLine must hold, in the order of the enumeration; %1 is the
 // record's number, or the heading as it must stand.
-constexpr std::array<std::string_view, 23> kExpectedTexts{
+constexpr std::array<std::string_view, 24> kExpectedTexts{
     OLVASTI_TR_NOOP("Olvasti", "試料の見出し（%1）"),
     OLVASTI_TR_NOOP("Olvasti", "試料の名前"),
     OLVASTI_TR_NOOP("Olvasti", "ドナーの見出し（%1）"),
@@ -432,8 +467,9 @@ constexpr std::array<std::string_view, 23> kExpectedTexts{
     OLVASTI_TR_NOOP("Olvasti", "試料詳細の Mc"),
     OLVASTI_TR_NOOP("Olvasti", "統計の名前（FermiDirac か Boltzmann）"),
     OLVASTI_TR_NOOP("Olvasti", "空行か統計の見出し（%1）"),
+    OLVASTI_TR_NOOP("Olvasti", "高濃度効果の名前（LevelLowering と GapNarrowing の一方か両方）"),
 };
-static_assert(kExpectedTexts.size() == static_cast<std::size_t>(NpLine::BlankOrStatisticsHeading) + 1);
+static_assert(kExpectedTexts.size() == static_cast<std::size_t>(NpLine::HeavyDopingWords) + 1);
 static_assert(kNpLineLimit == 4096, "kNpLineTooLongMessage names the limit");
 
 // The heading a line must be, as the file holds it; empty for other lines.
@@ -490,6 +526,7 @@ CalculationInputs OpenedInputs(const NpFile& file) {
   inputs.Range = file.Range;
   inputs.Sample = file.Sample;
   inputs.CarrierStatistics = file.CarrierStatistics;
+  inputs.Doping = file.Doping;
   return inputs;
 }
 

@@ -34,6 +34,12 @@ inline constexpr std::string_view kDetailsMarker =
     "----------\x8E\x8E\x97\xBF\x8F\xDA\x8D\xD7-----------";  // 試料詳細
 inline constexpr std::string_view kStatisticsMarker =
     "----------\x93\x9D\x8C\x76-----------";  // 統計
+inline constexpr std::string_view kHeavyDopingMarker =
+    "----------\x8D\x82\x94\x5A\x93\x78\x8C\xF8\x89\xCA-----------";  // 高濃度効果
+// The heavy-doping line's words, each effect that is on, separated by a
+// blank; the section is written only when one is on.
+inline constexpr std::string_view kLevelLoweringToken = "LevelLowering";
+inline constexpr std::string_view kGapNarrowingToken = "GapNarrowing";
 // The statistics line's words. The writer writes only the first; the reader
 // also takes the second, which says what a file without the section means.
 inline constexpr std::string_view kFermiDiracToken = "FermiDirac";
@@ -80,10 +86,11 @@ struct NpFile {
   SweepRange Range;
   SampleParams Sample;
   Statistics CarrierStatistics = Statistics::Boltzmann;
+  HeavyDoping Doping;  // off unless the file has the heavy-doping section
 };
 
 // AfterDetails: the lines after the six sample details.
-enum class NpSection { Donors, Acceptors, Range, SampleDetails, Statistics, AfterDetails };
+enum class NpSection { Donors, Acceptors, Range, SampleDetails, Statistics, AfterDetails, HeavyDoping };
 
 // What a line of the file must hold, as the reader's messages name it. A
 // name line of a list may also be the heading that ends the list; the
@@ -94,7 +101,7 @@ enum class NpLine {
   AcceptorNameOrTemperatureHeading, TemperatureHeading, AcceptorDensity, AcceptorLevel,
   Start, End, Step,
   DetailsHeading, Eg0, Alpha, Beta, MeRatio, MhRatio, Mc,
-  StatisticsWord, BlankOrStatisticsHeading,
+  StatisticsWord, BlankOrStatisticsHeading, HeavyDopingWords,
 };
 
 // Why the reading stopped: a line that does not hold what it must (a number

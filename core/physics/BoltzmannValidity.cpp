@@ -30,7 +30,7 @@ Message SpanText(const FailingSpan& span) {
 }
 }  // namespace
 
-Message BoltzmannWarning(const ValiditySpans& spans) {
+Message BoltzmannWarning(const ValiditySpans& spans, bool heavy) {
   if (!spans.Any()) return {};
   std::vector<Message> named;
   for (const FailingSpan& span : spans.Spans()) {
@@ -40,7 +40,7 @@ Message BoltzmannWarning(const ValiditySpans& spans) {
     }
     named.push_back(SpanText(span));
   }
-  return {kBoltzmannWarning, {Listed(std::move(named), kSpanSeparator)}};
+  return {heavy ? kBoltzmannHeavyWarning : kBoltzmannWarning, {Listed(std::move(named), kSpanSeparator)}};
 }
 
 }  // namespace olvasti

@@ -46,7 +46,9 @@ inline constexpr std::size_t kNamedFailingSpans = 5;
 
 // The user's warning for a Boltzmann run with points outside its ground,
 // naming the spans: "T = 30〜180 K, 790〜1000 K で EF が…" (one temperature
-// for a span of one point). Empty when no point failed.
-Message BoltzmannWarning(const ValiditySpans& spans);
+// for a span of one point). Empty when no point failed. `heavy`: the sample
+// has a species above its Mott density and was computed with fixed levels,
+// and the warning names level lowering beside Fermi-Dirac statistics.
+Message BoltzmannWarning(const ValiditySpans& spans, bool heavy = false);
 
 }  // namespace olvasti

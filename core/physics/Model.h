@@ -42,7 +42,18 @@ struct SampleParams {
 struct Impurity {
   double Density = 0;  // cm^-3
   double Level = 0;    // meV; donors below Ec, acceptors above Ev
+  // The share of the species whose carriers are in the band at any level
+  // (heavy doping: the impurity band merged with the band); 0 unless level
+  // lowering gave it (core/physics/HeavyDoping.h). Only the rest can be neutral.
+  double AlwaysIonised = 0;
   friend bool operator==(const Impurity&, const Impurity&) = default;
+};
+
+// The heavy-doping effects a run takes into account; both off by default.
+struct HeavyDoping {
+  bool LevelLowering = false;
+  bool GapNarrowing = false;
+  friend bool operator==(const HeavyDoping&, const HeavyDoping&) = default;
 };
 
 struct SweepRange {
@@ -100,6 +111,13 @@ struct Shares {
   Extended Ionised = 0;
   Extended Neutral = 1;
 };
+// A species with a share `always` in the band: that share is ionised at any
+// level, the rest shares as `localised` says. Both formed directly, as above.
+inline Shares WithBandShare(Shares localised, double always) {
+  if (!(always > 0)) return localised;
+  const Extended bound = 1.0L - always;
+  return {always + bound * localised.Ionised, bound * localised.Neutral};
+}
 // Inline: the solver forms them for every species at every step.
 inline Shares DonorShares(const Impurity& d, double Ec, Extended EF, double T) {
   if (!(T > 0)) return {};
@@ -113,7 +131,7 @@ inline Shares DonorShares(const Impurity& d, double Ec, Extended EF, double T) {
   // it always was; below it (x/2)/(1 + x/2) keeps the figures that 1 - neutral
   // would round away.
   s.Ionised = x >= 0x1p-9L ? 1.0L - s.Neutral : 0.5L * x * s.Neutral;
-  return s;
+  return WithBandShare(s, d.AlwaysIonised);
 }
 
 inline Shares AcceptorShares(const Impurity& a, Extended EF, double T) {
@@ -125,7 +143,7 @@ inline Shares AcceptorShares(const Impurity& a, Extended EF, double T) {
   s.Ionised = 1.0L / (4.0L * x + 1.0L);
   // 4x/(4x + 1); 1 rather than inf * 0 where x overflows.
   s.Neutral = std::isinf(x) ? 1.0L : 4.0L * x * s.Ionised;
-  return s;
+  return WithBandShare(s, a.AlwaysIonised);
 }
 
 }  // namespace olvasti

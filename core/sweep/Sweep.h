@@ -128,6 +128,9 @@ struct SweepInputs {
   std::vector<Impurity> Donors;     // at most kMaxImpurities
   std::vector<Impurity> Acceptors;  // at most kMaxImpurities
   Statistics CarrierStatistics = Statistics::Boltzmann;
+  // With LevelLowering the lists above hold the lowered levels and band
+  // shares (LowerLevels), set when the inputs are read.
+  HeavyDoping Doping;
 };
 
 struct SweepPoint {

@@ -140,6 +140,18 @@ inline constexpr std::string_view kBoltzmannWarning = OLVASTI_TR_NOOP(
     "Olvasti",
     "T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
     "フェルミ・ディラック統計で計算してください。");
+// The same for a sample with a species above its Mott density computed with
+// fixed levels: Fermi-Dirac statistics alone would not make it metallic.
+inline constexpr std::string_view kBoltzmannHeavyWarning = OLVASTI_TR_NOOP(
+    "Olvasti",
+    "T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立たないので、"
+    "フェルミ・ディラック統計に高濃度効果（準位の低下）を加えて計算してください。");
+// A run with fixed levels of a sample with a species above its Mott density
+// (MottWarning); %1 the density of its kind, %2 the Mott density, in cm^-3.
+inline constexpr std::string_view kMottWarning = OLVASTI_TR_NOOP(
+    "Olvasti",
+    "不純物の密度 %1 cm^-3 は Mott 密度 %2 cm^-3 を超えるので、準位を固定した結果は金属的な"
+    "実際の試料と合わず、高濃度効果（準位の低下）を入れて計算する必要があります。");
 // A span of the list, from its first to its last temperature.
 inline constexpr std::string_view kFailingSpanText = OLVASTI_TR_NOOP("Olvasti", "%1〜%2 K");
 // A span of one point, its separator and what stands for the spans not

@@ -30,6 +30,7 @@
 #include "Tolerance.h"
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
+#include "core/physics/HeavyDoping.h"
 #include "core/physics/Ionisation.h"
 #include "core/physics/Solver.h"
 #include "core/physics/Transport.h"
@@ -675,11 +676,15 @@ TEST_P(SweepCommandSeveralFiles, EachRunAsItsLoneOutput) {
   std::vector<std::string> args = c.options;
   std::vector<std::vector<std::string>> alone;
   std::pair<std::size_t, std::size_t> most{0, 0};
+  // Each file's warnings, as it gives them alone, after its name.
+  std::string warnings;
   for (const auto& [name, path] : files) {
     args.push_back(path);
     std::vector<std::string> lone = c.options;
     lone.push_back(path);
-    alone.push_back(Lines(RunCommand(lone).out));
+    const Outcome loneOutcome = RunCommand(lone);
+    alone.push_back(Lines(loneOutcome.out));
+    for (const std::string& warning : Lines(loneOutcome.err)) warnings += path + ": " + warning + "\n";
     const auto own = FractionColumns(alone.back().at(0));
     most = {std::max(most.first, own.first), std::max(most.second, own.second)};
   }
@@ -696,9 +701,11 @@ TEST_P(SweepCommandSeveralFiles, EachRunAsItsLoneOutput) {
     for (std::size_t i = 1; i < alone[f].size(); ++i, ++line)
       ASSERT_EQ(lines[line], files[f].first + "," + Widened(alone[f][i], own, most)) << line;
   }
-  // The degenerate sample leaves the Boltzmann ground: its warning is named.
-  const std::string warning = Data("degenerate.n_p") + ": " + Lines(RunCommand({Data("degenerate.n_p")}).err).at(0) + "\n";
-  EXPECT_EQ(o.err, c.boltzmann ? warning : "");
+  // The degenerate sample (P 1e19, above its Mott density) leaves the
+  // Boltzmann ground: its warnings are named.
+  EXPECT_EQ(o.err, warnings);
+  EXPECT_EQ(o.err.find("3kT") != std::string::npos, c.boltzmann);
+  EXPECT_NE(o.err.find("Mott"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, SweepCommandSeveralFiles,
@@ -827,11 +834,16 @@ TEST_P(SweepCommandStatistics, RowsAndWarning) {
   // The statistics differ where the sample is degenerate.
   EXPECT_NE(CsvRow(DegeneratePoint(300, Statistics::Boltzmann)),
             CsvRow(DegeneratePoint(300, Statistics::FermiDirac)));
-  // The warning once, after a Boltzmann run only; the run still succeeds.
+  // The 3kT warning once, after a Boltzmann run only, naming level lowering
+  // as P 1e19 is above its Mott density; the Mott warning after either run,
+  // computed with fixed levels. The run still succeeds.
   const std::string warning =
-      "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-      "フェルミ・ディラック統計で計算してください。\n";
-  EXPECT_EQ(o.err, c.expected == Statistics::Boltzmann ? warning : "");
+      "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立たないので、"
+      "フェルミ・ディラック統計に高濃度効果（準位の低下）を加えて計算してください。\n";
+  const std::string mott =
+      "不純物の密度 1.0E+19 cm^-3 は Mott 密度 4.3E+18 cm^-3 を超えるので、準位を固定した結果は"
+      "金属的な実際の試料と合わず、高濃度効果（準位の低下）を入れて計算する必要があります。\n";
+  EXPECT_EQ(o.err, (c.expected == Statistics::Boltzmann ? warning : "") + mott);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -856,7 +868,8 @@ TEST(SweepCommand, WarningAfterTheTable) {
   EXPECT_EQ(Lines(o.out).size(), 101u);
   ValiditySpans spans;
   for (int i = 1; i <= 100; ++i) spans.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-  EXPECT_EQ(o.err, BoltzmannWarning(spans).Format() + "\n");
+  EXPECT_EQ(o.err, BoltzmannWarning(spans, true).Format() + "\n" +
+                       MottWarning({1e19, MottDensity(45, 0.33)}).Format() + "\n");
 }
 
 // Ge with arsenic 3e17 leaves the Boltzmann ground twice: the warning names
@@ -1407,9 +1420,14 @@ TEST(SweepCommand, EnglishWordsTheSameNumbers) {
     EXPECT_EQ(enLines[i].substr(0, numbers), jaLines[i].substr(0, numbers)) << i;
     EXPECT_EQ(enLines[i].substr(numbers), "\tn-type\tElectrons") << i;
   }
+  // P 1e19 is above its Mott density: the 3kT warning names level lowering,
+  // and the Mott warning follows.
   EXPECT_EQ(en.err,
             "At T = 100–980 K, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. "
-            "Compute with Fermi-Dirac statistics\n");
+            "Compute with Fermi-Dirac statistics and the heavy-doping effects (level lowering)\n"
+            "An impurity density of 1.0E+19 cm^-3 is above the Mott density of 4.3E+18 cm^-3: results with "
+            "fixed levels do not match the real, metallic sample; compute with the heavy-doping effects "
+            "(level lowering)\n");
   const Outcome csv = RunCommand({"--lang", "en", Data("degenerate.n_p")});
   EXPECT_EQ(csv.out, RunCommand({Data("degenerate.n_p")}).out);
 }
@@ -1511,6 +1529,62 @@ TEST(SweepCommand, ImageOptionsUnavailableWithoutQt) {
 }
 
 #endif
+
+// --level-lowering: Si:P 2e20 is metallic, its donors ionised at 300 K and
+// its electrons free at 10 K, the fractions following the lowered model;
+// without the option the fixed level freezes them out, with the Mott
+// warning after the rows.
+TEST(SweepCommandLevelLowering, HeavySiliconPhosphorusIsMetallic) {
+  const std::string file = Data("silicon-phosphorus-2e20.n_p");
+  const Outcome lowered = RunCommand({"--ionisation", "--statistics", "fermi-dirac", "--level-lowering", file});
+  EXPECT_EQ(lowered.exitCode, 0) << lowered.err;
+  EXPECT_EQ(lowered.err, "");
+  const auto lines = Lines(lowered.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_GE(std::stod(Cells(lines[30]).at(6)), 0.95);  // 300 K
+  EXPECT_TRUE(test::Near(std::stod(Cells(lines[1]).at(1)), 2e20, 0.05));  // n at 10 K
+
+  const Outcome fixed = RunCommand({"--ionisation", "--statistics", "fermi-dirac", file});
+  EXPECT_EQ(fixed.exitCode, 0);
+  const auto fixedLines = Lines(fixed.out);
+  ASSERT_EQ(fixedLines.size(), 101u);
+  EXPECT_LT(std::stod(Cells(fixedLines[30]).at(6)), 0.2);
+  EXPECT_LT(std::stod(Cells(fixedLines[1]).at(1)), 1e11);
+  EXPECT_EQ(fixed.err, MottWarning({2e20, MottDensity(45, 0.33)}).Format() + "\n");
+}
+
+// Under Boltzmann statistics the lowered sample still leaves the Boltzmann
+// ground; level lowering is on, so the warning asks for Fermi-Dirac alone.
+// The option is no part of a listing or a fit.
+TEST(SweepCommandLevelLowering, WarningsAndRefusals) {
+  const Outcome o = RunCommand({"--level-lowering", Data("degenerate.n_p")});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_NE(o.err.find("フェルミ・ディラック統計で計算してください。"), std::string::npos) << o.err;
+  EXPECT_EQ(o.err.find("Mott"), std::string::npos);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--materials", "--level-lowering"},
+        std::vector<std::string>{"--level-lowering", "--fit", Data("measured-n.csv"), "--free", "donor1.density",
+                                 Data("fit-start.n_p")}}) {
+    const Outcome refused = RunCommand(args);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+  }
+}
+
+// A file whose heavy-doping section turns level lowering on runs as the
+// option runs the plain file; --fit refuses it, naming it.
+TEST(SweepCommandLevelLowering, FromTheFile) {
+  const std::string file = Data("silicon-phosphorus-2e20-level-lowering.n_p");
+  const Outcome fromFile = RunCommand({"--ionisation", "--statistics", "fermi-dirac", file});
+  EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  EXPECT_EQ(fromFile.err, "");
+  EXPECT_EQ(fromFile.out, RunCommand({"--ionisation", "--statistics", "fermi-dirac", "--level-lowering",
+                                      Data("silicon-phosphorus-2e20.n_p")}).out);
+  const Outcome fit = RunCommand({"--fit", Data("measured-n.csv"), "--free", "donor1.density", file});
+  EXPECT_EQ(fit.exitCode, 1);
+  EXPECT_EQ(fit.out, "");
+  EXPECT_EQ(fit.err, file + " は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。\n");
+}
 
 }  // namespace
 }  // namespace olvasti

@@ -868,5 +868,75 @@ TEST(CalculationInputs, FieldTextsReadBackAsTheFilesNumbers) {
   EXPECT_EQ(sample[4], "636");
 }
 
+
+// ---- heavy doping: a section after the sample details, written only when
+// an effect is on; absent means both off.
+
+constexpr std::string_view kHeavyDoping = "----------高濃度効果-----------";
+
+struct HeavyDopingCase {
+  const char* name;
+  HeavyDoping doping;
+  std::string words;  // the section's line as written
+};
+
+void PrintTo(const HeavyDopingCase& c, std::ostream* os) { *os << c.name; }
+
+class NpHeavyDoping : public ::testing::TestWithParam<HeavyDopingCase> {};
+
+// Written after the statistics section, read back and kept through Open.
+TEST_P(NpHeavyDoping, WrittenAndReadBack) {
+  const HeavyDopingCase& c = GetParam();
+  CalculationInputs r = FermiDiracRecord();
+  r.Doping = c.doping;
+  const std::string bytes = Written(r);
+  EXPECT_EQ(bytes, Written(FermiDiracRecord()) + SjisLines({kHeavyDoping, c.words}));
+  const NpFile f = ReadOk(bytes);
+  EXPECT_EQ(f.Doping, c.doping);
+  EXPECT_EQ(f.CarrierStatistics, Statistics::FermiDirac);
+  EXPECT_EQ(OpenedInputs(f).Doping, c.doping);
+  EXPECT_EQ(ReadOk(Written(OpenedInputs(f))).Doping, c.doping);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, NpHeavyDoping,
+    ::testing::Values(HeavyDopingCase{"LevelLowering", {true, false}, "LevelLowering"},
+                      HeavyDopingCase{"GapNarrowing", {false, true}, "GapNarrowing"},
+                      HeavyDopingCase{"Both", {true, true}, "LevelLowering GapNarrowing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Both off writes today's bytes, and a file without the section is both off.
+TEST(NpHeavyDopingFile, OffIsTheFileAsBefore) {
+  EXPECT_EQ(Written(WorkedRecord()), WorkedBytes());
+  EXPECT_EQ(ReadOk(WorkedBytes()).Doping, HeavyDoping{});
+  EXPECT_EQ(ReadOk(Written(FermiDiracRecord())).Doping, HeavyDoping{});
+}
+
+// Either order of the two sections, blanks around the words.
+TEST(NpHeavyDopingFile, ReadInEitherOrder) {
+  const NpFile f = ReadOk(WorkedBytes() + SjisLines({kHeavyDoping, "  GapNarrowing  LevelLowering ", "",
+                                                     kStatistics, "FermiDirac"}));
+  EXPECT_EQ(f.Doping, (HeavyDoping{true, true}));
+  EXPECT_EQ(f.CarrierStatistics, Statistics::FermiDirac);
+}
+
+// A word this program does not know, one twice, none, or the section twice:
+// refused naming the line, so that a choice is never dropped unnoticed.
+TEST(NpHeavyDopingFile, DamagedSectionIsRefused) {
+  for (const auto& [tail, lineNumber] :
+       {std::pair{SjisLines({kHeavyDoping, "LevelLowering Screening"}), 23},
+        std::pair{SjisLines({kHeavyDoping, "LevelLowering LevelLowering"}), 23},
+        std::pair{SjisLines({kHeavyDoping, ""}), 23},
+        std::pair{SjisLines({kHeavyDoping, "LevelLowering", kHeavyDoping, "GapNarrowing"}), 24}}) {
+    const auto result = ReadNpFile(WorkedBytes() + tail);
+    ASSERT_TRUE(std::holds_alternative<NpReadError>(result)) << tail;
+    EXPECT_EQ(std::get<NpReadError>(result).LineNumber, lineNumber) << tail;
+  }
+  const auto unknown = ReadNpFile(WorkedBytes() + SjisLines({kHeavyDoping, "Screening"}));
+  EXPECT_EQ(std::get<NpReadError>(unknown).UserMessage("sample.n_p").Format(),
+            "sample.n_p の 23 行目には高濃度効果の名前（LevelLowering と GapNarrowing の一方か両方）が必要ですが、"
+            "'Screening' がありました。");
+}
+
 }  // namespace
 }  // namespace olvasti
