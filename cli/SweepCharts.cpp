@@ -32,10 +32,10 @@ struct SweepCharts::Impl {
 };
 
 SweepCharts::SweepCharts(const std::vector<Impurity>& donors,
-                           const std::vector<Impurity>& acceptors, Statistics statistics)
+                           const std::vector<Impurity>& acceptors, const RunModel& model)
     : impl_(std::make_unique<Impl>()) {
   SetUpResultCharts(impl_->Pointers);
-  ShowChartStatistics(impl_->Pointers, statistics);
+  ShowChartStatistics(impl_->Pointers, model);
   impl_->Band = AddBandLines(&impl_->Charts[2]);
   SetBandLevels(*impl_->Band, donors, acceptors);
 }
@@ -71,14 +71,15 @@ bool SweepCharts::Write(const std::string& file, ImageFormat format, const Image
   return WriteChartFiles(impl_->Pointers, file, format, size, failedName);
 }
 
-std::optional<Statistics> SharedStatistics(const std::vector<Run>& runs) {
-  std::optional<Statistics> statistics;
+std::optional<RunModel> SharedModel(const std::vector<Run>& runs) {
+  std::optional<RunModel> shared;
   for (const Run& run : runs) {
     if (!run.Visible) continue;
-    if (statistics && *statistics != run.Inputs.CarrierStatistics) return std::nullopt;
-    statistics = run.Inputs.CarrierStatistics;
+    const RunModel model{run.Inputs.CarrierStatistics, run.Inputs.Doping};
+    if (shared && *shared != model) return std::nullopt;
+    shared = model;
   }
-  return statistics;
+  return shared;
 }
 
 bool WriteRunCharts(const std::vector<Run>& runs, const std::string& file, ImageFormat format,
@@ -86,7 +87,7 @@ bool WriteRunCharts(const std::vector<Run>& runs, const std::string& file, Image
   std::array<SeriesChart, kResultChartCount> charts;
   std::array<SeriesChart*, kResultChartCount> pointers{&charts[0], &charts[1], &charts[2], &charts[3]};
   SetUpResultCharts(pointers);
-  ShowChartStatistics(pointers, SharedStatistics(runs));
+  ShowChartStatistics(pointers, SharedModel(runs));
   // Every run in its colour, none of them the charts' own series.
   for (int i = 0; i < kResultChartCount; ++i) AddKeptRunCurves(pointers[i], i)->SetRuns(&runs);
   return WriteChartFiles(pointers, file, format, size, failedName);

@@ -28,7 +28,7 @@ class SweepCharts {
  public:
   // A QApplication must exist. The lists give the band picture its levels.
   SweepCharts(const std::vector<Impurity>& donors, const std::vector<Impurity>& acceptors,
-              Statistics statistics);
+              const RunModel& model);
   ~SweepCharts();
 
   void Add(const ShownPoint& point);
@@ -42,9 +42,10 @@ class SweepCharts {
   std::unique_ptr<Impl> impl_;
 };
 
-// The statistics every visible run was computed with, which the titles of
-// their charts name; nullopt when they differ (or none is visible).
-std::optional<Statistics> SharedStatistics(const std::vector<Run>& runs);
+// The model (statistics and heavy-doping effects) every visible run was
+// computed with, which the titles of their charts name; nullopt when they
+// differ (or none is visible).
+std::optional<RunModel> SharedModel(const std::vector<Run>& runs);
 
 // The four charts of several runs together (a batch of several files):
 // each visible run in the colour of its slot, and a legend naming the runs.

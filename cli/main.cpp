@@ -26,6 +26,7 @@
 #include "core/physics/ActivationEnergy.h"
 #include "core/physics/BoltzmannValidity.h"
 #include "core/physics/HeavyDoping.h"
+#include "core/sweep/HeavyDopingInputs.h"
 #include "core/physics/Transport.h"
 #include "core/sweep/FileRun.h"
 #include "core/sweep/ParallelSweep.h"
@@ -73,6 +74,7 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]\n"
     "                      [-j 数] [--material 名前]\n"
     "                      [--statistics boltzmann|fermi-dirac] [--level-lowering]\n"
+    "                      [--gap-narrowing]\n"
     "                      [--lang ja|en] ファイル.n_p...\n"
     "       olvasti-sweep --materials [--lang ja|en]\n"
     "  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。\n"
@@ -126,6 +128,10 @@ constexpr std::string_view kUsage = OLVASTI_TR_NOOP(
     "           Bardeen (1949) と Mott の基準 (1968) に従います。イオン化率と輸送の欄も\n"
     "           これに従います。省略するとファイルの指定に従います。\n"
     "           これなしで Mott 密度を超える不純物があると、標準エラーに警告を書きます\n"
+    "  --gap-narrowing  高濃度効果: 禁制帯幅をドーピングとともに縮めます (Si は Slotboom,\n"
+    "           de Graaff (1976)、Ge と GaAs は Jain, Roulston (1991))。Eg_eV の欄は縮めた\n"
+    "           禁制帯幅です。モデルのない材料では縮めず、標準エラーにそう書きます。\n"
+    "           省略するとファイルの指定に従います\n"
     "  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:\n"
     "           ja は日本語 (既定)、en は英語。数と CSV は同じです\n"
     "  -h, --help  この使い方を表示します\n"
@@ -187,6 +193,7 @@ std::string Say(const Message& message) { return message.Format(); }
 // The words of --statistics.
 constexpr std::string_view kStatisticsOption = "--statistics";
 constexpr std::string_view kLevelLoweringOption = "--level-lowering";
+constexpr std::string_view kGapNarrowingOption = "--gap-narrowing";
 constexpr std::string_view kBoltzmannWord = "boltzmann";
 constexpr std::string_view kFermiDiracWord = "fermi-dirac";
 
@@ -457,7 +464,7 @@ struct Options {
   bool FreeGiven = false;
   ImageRequest Images;
   std::optional<Statistics> CarrierStatistics;  // the file's when not given
-  bool LevelLowering = false;                   // else the file's choice
+  HeavyDoping Doping;                           // each effect on, else the file's choice
   const LibraryMaterial* Material = nullptr;    // the sample constants instead of the files'
   bool ListMaterials = false;                   // --materials: the library instead of any run
   int Jobs = DefaultJobs();
@@ -474,9 +481,9 @@ struct PreparedRun {
   std::optional<Material> BuiltIn;
 };
 
-// --fit of a file whose heavy-doping section turns level lowering on; %1 the file.
-constexpr std::string_view kFitWithLevelLowering = OLVASTI_TR_NOOP(
-    "Olvasti", "%1 は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。");
+// --fit of a file whose heavy-doping section turns an effect on; %1 the file.
+constexpr std::string_view kFitWithHeavyDoping = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 は高濃度効果を入れて計算するファイルなので、--fit には使えません。");
 
 // A message about one of several files, after its name: "a.n_p: …".
 constexpr std::string_view kAboutFile = OLVASTI_TR_NOOP("Olvasti", "%1: %2");
@@ -515,7 +522,8 @@ std::optional<PreparedRun> PrepareFile(const char* path, const Options& options,
     run.Texts.Sample = options.Material->Sample;
     run.Texts.SampleName = options.Material->Name;
   }
-  if (options.LevelLowering) run.Texts.Doping.LevelLowering = true;
+  if (options.Doping.LevelLowering) run.Texts.Doping.LevelLowering = true;
+  if (options.Doping.GapNarrowing) run.Texts.Doping.GapNarrowing = true;
   // The checks of a run, in the order of the run command and the worker.
   std::variant<Run, Message> ready = PrepareRun(run.Texts, {});
   if (auto* refused = std::get_if<Message>(&ready)) return refuse(std::move(*refused));
@@ -595,9 +603,10 @@ int RunFit(const Options& options) {
   std::optional<PreparedRun> run = PrepareFile(options.Paths.front(), options, false);
   if (!run) return kExitFailure;
   const SweepInputs& inputs = run->Inputs;
-  // The fit moves the typed levels, which lowered ones would not follow.
-  if (inputs.Doping.LevelLowering) {
-    PrintError({kFitWithLevelLowering, {Verbatim(run->Path)}});
+  // The fit moves the typed densities and levels, which lowered levels and a
+  // narrowing set from the densities would not follow.
+  if (inputs.Doping != HeavyDoping{}) {
+    PrintError({kFitWithHeavyDoping, {Verbatim(run->Path)}});
     return kExitFailure;
   }
   if (auto refusal = CheckFreeParameters(options.Free, inputs.Donors.size(), inputs.Acceptors.size())) {
@@ -697,7 +706,8 @@ int RunCommand(const Options& options) {
 #ifdef OLVASTI_SWEEP_CHARTS
   if (options.Images.Any() && !several) {
     const SweepInputs& inputs = prepared[0].Inputs;
-    charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors, inputs.CarrierStatistics);
+    charts = std::make_unique<BatchCharts>(inputs.Donors, inputs.Acceptors,
+                                           RunModel{inputs.CarrierStatistics, inputs.Doping});
   }
 #endif
   if (options.Images.Any() && several) kept.reserve(prepared.size());
@@ -733,13 +743,10 @@ int RunCommand(const Options& options) {
       warnings.push_back(Message{kNoMobilityModel, {Verbatim(run.Path)}});
     // With fixed levels a species above its Mott density gives a sample no
     // real one is: said once, and the 3kT warning names level lowering too.
-    const std::optional<MottExcess> heavy =
-        run.Inputs.Doping.LevelLowering
-            ? std::nullopt
-            : FirstAboveMottDensity(run.Inputs.Donors, run.Inputs.Acceptors, run.Inputs.Sample);
+    RunModelNotes model = NotesOfRun(run.Texts, run.Inputs.Sample, run.Inputs);
     if (end.Validity.Any())
-      warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity, heavy.has_value())));
-    if (heavy) warnings.push_back(AboutFile(run.Path, several, MottWarning(*heavy)));
+      warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity, model.AboveMott)));
+    for (Message& note : model.Notes) warnings.push_back(AboutFile(run.Path, several, std::move(note)));
     for (Message& m : end.Unfitted) unfitted.push_back(AboutFile(run.Path, several, std::move(m)));
     // The rows before the point stand; the files after it are not computed.
     if (end.Result.Stop == SweepStop::NotFinite) {
@@ -914,7 +921,9 @@ Options ReadOptions(int argc, char** argv) {
       if (hasValue) o.CarrierStatistics = StatisticsWord(argv[++i]);
       if (!o.CarrierStatistics) decide(Options::Ask::Usage);
     } else if (!optionsEnded && arg == kLevelLoweringOption) {
-      o.LevelLowering = true;
+      o.Doping.LevelLowering = true;
+    } else if (!optionsEnded && arg == kGapNarrowingOption) {
+      o.Doping.GapNarrowing = true;
     } else if (!optionsEnded && arg == "--lang") {
       const std::string code = hasValue ? argv[++i] : "";
       o.Lang = LanguageOfCode(code);
@@ -937,7 +946,7 @@ Options ReadOptions(int argc, char** argv) {
   // --materials lists the library and computes nothing: no files, no other output.
   if (o.ListMaterials && (!o.Paths.empty() || o.Material || o.Table || o.Ionisation || o.Transport ||
                           o.Activation || o.Fit || o.FreeGiven || o.Images.Any() || o.CarrierStatistics ||
-                          o.LevelLowering))
+                          o.Doping != HeavyDoping{}))
     decide(Options::Ask::Usage);
   if (o.Paths.empty() && !o.ListMaterials) decide(Options::Ask::Usage);
   // One form of output at a time.
@@ -948,9 +957,10 @@ Options ReadOptions(int argc, char** argv) {
   if (bool(o.Fit) != o.FreeGiven) decide(Options::Ask::Usage);
   if (o.Fit && (o.Paths.size() > 1 || o.Table || o.Ionisation || o.Activation || o.Transport || o.Images.Any()))
     decide(Options::Ask::Usage);
-  // The fit moves the typed densities and levels; lowered ones would not
-  // follow them, so the two are not combined (deliberately refused).
-  if (o.Fit && o.LevelLowering) decide(Options::Ask::Usage);
+  // The fit moves the typed densities and levels; the heavy-doping effects
+  // set from them would not follow, so the two are not combined (deliberately
+  // refused).
+  if (o.Fit && o.Doping != HeavyDoping{}) decide(Options::Ask::Usage);
   return o;
 }
 

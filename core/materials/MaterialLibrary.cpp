@@ -46,6 +46,10 @@ constexpr std::string_view kNotWholeMessage =
     OLVASTI_TR_NOOP("Olvasti", "%1 の %2 行目: %3 の欄 %4 が 1 以上の整数ではありません。");
 constexpr std::string_view kMobilityMessage =
     OLVASTI_TR_NOOP("Olvasti", "%1 の %2 行目: %3 の欄 mobility の %4 は Si, Ge, none のどれでもありません。");
+constexpr std::string_view kNarrowingModelMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 の %2 行目: %3 の欄 gapNarrowing の model %4 は Slotboom-de Graaff, Jain-Roulston のどちらでもありません。");
+constexpr std::string_view kCoefficientsMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "%1 の %2 行目: %3 の欄 %4 が 3 つの有限の数 [A, B, C] の一覧ではありません。");
 constexpr std::string_view kDuplicateMessage =
     OLVASTI_TR_NOOP("Olvasti", "%1 の %2 行目: 材料の名前 %3 は前にもあります。");
 
@@ -59,6 +63,12 @@ constexpr std::string_view kDonorsKey = "donors";
 constexpr std::string_view kAcceptorsKey = "acceptors";
 constexpr std::string_view kLevelKey = "level_meV";
 constexpr std::string_view kNoMobility = "none";
+constexpr std::string_view kNarrowingKey = "gapNarrowing";
+constexpr std::string_view kModelKey = "model";
+constexpr std::string_view kSlotboomModel = "Slotboom-de Graaff";
+constexpr std::string_view kJainRoulstonModel = "Jain-Roulston";
+constexpr std::string_view kNTypeKey = "n_meV";
+constexpr std::string_view kPTypeKey = "p_meV";
 
 // How a number of a material must be.
 enum class Bound { Any, NotNegative, Positive, Whole };
@@ -209,12 +219,14 @@ class LibraryReader {
     }
   }
 
-  // Only `known` fields, each present.
+  // Only `known` fields, each present, and the `optional` ones.
   void CheckFields(const Json& item, const std::string& pointer, const std::string& label,
-                   std::initializer_list<std::string_view> known) {
+                   std::initializer_list<std::string_view> known,
+                   std::initializer_list<std::string_view> optional = {}) {
     if (!item.is_object()) Refuse(kNotObjectMessage, pointer, {label});
     for (const auto& [key, value] : item.items()) {
-      if (std::find(known.begin(), known.end(), key) == known.end())
+      if (std::find(known.begin(), known.end(), key) == known.end() &&
+          std::find(optional.begin(), optional.end(), key) == optional.end())
         Refuse(kUnknownFieldMessage, pointer + "/" + key, {label, key});
     }
     for (std::string_view key : known) {
@@ -247,7 +259,8 @@ class LibraryReader {
     if (item.is_object() && item.contains(kNameKey)) label = Text(item, kNameKey, pointer, label);
     CheckFields(item, pointer, label,
                 {kNameKey, "Eg0_eV", "alpha_1e-4eV_K", "beta_K", "me_m0", "mh_m0", "valleys", "permittivity",
-                 kMobilityKey, kDonorsKey, kAcceptorsKey, kSourceKey});
+                 kMobilityKey, kDonorsKey, kAcceptorsKey, kSourceKey},
+                {kNarrowingKey});
     LibraryMaterial m;
     m.Name = label;
     for (const NumberField& f : kNumberFields) {
@@ -276,8 +289,45 @@ class LibraryReader {
         m.Dopants.push_back(std::move(d));
       }
     }
+    if (item.contains(kNarrowingKey))
+      m.GapNarrowing = ReadNarrowing(item.at(kNarrowingKey), pointer + "/" + std::string(kNarrowingKey), label);
     m.Source = Text(item, kSourceKey, pointer, label);
     return m;
+  }
+
+  // {"model": "Slotboom-de Graaff", "source": …} or {"model": "Jain-Roulston",
+  // "n_meV": [A, B, C], "p_meV": [A, B, C], "source": …}.
+  GapNarrowingLaw ReadNarrowing(const Json& item, const std::string& pointer, const std::string& label) {
+    const std::string where = label + " " + std::string(kNarrowingKey);
+    if (!item.is_object()) Refuse(kNotObjectMessage, pointer, {where});
+    if (!item.contains(kModelKey)) Refuse(kMissingMessage, pointer, {where, std::string(kModelKey)});
+    GapNarrowingLaw law;
+    const std::string model = Text(item, kModelKey, pointer, where);
+    if (model == kSlotboomModel) {
+      CheckFields(item, pointer, where, {kModelKey, kSourceKey});
+    } else if (model == kJainRoulstonModel) {
+      CheckFields(item, pointer, where, {kModelKey, kNTypeKey, kPTypeKey, kSourceKey});
+      law.Kind = GapNarrowingLaw::Model::JainRoulston;
+      law.NType = Coefficients(item, kNTypeKey, pointer, where);
+      law.PType = Coefficients(item, kPTypeKey, pointer, where);
+    } else {
+      Refuse(kNarrowingModelMessage, pointer + "/" + std::string(kModelKey), {label, model});
+    }
+    law.Source = Text(item, kSourceKey, pointer, where);
+    return law;
+  }
+
+  JainRoulstonCoefficients Coefficients(const Json& item, std::string_view key, const std::string& pointer,
+                                        const std::string& label) {
+    const Json& value = item.at(key);
+    const std::string at = pointer + "/" + std::string(key);
+    double abc[3] = {NAN, NAN, NAN};
+    if (value.is_array() && value.size() == 3) {
+      for (std::size_t i = 0; i < 3; ++i) abc[i] = value[i].is_number() ? value[i].get<double>() : NAN;
+    }
+    if (!std::all_of(std::begin(abc), std::end(abc), [](double x) { return std::isfinite(x); }))
+      Refuse(kCoefficientsMessage, at, {label, std::string(key)});
+    return {abc[0], abc[1], abc[2]};
   }
 
   std::string_view shownName_;

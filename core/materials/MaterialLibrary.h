@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/materials/MaterialTables.h"
+#include "core/physics/HeavyDoping.h"
 #include "core/physics/Model.h"
 #include "core/text/Message.h"
 
@@ -34,6 +35,9 @@ struct LibraryMaterial {
   // The program's mobility model of the material: Si and Ge; none for the rest.
   std::optional<Material> MobilityModel;
   std::vector<LibraryDopant> Dopants;  // the donors, then the acceptors, in the file's order
+  // Its band-gap narrowing law with the law's source; none when the library
+  // has none for it (the gap is then not narrowed).
+  std::optional<GapNarrowingLaw> GapNarrowing;
   std::string Source;
   friend bool operator==(const LibraryMaterial&, const LibraryMaterial&) = default;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/physics/ConductionType.h"
 #include "core/text/FixedTexts.h"
 #include "core/text/NumberText.h"
 
@@ -26,12 +27,6 @@ constexpr double kMottCriterion = 0.26;
 constexpr double kSiliconAlpha = 3.1e-8;  // eV cm
 constexpr double kSiliconLevel = 45;      // meV
 constexpr double kSiliconMass = 0.33;
-
-double KindTotal(std::span<const Impurity> list) {
-  double total = 0;
-  for (const Impurity& i : list) total += i.Density;
-  return total;
-}
 
 }  // namespace
 
@@ -85,7 +80,7 @@ void LowerLevels(std::span<Impurity> donors, std::span<Impurity> acceptors,
                  std::span<const std::string_view> acceptorNames, const SampleParams& sample,
                  bool silicon) {
   const auto lower = [&](std::span<Impurity> list, std::span<const std::string_view> names, bool donor) {
-    const double total = KindTotal(list);
+    const double total = DensityTotal(list);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string_view name = i < names.size() ? names[i] : std::string_view();
       const std::optional<AltermattDopant> p =
@@ -102,7 +97,7 @@ std::optional<MottExcess> FirstAboveMottDensity(std::span<const Impurity> donors
                                                 std::span<const Impurity> acceptors,
                                                 const SampleParams& sample) {
   for (const auto& [list, mass] : {std::pair{donors, sample.MeRatio}, std::pair{acceptors, sample.MhRatio}}) {
-    const double total = KindTotal(list);
+    const double total = DensityTotal(list);
     for (const Impurity& i : list) {
       if (!(i.Level > 0) || !(mass > 0) || !(i.Density > 0)) continue;
       if (const double mott = MottDensity(i.Level, mass); total > mott) return MottExcess{total, mott};
@@ -113,6 +108,34 @@ std::optional<MottExcess> FirstAboveMottDensity(std::span<const Impurity> donors
 
 Message MottWarning(const MottExcess& excess) {
   return {kMottWarning, {Verbatim(FormatExponent2(excess.Density)), Verbatim(FormatExponent2(excess.Mott))}};
+}
+
+namespace {
+// Slotboom and de Graaff (1976), their fit to the electrical gap narrowing
+// of n-p-n transistors' bases.
+constexpr double kSlotboomE1 = 9;     // meV
+constexpr double kSlotboomN0 = 1e17;  // cm^-3
+constexpr double kSlotboomC = 0.5;
+constexpr double kJainRoulstonN = 1e18;  // cm^-3
+}  // namespace
+
+double SlotboomGapNarrowing(double density) {
+  if (!(density > 0)) return 0;
+  const double l = std::log(density / kSlotboomN0);
+  return kSlotboomE1 * (l + std::sqrt(l * l + kSlotboomC));
+}
+
+double JainRoulstonGapNarrowing(const JainRoulstonCoefficients& c, double density) {
+  if (!(density > 0)) return 0;
+  const double x = density / kJainRoulstonN;
+  return c.A * std::cbrt(x) + c.B * std::sqrt(std::sqrt(x)) + c.C * std::sqrt(x);
+}
+
+double GapNarrowing(const GapNarrowingLaw& law, double donorTotal, double acceptorTotal) {
+  if (law.Kind == GapNarrowingLaw::Model::SlotboomDeGraaff)
+    return SlotboomGapNarrowing(donorTotal + acceptorTotal);
+  return donorTotal >= acceptorTotal ? JainRoulstonGapNarrowing(law.NType, donorTotal)
+                                     : JainRoulstonGapNarrowing(law.PType, acceptorTotal);
 }
 
 }  // namespace olvasti

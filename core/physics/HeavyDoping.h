@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Level lowering: the ionisation energy of a dopant falls as the dopants come
-// closer together, and above a density their states merge with the band, so
-// that their carriers are free at any temperature. Each species' level and
-// AlwaysIonised share are set once for a run: they depend on the density, not
-// on the temperature.
+// Heavy doping. Level lowering: the ionisation energy of a dopant falls as
+// the dopants come closer together, and above a density their states merge
+// with the band, so that their carriers are free at any temperature. Band-gap
+// narrowing: the gap shrinks with the doping. Each species' level and
+// AlwaysIonised share, and the narrowing, are set once for a run: they depend
+// on the density, not on the temperature.
 
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 
@@ -78,5 +80,36 @@ std::optional<MottExcess> FirstAboveMottDensity(std::span<const Impurity> donors
                                                 const SampleParams& sample);
 // "不純物の密度 2.0E+20 cm^-3 は Mott 密度 4.3E+18 cm^-3 を超えるので、…".
 Message MottWarning(const MottExcess& excess);
+
+// Band-gap narrowing [meV] of silicon with `density` dopants (cm^-3, donors
+// and acceptors together): Slotboom and de Graaff, Solid-State Electron. 19,
+// 857 (1976): dEg = E1 [ln(N/N0) + sqrt(ln(N/N0)^2 + C)], E1 = 9 meV,
+// N0 = 1e17 cm^-3, C = 0.5; 83 meV at 1e19. 0 for no dopants.
+double SlotboomGapNarrowing(double density);
+
+// Jain and Roulston, Solid-State Electron. 34, 453 (1991): dEg = A x^(1/3) +
+// B x^(1/4) + C x^(1/2) with x = N/1e18 cm^-3, N the majority dopants'
+// density, A, B, C [meV] per material and type.
+struct JainRoulstonCoefficients {
+  double A = 0;
+  double B = 0;
+  double C = 0;
+  friend bool operator==(const JainRoulstonCoefficients&, const JainRoulstonCoefficients&) = default;
+};
+double JainRoulstonGapNarrowing(const JainRoulstonCoefficients& c, double density);
+
+// A material's narrowing law, as its library entry gives it.
+struct GapNarrowingLaw {
+  enum class Model { SlotboomDeGraaff, JainRoulston };
+  Model Kind = Model::SlotboomDeGraaff;
+  JainRoulstonCoefficients NType;  // JainRoulston: donors the majority
+  JainRoulstonCoefficients PType;  // JainRoulston: acceptors the majority
+  std::string Source;
+  friend bool operator==(const GapNarrowingLaw&, const GapNarrowingLaw&) = default;
+};
+// The narrowing [meV] of a sample with these dopant densities [cm^-3] (each
+// kind's total): Slotboom-de Graaff of their sum; Jain-Roulston of the
+// majority kind's total with its coefficients (donors on a tie).
+double GapNarrowing(const GapNarrowingLaw& law, double donorTotal, double acceptorTotal);
 
 }  // namespace olvasti

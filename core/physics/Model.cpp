@@ -16,10 +16,15 @@ inline Extended kT(double T) { return static_cast<Extended>(k) * T; }
 
 Extended BandGap(const SampleParams& s, double T) {
   // At and below 0 K the gap keeps its 0 K value.
-  if (!(T > 0)) return static_cast<Extended>(s.Eg0) * q;
-  const Extended t = T;
-  const Extended shrink = (static_cast<Extended>(s.Alpha) * AlphaScale * t * t) / (t + s.Beta);
-  return static_cast<Extended>(s.Eg0) * q - shrink * q;
+  Extended gap = static_cast<Extended>(s.Eg0) * q;
+  if (T > 0) {
+    const Extended t = T;
+    const Extended shrink = (static_cast<Extended>(s.Alpha) * AlphaScale * t * t) / (t + s.Beta);
+    gap -= shrink * q;
+  }
+  // Only with narrowing: without it the gap keeps its bits.
+  if (s.GapNarrowing != 0) gap -= static_cast<Extended>(s.GapNarrowing) * q;
+  return gap;
 }
 
 double StateDensity(double massRatio, double T) {

@@ -36,6 +36,9 @@ struct SampleParams {
   double MeRatio = 0;  // me*/m0
   double MhRatio = 0;  // mh*/m0
   double Mc = 0;       // equivalent conduction-band minima
+  // Band-gap narrowing [eV] of heavy doping, taken off the gap at every
+  // temperature; set for a run from its doping, never typed nor saved.
+  double GapNarrowing = 0;
   friend bool operator==(const SampleParams&, const SampleParams&) = default;
 };
 
@@ -68,6 +71,14 @@ struct SweepRange {
 // samples.
 enum class Statistics { Boltzmann = 0, FermiDirac = 1 };
 
+// The model a run computes with, beyond the numbers of its inputs, as the
+// chart titles name it.
+struct RunModel {
+  Statistics CarrierStatistics = Statistics::Boltzmann;
+  HeavyDoping Doping;
+  friend bool operator==(const RunModel&, const RunModel&) = default;
+};
+
 struct CarrierPoint {
   double T = 0;      // K
   double n = 0;      // m^-3
@@ -76,7 +87,8 @@ struct CarrierPoint {
   double Eg = 0;     // J
 };
 
-// Eg(T) in J. Defined for every T; at T = 0 it is exactly Eg0*q.
+// Eg(T) in J, less the GapNarrowing. Defined for every T; at T = 0 it is
+// exactly Eg0*q without narrowing.
 Extended BandGap(const SampleParams& s, double T);
 // Effective density of states of one band minimum; 0 for T <= 0.
 double StateDensity(double massRatio, double T);

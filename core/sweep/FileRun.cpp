@@ -3,10 +3,9 @@
 
 #include <utility>
 
-#include "core/materials/MaterialLibrary.h"
 #include "core/materials/MaterialTables.h"
-#include "core/physics/HeavyDoping.h"
 #include "core/physics/ConductionType.h"
+#include "core/sweep/HeavyDopingInputs.h"
 #include "core/sweep/ImpurityCheck.h"
 #include "core/sweep/ParallelSweep.h"
 #include "core/sweep/RangeCheck.h"
@@ -22,20 +21,6 @@ namespace {
 // that Open filled.
 void ListInputs(const std::vector<ImpurityTexts>& rows, std::vector<Impurity>& values) {
   for (const ImpurityTexts& row : rows) values.push_back({StrToFloat(row.Density), StrToFloat(row.Level)});
-}
-
-// Level lowering of the lists read: silicon's dopant parameters for a sample
-// that the material library names silicon (its mobility model is Si's).
-void LowerListLevels(const CalculationInputs& texts, SweepInputs& inputs) {
-  const auto names = [](const std::vector<ImpurityTexts>& rows) {
-    std::vector<std::string_view> out;
-    for (const ImpurityTexts& row : rows) out.push_back(row.Name);
-    return out;
-  };
-  const LibraryMaterial* material = FindMaterial(texts.SampleName);
-  const bool silicon = material && material->MobilityModel == Material::Si;
-  LowerLevels(inputs.Donors, inputs.Acceptors, names(texts.Donors), names(texts.Acceptors), inputs.Sample,
-              silicon);
 }
 
 // The checks of PrepareRun on `inputs`, filled in as they go.
@@ -63,8 +48,10 @@ std::optional<Message> ReadAndCheck(const CalculationInputs& texts, double mostP
       return NegativeGapMessage(*T);
     // A negative density or level would run as a sample no one has.
     if (std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors)) return negative;
-    inputs.Doping = texts.Doping;
-    if (inputs.Doping.LevelLowering) LowerListLevels(texts, inputs);
+    ApplyHeavyDoping(texts, inputs.Sample, inputs);
+    // Gap narrowing can take the gap below 0 where the typed sample did not.
+    if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample))
+      return NegativeGapMessage(*T);
   } catch (const NotANumberError& e) {
     return e.UserMessage();
   }

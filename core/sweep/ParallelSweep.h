@@ -75,7 +75,7 @@ template <class Host>
 SweepResult RunSweepOnThreads(SweepCursor cursor, SampleParams sample, const SweepInputs& in,
                               int threads, Host& host) {
   if (threads <= 1) return RunSweepFrom(cursor, sample, in, host);
-  if (std::optional<SampleParams> row = host.MaterialRow()) sample = *row;
+  TakeMaterialRow(sample, host.MaterialRow());
   SolvedPoints points(cursor, sample, in.Donors, in.Acceptors, in.CarrierStatistics, threads);
   SolvedPoint solved;
   while (points.Next(solved)) {

@@ -148,13 +148,22 @@ struct SweepPoint {
   }
 };
 
+// The material row in force becomes the sample; the run's gap narrowing
+// stays, as it comes from the doping, not from the row.
+inline void TakeMaterialRow(SampleParams& sample, const std::optional<SampleParams>& row) {
+  if (!row) return;
+  const double narrowing = sample.GapNarrowing;
+  sample = *row;
+  sample.GapNarrowing = narrowing;
+}
+
 // One temperature of a run: settle the sample, solve. The host supplies
 //   std::optional<SampleParams> MaterialRow()
 //       the built-in row in force at this temperature; nullopt keeps `sample`
 template <class Host>
 SweepPoint ComputePoint(double T, SampleParams& sample, std::span<const Impurity> donors,
                        std::span<const Impurity> acceptors, Host& host, Statistics statistics) {
-  if (std::optional<SampleParams> row = host.MaterialRow()) sample = *row;
+  TakeMaterialRow(sample, host.MaterialRow());
   SweepPoint result;
   result.Point = SolveFermiLevel(T, sample, donors, acceptors, statistics);
   return result;

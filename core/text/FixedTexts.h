@@ -132,6 +132,9 @@ constexpr std::string_view StatisticsName(Statistics s) {
   return s == Statistics::FermiDirac ? OLVASTI_TR_NOOP("Olvasti", "フェルミ・ディラック統計")
                                      : OLVASTI_TR_NOOP("Olvasti", "ボルツマン近似");
 }
+// The heavy-doping effects, as the options menu and the chart titles name them.
+inline constexpr std::string_view kLevelLoweringName = OLVASTI_TR_NOOP("Olvasti", "準位低下");
+inline constexpr std::string_view kGapNarrowingName = OLVASTI_TR_NOOP("Olvasti", "禁制帯幅縮小");
 // After a Boltzmann run with points outside the approximation
 // (BoltzmannWarning); %1 is the list of their spans: "T = 30〜180 K, 790〜1000 K
 // で EF がバンド端から 3kT 以内にあり、…".

@@ -1583,7 +1583,46 @@ TEST(SweepCommandLevelLowering, FromTheFile) {
   const Outcome fit = RunCommand({"--fit", Data("measured-n.csv"), "--free", "donor1.density", file});
   EXPECT_EQ(fit.exitCode, 1);
   EXPECT_EQ(fit.out, "");
-  EXPECT_EQ(fit.err, file + " は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。\n");
+  EXPECT_EQ(fit.err, file + " は高濃度効果を入れて計算するファイルなので、--fit には使えません。\n");
+}
+
+// --gap-narrowing: Eg_eV is the narrowed gap at every row (Slotboom and de
+// Graaff for silicon, 83 meV at P 1e19 with B 1e17); the other columns of a
+// row follow from it. A material without a law keeps its gap, with a note
+// after the rows. No part of a listing or a fit.
+TEST(SweepCommandGapNarrowing, NarrowsEgOfEveryRow) {
+  const std::string file = Data("degenerate.n_p");
+  const Outcome plain = RunCommand({file});
+  const Outcome narrowed = RunCommand({"--gap-narrowing", file});
+  EXPECT_EQ(narrowed.exitCode, 0) << narrowed.err;
+  const auto plainLines = Lines(plain.out);
+  const auto lines = Lines(narrowed.out);
+  ASSERT_EQ(lines.size(), plainLines.size());
+  EXPECT_EQ(lines[0], plainLines[0]);
+  const double shrink = SlotboomGapNarrowing(1e19 + 1e17) * 1e-3;
+  EXPECT_TRUE(test::Near(shrink, 0.0836, 0.005));
+  for (std::size_t row : {std::size_t(1), std::size_t(30), lines.size() - 1}) {
+    const double gap = std::stod(Cells(plainLines[row]).at(4)) - std::stod(Cells(lines[row]).at(4));
+    EXPECT_TRUE(test::Near(gap, shrink, 1e-9)) << row;
+  }
+  // Silicon has its law: no note.
+  EXPECT_EQ(narrowed.err.find("禁制帯幅縮小のモデルがない"), std::string::npos) << narrowed.err;
+
+  const Outcome inP = RunCommand({"--gap-narrowing", "--material", "InP", file});
+  EXPECT_EQ(inP.exitCode, 0);
+  EXPECT_EQ(inP.out, RunCommand({"--material", "InP", file}).out);
+  EXPECT_NE(inP.err.find("試料 \"InP\" には禁制帯幅縮小のモデルがないので、禁制帯幅は縮めずに計算しました。"),
+            std::string::npos)
+      << inP.err;
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--materials", "--gap-narrowing"},
+        std::vector<std::string>{"--gap-narrowing", "--fit", Data("measured-n.csv"), "--free", "donor1.density",
+                                 Data("fit-start.n_p")}}) {
+    const Outcome refused = RunCommand(args);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+  }
 }
 
 }  // namespace

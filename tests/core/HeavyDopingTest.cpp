@@ -10,6 +10,7 @@
 #include "core/physics/Ionisation.h"
 #include "core/physics/Solver.h"
 #include "core/sweep/FileRun.h"
+#include "core/sweep/HeavyDopingInputs.h"
 #include "core/npfile/CalculationInputs.h"
 #include "core/text/NumberText.h"
 
@@ -147,6 +148,83 @@ TEST(LevelLowering, CountsTheWholeKind) {
   LowerLevels(donors, acceptors, names, {}, FindMaterial("Si")->Sample, true);
   EXPECT_EQ(donors[0], AltermattLowered({1e15, 45}, *AltermattSiliconDopant("P", true), 1e15 + 1e20));
   EXPECT_GT(donors[0].AlwaysIonised, 0.99);
+}
+
+// Slotboom and de Graaff (1976): 9 meV [ln(N/1e17) + sqrt(ln^2(N/1e17) + 0.5)],
+// 6.4, 42, 83 and 125 meV a decade apart; at 1e19 within the 60-90 meV that
+// the published models of silicon give.
+struct NarrowingCase {
+  double Density;  // cm^-3
+  double MeV;
+};
+
+void PrintTo(const NarrowingCase& c, std::ostream* os) { *os << c.Density; }
+
+class SlotboomNarrowing : public ::testing::TestWithParam<NarrowingCase> {};
+
+TEST_P(SlotboomNarrowing, FollowsThePublishedLaw) {
+  EXPECT_TRUE(Near(SlotboomGapNarrowing(GetParam().Density), GetParam().MeV, 0.1));
+}
+
+INSTANTIATE_TEST_SUITE_P(HeavyDoping, SlotboomNarrowing,
+                         ::testing::Values(NarrowingCase{1e17, 6.36}, NarrowingCase{1e18, 42.40},
+                                           NarrowingCase{1e19, 83.38}, NarrowingCase{1e20, 124.66},
+                                           NarrowingCase{0, 0}));
+
+// A run with gap narrowing: the gap at every point is narrowed by the law of
+// the library's material, of the donors and acceptors of the run; Eg_eV
+// gives the gap in force. Without the option, not a bit changes.
+TEST(GapNarrowing, NarrowsTheGapOfTheRun) {
+  CalculationInputs in = OneDopant("Si", "P", true, 1e19, 45, false);
+  in.Acceptors.push_back({"B", "1E+17", "45"});
+  const SweepInputs plain = Prepared(in);
+  EXPECT_EQ(plain.Sample.GapNarrowing, 0);
+  in.Doping.GapNarrowing = true;
+  const SweepInputs narrowed = Prepared(in);
+  const double expected = SlotboomGapNarrowing(1e19 + 1e17) * 1e-3;
+  EXPECT_TRUE(Near(expected, 0.0836, 0.005));
+  EXPECT_EQ(narrowed.Sample.GapNarrowing, expected);
+  for (const double T : {10.0, 300.0, 600.0}) {
+    const double gap = static_cast<double>(BandGap(plain.Sample, T) - BandGap(narrowed.Sample, T)) * phys::JouleToEV;
+    EXPECT_TRUE(Near(gap, expected, 1e-12)) << T;
+  }
+  EXPECT_FALSE(MissingNarrowingNote(in));
+}
+
+// Jain and Roulston: the coefficients of the majority kind, of its density.
+TEST(GapNarrowing, JainRoulstonTakesTheMajorityKind) {
+  const GapNarrowingLaw& law = *FindMaterial("GaAs")->GapNarrowing;
+  ASSERT_EQ(law.Kind, GapNarrowingLaw::Model::JainRoulston);
+  EXPECT_EQ(GapNarrowing(law, 1e18, 1e17), JainRoulstonGapNarrowing(law.NType, 1e18));
+  EXPECT_EQ(GapNarrowing(law, 1e17, 1e18), JainRoulstonGapNarrowing(law.PType, 1e18));
+  // At 1e18 each term is its coefficient.
+  EXPECT_TRUE(Near(JainRoulstonGapNarrowing(law.PType, 1e18), law.PType.A + law.PType.B + law.PType.C, 1e-9));
+  EXPECT_EQ(JainRoulstonGapNarrowing(law.NType, 0), 0);
+}
+
+// A material without a law keeps its gap, and the run says so.
+TEST(GapNarrowing, MaterialWithoutALawIsNamed) {
+  for (const char* name : {"InP", "Unknown"}) {
+    CalculationInputs in = OneDopant("GaAs", "Si", true, 1e18, 5.8, false);
+    in.SampleName = name;
+    in.Doping.GapNarrowing = true;
+    EXPECT_EQ(Prepared(in).Sample.GapNarrowing, 0) << name;
+    const std::optional<Message> note = MissingNarrowingNote(in);
+    ASSERT_TRUE(note) << name;
+    EXPECT_EQ(note->Format(), "試料 \"" + std::string(name) + "\" には禁制帯幅縮小のモデルがないので、禁制帯幅は縮めずに計算しました。");
+  }
+}
+
+// The notes after a run: the Mott warning only with fixed levels.
+TEST(GapNarrowing, NotesOfARunAboveTheMottDensity) {
+  CalculationInputs in = OneDopant("Si", "P", true, 2e20, 45, false);
+  RunModelNotes notes = NotesOfRun(in, in.Sample, Prepared(in));
+  EXPECT_TRUE(notes.AboveMott);
+  ASSERT_EQ(notes.Notes.size(), 1u);
+  in.Doping.LevelLowering = true;
+  notes = NotesOfRun(in, in.Sample, Prepared(in));
+  EXPECT_FALSE(notes.AboveMott);
+  EXPECT_TRUE(notes.Notes.empty());
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ std::string OneMaterial(std::string_view field = "", std::string_view value = ""
     text += "\"" + std::string(key) + "\": " + std::string(v);
   }
   if (field == "extra") text += ",\n\"colour\": \"red\"";
+  if (field == "gapNarrowing") text += ",\n\"gapNarrowing\": " + std::string(value);
   text += "\n}\n]\n}\n";
   return text;
 }
@@ -171,6 +172,24 @@ TEST(MaterialLibraryParse, ReadsAWellFormedFile) {
   EXPECT_FALSE(materials[0].MobilityModel);
   ASSERT_EQ(materials[0].Dopants.size(), 1u);
   EXPECT_EQ(materials[0].Dopants[0], (LibraryDopant{"P", true, 45, "S"}));
+  EXPECT_FALSE(materials[0].GapNarrowing);
+}
+
+TEST(MaterialLibraryParse, ReadsAGapNarrowingLaw) {
+  const auto read = ParseMaterialLibrary(
+      OneMaterial("gapNarrowing", "{\"model\": \"Jain-Roulston\", \"n_meV\": [1, 2, 3], \"p_meV\": [4, 5, 6.5], "
+                                  "\"source\": \"JR\"}"),
+      "mine.json");
+  ASSERT_TRUE(std::holds_alternative<std::vector<LibraryMaterial>>(read)) << std::get<Message>(read).Format();
+  const GapNarrowingLaw law = *std::get<std::vector<LibraryMaterial>>(read)[0].GapNarrowing;
+  EXPECT_EQ(law, (GapNarrowingLaw{GapNarrowingLaw::Model::JainRoulston, {1, 2, 3}, {4, 5, 6.5}, "JR"}));
+  // The silicons take Slotboom and de Graaff's law; the materials without a
+  // published law have none.
+  for (const char* name : {"Si", "Si (Green 1990)"})
+    EXPECT_EQ(FindMaterial(name)->GapNarrowing->Kind, GapNarrowingLaw::Model::SlotboomDeGraaff) << name;
+  for (const char* name : {"Ge", "GaAs"})
+    EXPECT_EQ(FindMaterial(name)->GapNarrowing->Kind, GapNarrowingLaw::Model::JainRoulston) << name;
+  for (const char* name : {"InP", "GaN (wurtzite)", "4H-SiC", "InSb"}) EXPECT_FALSE(FindMaterial(name)->GapNarrowing) << name;
 }
 
 struct RefusalCase {
@@ -230,6 +249,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "mine.json の 16 行目: X donors[1] の欄 level_meV が負なので、0 以上にしてください。"},
         RefusalCase{"dopant without source", OneMaterial("acceptors", "[\n{\"name\": \"B\", \"level_meV\": 45}]"),
                     "mine.json の 18 行目: X acceptors[1] に欄 source がありません。"},
+        RefusalCase{"narrowing model unknown", OneMaterial("gapNarrowing", "{\"model\": \"Klaassen\", \"source\": \"S\"}"),
+                    "mine.json の 18 行目: X の欄 gapNarrowing の model Klaassen は Slotboom-de Graaff, Jain-Roulston "
+                    "のどちらでもありません。"},
+        RefusalCase{"narrowing without model", OneMaterial("gapNarrowing", "{\"source\": \"S\"}"),
+                    "mine.json の 18 行目: X gapNarrowing に欄 model がありません。"},
+        RefusalCase{"narrowing coefficients short",
+                    OneMaterial("gapNarrowing", "{\"model\": \"Jain-Roulston\", \"n_meV\": [1, 2], "
+                                                "\"p_meV\": [1, 2, 3], \"source\": \"S\"}"),
+                    "mine.json の 18 行目: X gapNarrowing の欄 n_meV が 3 つの有限の数 [A, B, C] の一覧ではありません。"},
+        RefusalCase{"narrowing without source",
+                    OneMaterial("gapNarrowing", "{\"model\": \"Slotboom-de Graaff\"}"),
+                    "mine.json の 18 行目: X gapNarrowing に欄 source がありません。"},
+        RefusalCase{"narrowing with coefficients it does not take",
+                    OneMaterial("gapNarrowing", "{\"model\": \"Slotboom-de Graaff\", \"n_meV\": [1, 2, 3], "
+                                                "\"source\": \"S\"}"),
+                    "mine.json の 18 行目: X gapNarrowing の欄 n_meV は読めない欄なので、消すか名前を直してください。"},
         RefusalCase{"duplicate name",
                     "{\"materials\": [\n" + OneMaterial().substr(17, OneMaterial().size() - 17 - 5) + ",\n" +
                         OneMaterial().substr(17, OneMaterial().size() - 17 - 5) + "\n]}",

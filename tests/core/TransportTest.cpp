@@ -6,16 +6,21 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Tolerance.h"
+#include "core/materials/MaterialLibrary.h"
 #include "core/materials/MaterialTables.h"
+#include "core/npfile/CalculationInputs.h"
 #include "core/physics/Ionisation.h"
 #include "core/physics/Mobility.h"
 #include "core/physics/Solver.h"
 #include "core/physics/Transport.h"
+#include "core/sweep/FileRun.h"
+#include "core/text/NumberText.h"
 
 namespace olvasti {
 namespace {
@@ -132,6 +137,7 @@ struct F723Case {
   const char* name;
   bool phosphorus;  // else boron
   double N;         // cm^-3
+  double Tolerance = 0.10;  // relative, of rho
 };
 
 void PrintTo(const F723Case& c, std::ostream* os) { *os << c.name; }
@@ -162,6 +168,44 @@ INSTANTIATE_TEST_SUITE_P(Transport, SiliconAt23C,
                                            F723Case{"P1e16", true, 1e16}, F723Case{"P1e17", true, 1e17},
                                            F723Case{"B1e14", false, 1e14}, F723Case{"B1e15", false, 1e15},
                                            F723Case{"B1e16", false, 1e16}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With level lowering (Altermatt et al. 2006 for P and B), the modern
+// silicon's masses and Fermi-Dirac statistics the dopants stay mostly
+// ionised as the density rises: within 10 % of the table to 3e17 cm^-3, and
+// at 1e18 within 15 % (12 % P, 14 % B), where with fixed levels rho is 2.0
+// (P) and 2.3 (B) times the table's. What is left at 1e18 is the mobility:
+// Arora et al. fitted theirs to the total density of fully ionised samples,
+// here it meets the ionised density of Altermatt's 85 % ionised dopants.
+class LoweredSiliconAt23C : public ::testing::TestWithParam<F723Case> {};
+
+TEST_P(LoweredSiliconAt23C, ResistivityTo1e18) {
+  const F723Case& c = GetParam();
+  CalculationInputs in;
+  in.SampleName = "Si (Green 1990)";
+  in.Sample = FindMaterial(in.SampleName)->Sample;
+  const ImpurityTexts row{c.phosphorus ? "P" : "B", DensityText(c.N), "45"};
+  (c.phosphorus ? in.Donors : in.Acceptors).push_back(row);
+  in.Range = {296, 297, 1};
+  in.CarrierStatistics = Statistics::FermiDirac;
+  in.Doping.LevelLowering = true;
+  auto prepared = PrepareRun(in, "F723");
+  ASSERT_TRUE(std::holds_alternative<olvasti::Run>(prepared));
+  const SweepInputs& inputs = std::get<olvasti::Run>(prepared).Inputs;
+  const CarrierPoint point = SolveFermiLevel(296, inputs.Sample, inputs.Donors, inputs.Acceptors, Statistics::FermiDirac);
+  const std::optional<TransportPoint> t =
+      TransportAt(Material::Si, point, inputs.Donors, inputs.Acceptors, kDefaultHallFactor);
+  ASSERT_TRUE(t);
+  const double rhoF723 = c.phosphorus ? F723Phosphorus(c.N) : F723Boron(c.N);
+  EXPECT_TRUE(Near(t->Rho, rhoF723, c.Tolerance)) << t->Rho << " against " << rhoF723;
+}
+
+INSTANTIATE_TEST_SUITE_P(Transport, LoweredSiliconAt23C,
+                         ::testing::Values(F723Case{"P1e14", true, 1e14}, F723Case{"P1e16", true, 1e16},
+                                           F723Case{"P1e17", true, 1e17}, F723Case{"P3e17", true, 3e17},
+                                           F723Case{"P1e18", true, 1e18, 0.15}, F723Case{"B1e14", false, 1e14},
+                                           F723Case{"B1e16", false, 1e16}, F723Case{"B1e17", false, 1e17},
+                                           F723Case{"B3e17", false, 3e17}, F723Case{"B1e18", false, 1e18, 0.15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Hall coefficient
