@@ -118,3 +118,7 @@ olvasti_add_qt_test(NAME olvasti_transport_tests
 # back, a fit running as the window closes.
 olvasti_add_qt_test(NAME olvasti_fit_tests
   SOURCES ui/FitTest.cpp LIBS olvasti_ui GTest::gtest)
+# The heavy-doping effects in the window: the menu, the run, the titles, the
+# notes, Save and Open, the fit's refusal.
+olvasti_add_qt_test(NAME olvasti_heavy_doping_tests
+  SOURCES ui/HeavyDopingTest.cpp LIBS olvasti_ui)

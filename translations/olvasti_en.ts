@@ -1451,12 +1451,25 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <translation>%1, line %2: the material name %3 is used before.</translation>
     </message>
     <message>
+        <source>T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立たないので、フェルミ・ディラック統計に高濃度効果（準位の低下）を加えて計算してください。</source>
+        <translation>At T = %1, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. Compute with Fermi-Dirac statistics and the heavy-doping effects (level lowering)</translation>
+    </message>
+    <message>
+        <source>不純物の密度 %1 cm^-3 は Mott 密度 %2 cm^-3 を超えるので、準位を固定した結果は金属的な実際の試料と合わず、高濃度効果（準位の低下）を入れて計算する必要があります。</source>
+        <translation>An impurity density of %1 cm^-3 is above the Mott density of %2 cm^-3: results with fixed levels do not match the real, metallic sample; compute with the heavy-doping effects (level lowering)</translation>
+    </message>
+    <message>
+        <source>高濃度効果の名前（LevelLowering と GapNarrowing の一方か両方）</source>
+        <translation>the heavy-doping effects (LevelLowering, GapNarrowing or both)</translation>
+    </message>
+    <message>
         <source>使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]
                       [--transport [--hall-factor R]]
                       [--fit 測定.csv --free 名前,...]
                       [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]
                       [-j 数] [--material 名前]
                       [--statistics boltzmann|fermi-dirac] [--level-lowering]
+                      [--gap-narrowing]
                       [--lang ja|en] ファイル.n_p...
        olvasti-sweep --materials [--lang ja|en]
   .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。
@@ -1510,6 +1523,10 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
            Bardeen (1949) と Mott の基準 (1968) に従います。イオン化率と輸送の欄も
            これに従います。省略するとファイルの指定に従います。
            これなしで Mott 密度を超える不純物があると、標準エラーに警告を書きます
+  --gap-narrowing  高濃度効果: 禁制帯幅をドーピングとともに縮めます (Si は Slotboom,
+           de Graaff (1976)、Ge と GaAs は Jain, Roulston (1991))。Eg_eV の欄は縮めた
+           禁制帯幅です。モデルのない材料では縮めず、標準エラーにそう書きます。
+           省略するとファイルの指定に従います
   --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:
            ja は日本語 (既定)、en は英語。数と CSV は同じです
   -h, --help  この使い方を表示します
@@ -1521,6 +1538,7 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
                      [--png FILE.png] [--svg FILE.svg] [--chart-size WxH]
                      [-j N] [--material NAME]
                      [--statistics boltzmann|fermi-dirac] [--level-lowering]
+                     [--gap-narrowing]
                      [--lang ja|en] FILE.n_p...
        olvasti-sweep --materials [--lang ja|en]
   Computes the temperature sweep of the inputs in a .n_p file and writes the
@@ -1586,6 +1604,11 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
            fractions and the transport columns follow it. Without it the file
            decides. A run without it with an impurity above its Mott density
            gives a warning on standard error
+  --gap-narrowing  heavy-doping effects: the band gap narrows with the doping
+           (Si after Slotboom and de Graaff (1976), Ge and GaAs after Jain and
+           Roulston (1991)). The Eg_eV column is the narrowed gap. A material
+           without a law keeps its gap, and standard error says so. Without it
+           the file decides
   --lang ja|en  the language of messages, usage, table titles and judgements:
            ja Japanese (default), en English. Numbers and CSV stay the same
   -h, --help  shows this usage
@@ -1593,20 +1616,48 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
 </translation>
     </message>
     <message>
-        <source>T = %1 で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立たないので、フェルミ・ディラック統計に高濃度効果（準位の低下）を加えて計算してください。</source>
-        <translation>At T = %1, EF lies within 3kT of a band edge, where the Boltzmann approximation fails. Compute with Fermi-Dirac statistics and the heavy-doping effects (level lowering)</translation>
+        <source>%1 は高濃度効果を入れて計算するファイルなので、--fit には使えません。</source>
+        <translation>%1 is computed with heavy-doping effects, so it cannot be used with --fit</translation>
     </message>
     <message>
-        <source>不純物の密度 %1 cm^-3 は Mott 密度 %2 cm^-3 を超えるので、準位を固定した結果は金属的な実際の試料と合わず、高濃度効果（準位の低下）を入れて計算する必要があります。</source>
-        <translation>An impurity density of %1 cm^-3 is above the Mott density of %2 cm^-3: results with fixed levels do not match the real, metallic sample; compute with the heavy-doping effects (level lowering)</translation>
+        <source>%1 の %2 行目: %3 の欄 gapNarrowing の model %4 は Slotboom-de Graaff, Jain-Roulston のどちらでもありません。</source>
+        <translation>%1, line %2: the model %4 of the gapNarrowing field of %3 is neither Slotboom-de Graaff nor Jain-Roulston</translation>
     </message>
     <message>
-        <source>%1 は高濃度効果（準位の低下）を入れて計算するファイルなので、--fit には使えません。</source>
-        <translation>%1 is computed with the heavy-doping effects (level lowering); --fit cannot use it.</translation>
+        <source>%1 の %2 行目: %3 の欄 %4 が 3 つの有限の数 [A, B, C] の一覧ではありません。</source>
+        <translation>%1, line %2: the field %4 of %3 is not a list of three finite numbers [A, B, C]</translation>
     </message>
     <message>
-        <source>高濃度効果の名前（LevelLowering と GapNarrowing の一方か両方）</source>
-        <translation>the heavy-doping effects (LevelLowering, GapNarrowing or both)</translation>
+        <source>試料 %1 には禁制帯幅縮小のモデルがないので、禁制帯幅は縮めずに計算しました。</source>
+        <translation>The sample %1 has no band-gap narrowing law, so the gap was computed without narrowing</translation>
+    </message>
+    <message>
+        <source>準位低下</source>
+        <translation>Level lowering</translation>
+    </message>
+    <message>
+        <source>禁制帯幅縮小</source>
+        <translation>Gap narrowing</translation>
+    </message>
+    <message>
+        <source>高濃度効果を入れた計算にはドーピングを合わせられないので、オプションの高濃度効果を切ってから合わせてください。</source>
+        <translation>The doping cannot be fitted to a calculation with heavy-doping effects: turn Options → Heavy doping off, then fit</translation>
+    </message>
+    <message>
+        <source>高濃度効果</source>
+        <translation>Heavy doping</translation>
+    </message>
+    <message>
+        <source>「オプション」→「高濃度効果」の「準位低下」は不純物の準位を密度とともに下げ、Mott 密度を超えると不純物を常にイオン化したものとします。「禁制帯幅縮小」は禁制帯幅をドーピングとともに縮めます（Si は Slotboom と de Graaff、Ge と GaAs は Jain と Roulston の式）。どちらも既定では切ってあり、入れるとグラフの題に出ます。準位を固定したまま Mott 密度を超える試料を計算すると、計算のあとにそう警告します。バンドは放物線、有効質量は温度によらないものとし、準位低下なしでは不純物帯を考えません。</source>
+        <translation>&quot;Level lowering&quot; under Options → Heavy doping lowers the impurity levels with the density and counts the impurities as always ionised above the Mott density. &quot;Gap narrowing&quot; narrows the band gap with the doping (Slotboom and de Graaff for Si, Jain and Roulston for Ge and GaAs). Both are off by default; when on, the chart titles name them. A sample above the Mott density computed with fixed levels gets a warning after the run. Bands are parabolic, effective masses do not depend on temperature, and without level lowering there is no impurity band.</translation>
+    </message>
+    <message>
+        <source>%1（%2、%3）</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1（%2、%3、%4）</source>
+        <translation>%1 (%2, %3, %4)</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
 #include "ui/ImpurityLists.h"
 #include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
-#include "ui/StatisticsChoice.h"
+#include "ui/ModelChoice.h"
 #include "widgets/DialogService.h"
 #include "widgets/FileWriting.h"
 #include "widgets/QtText.h"
@@ -52,12 +52,12 @@ void Warn(QWidget* owner, const QString& text) {
 
 FileCommands::FileCommands(QWidget* window, const TemperatureRangeFields& range,
                            SampleSelection& selection, ImpurityLists& lists,
-                           StatisticsChoice& statistics, RunCommands& runs, ResultView& results)
+                           ModelChoice& model, RunCommands& runs, ResultView& results)
     : window_(window),
       range_(range),
       selection_(selection),
       lists_(lists),
-      statistics_(statistics),
+      model_(model),
       runs_(runs),
       results_(results) {}
 
@@ -168,7 +168,8 @@ void FileCommands::ShowInputs(const CalculationInputs& inputs) {
                                    range_.temperatureStepEdit};
   for (std::size_t i = 0; i < rangeTexts.size(); ++i) rangeEdits[i]->setText(Q(rangeTexts[i]));
   selection_.ShowRestoredSample(inputs.Sample);
-  statistics_.Choose(inputs.CarrierStatistics);
+  model_.Choose(inputs.CarrierStatistics);
+  model_.ChooseDoping(inputs.Doping);
 }
 
 void FileCommands::AskToExit() {

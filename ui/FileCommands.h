@@ -16,12 +16,12 @@ namespace olvasti {
 class ImpurityLists;
 class ResultView;
 class SampleSelection;
-class StatisticsChoice;
+class ModelChoice;
 
 class FileCommands {
  public:
   FileCommands(QWidget* window, const TemperatureRangeFields& range, SampleSelection& selection,
-               ImpurityLists& lists, StatisticsChoice& statistics, RunCommands& runs,
+               ImpurityLists& lists, ModelChoice& model, RunCommands& runs,
                ResultView& results);
 
   void SaveInputs();
@@ -52,7 +52,7 @@ class FileCommands {
   TemperatureRangeFields range_;
   SampleSelection& selection_;
   ImpurityLists& lists_;
-  StatisticsChoice& statistics_;
+  ModelChoice& model_;
   RunCommands& runs_;
   ResultView& results_;
   QString lastSavePath_;

@@ -11,7 +11,7 @@
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "ui/SampleSelection.h"
-#include "ui/StatisticsChoice.h"
+#include "ui/ModelChoice.h"
 #include "widgets/ChartStyles.h"
 #include "widgets/DialogService.h"
 #include "widgets/Translation.h"
@@ -20,6 +20,8 @@ namespace olvasti {
 
 namespace {
 
+constexpr std::string_view kHeavyDopingFitMessage = OLVASTI_TR_NOOP(
+    "Olvasti", "高濃度効果を入れた計算にはドーピングを合わせられないので、オプションの高濃度効果を切ってから合わせてください。");
 constexpr std::string_view kNoMeasuredMessage =
     OLVASTI_TR_NOOP("Olvasti", "合わせる測定データがないので、先に「測定データを開く…」で読み込んでください。");
 constexpr std::string_view kNoSpeciesMessage =
@@ -39,12 +41,12 @@ const QEvent::Type kFitEndedEvent = static_cast<QEvent::Type>(QEvent::registerEv
 }  // namespace
 
 FitCommands::FitCommands(QWidget* window, RunCommands& runs, SampleSelection& selection, ImpurityLists& lists,
-                         const StatisticsChoice& statistics, const ResultView& results)
+                         const ModelChoice& model, const ResultView& results)
     : window_(window),
       runs_(runs),
       selection_(selection),
       lists_(lists),
-      statistics_(statistics),
+      model_(model),
       results_(results) {}
 
 FitCommands::~FitCommands() {
@@ -74,7 +76,7 @@ FitRequest FitCommands::ReadRequest() const {
   request.MobilityMaterial = MobilityMaterial(RunSample{0, chosen, request.Sample}, runs_.RecordOfInputs().SampleName);
   request.Donors = lists_.ReadForRun(ImpurityKind::Donor);
   request.Acceptors = lists_.ReadForRun(ImpurityKind::Acceptor);
-  request.CarrierStatistics = statistics_.Current();
+  request.CarrierStatistics = model_.Current();
   request.HallFactor = results_.Transport().HallFactor();
   return request;
 }
@@ -96,6 +98,12 @@ std::vector<FitParameterRow> FitCommands::ParameterRows(const FitRequest& reques
 }
 
 void FitCommands::ShowFitDialog() {
+  // The fit moves the typed densities and levels, which lowered levels and a
+  // narrowing set from the densities would not follow (refused on purpose).
+  if (model_.Doping() != HeavyDoping{}) {
+    Dialogs().ShowMessage(Tr(kHeavyDopingFitMessage));
+    return;
+  }
   const std::vector<MeasuredSet>& sets = runs_.Controller().Runs().Measured();
   if (sets.empty()) {
     Dialogs().ShowMessage(Tr(kNoMeasuredMessage));

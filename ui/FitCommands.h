@@ -25,13 +25,13 @@ class ImpurityLists;
 class ResultView;
 class RunCommands;
 class SampleSelection;
-class StatisticsChoice;
+class ModelChoice;
 
 class FitCommands : public QObject {
   Q_OBJECT
  public:
   FitCommands(QWidget* window, RunCommands& runs, SampleSelection& selection, ImpurityLists& lists,
-              const StatisticsChoice& statistics, const ResultView& results);
+              const ModelChoice& model, const ResultView& results);
   // A fit still running is cancelled and waited for: it ends at its next
   // evaluation of the model.
   ~FitCommands() override;
@@ -64,7 +64,7 @@ class FitCommands : public QObject {
   RunCommands& runs_;
   SampleSelection& selection_;
   ImpurityLists& lists_;
-  const StatisticsChoice& statistics_;
+  const ModelChoice& model_;
   const ResultView& results_;
   QPointer<FitDialog> dialog_;
   std::thread thread_;

@@ -43,7 +43,7 @@
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "ui/SampleSelection.h"
-#include "ui/StatisticsChoice.h"
+#include "ui/ModelChoice.h"
 #include "widgets/BandLinesOverlay.h"
 #include "widgets/ChartMenu.h"
 #include "widgets/ChartStyles.h"
@@ -663,11 +663,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   QAction* defaultExampleAction =
       Named(optionsMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "デフォルト"))), "defaultExampleAction");
   QMenu* statisticsMenu = Named(optionsMenu->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "統計"))), "statisticsMenu");
-  StatisticsChoiceWidgets statistics;
-  statistics.boltzmannAction = Named(
+  ModelChoiceWidgets model;
+  model.boltzmannAction = Named(
       statisticsMenu->addAction(Tr(StatisticsName(Statistics::Boltzmann))), "boltzmannAction");
-  statistics.fermiDiracAction = Named(
+  model.fermiDiracAction = Named(
       statisticsMenu->addAction(Tr(StatisticsName(Statistics::FermiDirac))), "fermiDiracAction");
+  QMenu* heavyDopingMenu =
+      Named(optionsMenu->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "高濃度効果"))), "heavyDopingMenu");
+  model.levelLoweringAction = Named(heavyDopingMenu->addAction(Tr(kLevelLoweringName)), "levelLoweringAction");
+  model.gapNarrowingAction = Named(heavyDopingMenu->addAction(Tr(kGapNarrowingName)), "gapNarrowingAction");
   QAction* resetSettingsAction =
       Named(optionsMenu->addAction(Tr(kResetSettingsText)), "resetSettingsAction");
   QMenu* helpMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ヘルプ(&H)"))), "helpMenu");
@@ -713,11 +717,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   selection_ = std::make_unique<SampleSelection>(selection);
   lists_ = std::make_unique<ImpurityLists>(lists);
   results_ = std::make_unique<ResultView>(result, *lists_);
-  statistics_ = std::make_unique<StatisticsChoice>(statistics);
+  model_ = std::make_unique<ModelChoice>(model);
   language_ = std::make_unique<LanguageChoice>(language);
-  runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *statistics_,
+  runs_ = std::make_unique<RunCommands>(range, buttons, entry, *selection_, *lists_, *model_,
                                         *results_, this);
-  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *statistics_, *runs_,
+  files_ = std::make_unique<FileCommands>(this, range, *selection_, *lists_, *model_, *runs_,
                                           *results_);
   defaults_ = std::make_unique<DefaultCommands>(entry, *selection_, *lists_, *runs_);
   exports_ = std::make_unique<ExportCommands>(this, *results_, runs_->Controller().Runs());
@@ -726,7 +730,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(&results_->Transport(), &TransportView::HallFactorChanged, this,
           [exports](double factor) { exports->SetHallFactor(factor); });
   kept_ = std::make_unique<KeptRunCommands>(this, *runs_, *results_, *files_);
-  fit_ = std::make_unique<FitCommands>(this, *runs_, *selection_, *lists_, *statistics_, *results_);
+  fit_ = std::make_unique<FitCommands>(this, *runs_, *selection_, *lists_, *model_, *results_);
   help_ = std::make_unique<HelpCommands>(this);
 
   SampleSelection* s = selection_.get();
@@ -826,7 +830,7 @@ void MainWindow::PlaceAtDefault() {
 }
 
 void MainWindow::RestoreSettings(const WindowSettings& settings) {
-  statistics_->Choose(settings.CarrierStatistics.value_or(Statistics::Boltzmann));
+  model_->Choose(settings.CarrierStatistics.value_or(Statistics::Boltzmann));
   if (settings.Geometry.isEmpty() || !restoreGeometry(settings.Geometry)) PlaceAtDefault();
   if (!settings.SplitterState.isEmpty()) splitter_->restoreState(settings.SplitterState);
   files_->OfferFolders(NameInFolder(settings.OpenFolder), NameInFolder(settings.SaveFolder));
@@ -835,7 +839,7 @@ void MainWindow::RestoreSettings(const WindowSettings& settings) {
 
 WindowSettings MainWindow::CurrentSettings() const {
   WindowSettings settings;
-  settings.CarrierStatistics = statistics_->Current();
+  settings.CarrierStatistics = model_->Current();
   settings.Geometry = saveGeometry();
   settings.SplitterState = splitter_->saveState();
   settings.OpenFolder = FolderOf(files_->LastOpenPath());

@@ -7,7 +7,7 @@
 //   RunCommands      the run buttons and the run in progress
 //   ResultView       charts, table, judgement and progress of a run, and
 //                    the statistics notice (StatisticsNotice)
-//   StatisticsChoice the options menu's Boltzmann / Fermi-Dirac choice
+//   ModelChoice      the options menu's statistics and heavy-doping choices
 //   LanguageChoice   the "言語 / Language" menu, right of the menu bar
 //   FileCommands     Save, Open, Exit
 //   DefaultCommands  "デフォルト値" and "デフォルト"
@@ -39,7 +39,7 @@ class LanguageChoice;
 class ResultView;
 class RunCommands;
 class SampleSelection;
-class StatisticsChoice;
+class ModelChoice;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -60,7 +60,7 @@ class MainWindow : public QMainWindow {
   ImpurityLists& Lists() { return *lists_; }
   ResultView& Results() { return *results_; }
   RunCommands& Runs() { return *runs_; }
-  StatisticsChoice& StatisticsOption() { return *statistics_; }
+  ModelChoice& ModelOption() { return *model_; }
   FileCommands& Files() { return *files_; }
   DefaultCommands& Defaults() { return *defaults_; }
   ExportCommands& Exports() { return *exports_; }
@@ -82,7 +82,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<SampleSelection> selection_;
   std::unique_ptr<ImpurityLists> lists_;
   std::unique_ptr<ResultView> results_;
-  std::unique_ptr<StatisticsChoice> statistics_;
+  std::unique_ptr<ModelChoice> model_;
   std::unique_ptr<LanguageChoice> language_;
   std::unique_ptr<RunCommands> runs_;
   std::unique_ptr<FileCommands> files_;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/StatisticsChoice.h"
+#include "ui/ModelChoice.h"
 
 #include <QActionGroup>
 
 namespace olvasti {
 
-StatisticsChoice::StatisticsChoice(const StatisticsChoiceWidgets& widgets) : w_(widgets) {
+ModelChoice::ModelChoice(const ModelChoiceWidgets& widgets) : w_(widgets) {
   // The group belongs to the menu that holds the items.
   auto* group = new QActionGroup(w_.boltzmannAction->parent());
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -14,14 +14,25 @@ StatisticsChoice::StatisticsChoice(const StatisticsChoiceWidgets& widgets) : w_(
     group->addAction(item);
   }
   Choose(Statistics::Boltzmann);
+  for (QAction* item : {w_.levelLoweringAction, w_.gapNarrowingAction}) item->setCheckable(true);
+  ChooseDoping({});
 }
 
-Statistics StatisticsChoice::Current() const {
+Statistics ModelChoice::Current() const {
   return w_.fermiDiracAction->isChecked() ? Statistics::FermiDirac : Statistics::Boltzmann;
 }
 
-void StatisticsChoice::Choose(Statistics statistics) {
+void ModelChoice::Choose(Statistics statistics) {
   (statistics == Statistics::FermiDirac ? w_.fermiDiracAction : w_.boltzmannAction)->setChecked(true);
+}
+
+HeavyDoping ModelChoice::Doping() const {
+  return {w_.levelLoweringAction->isChecked(), w_.gapNarrowingAction->isChecked()};
+}
+
+void ModelChoice::ChooseDoping(const HeavyDoping& doping) {
+  w_.levelLoweringAction->setChecked(doping.LevelLowering);
+  w_.gapNarrowingAction->setChecked(doping.GapNarrowing);
 }
 
 }  // namespace olvasti

@@ -104,7 +104,7 @@ void ResultView::ClearCharts() {
   w_.ionisationChart->Clear();
   w_.transport.chart->Clear();
   transport_->PointsChanged();
-  transport_->ShowStatistics(std::nullopt);
+  transport_->ShowModel(std::nullopt);
   // The legend of the kept runs names no run that is gone.
   ShowCurrentRunName({});
 }
@@ -136,12 +136,13 @@ void ResultView::ClearForNewInputs() {
   w_.majorityCarrierEdit->clear();
 }
 
-void ResultView::BeginRun(const SweepInputs& inputs) {
+void ResultView::BeginRun(const SweepInputs& inputs, RunModelNotes notes) {
   run_ = inputs;
   rowCounter_ = 0;
   ShowSpecies();
-  notice_.BeginRun(inputs.CarrierStatistics);
-  transport_->ShowStatistics(inputs.CarrierStatistics);
+  const RunModel model{inputs.CarrierStatistics, inputs.Doping};
+  notice_.BeginRun(model, std::move(notes));
+  transport_->ShowModel(model);
 }
 
 void ResultView::ShowSpecies() {

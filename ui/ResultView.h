@@ -82,8 +82,9 @@ class ResultView : public SweepView {
   // not a run follows: the charts with the current run's points and activation
   // readouts, the table, both judgement fields and the statistics notice.
   void ClearForNewInputs();
-  // The run's inputs, for the species of the fractions and the band picture.
-  void BeginRun(const SweepInputs& inputs);
+  // The run's inputs, for the species of the fractions and the band picture,
+  // and the model's notes, said after it (StatisticsNotice).
+  void BeginRun(const SweepInputs& inputs, RunModelNotes notes = {});
 
   // SweepView
   void ShowRunsOf(RunController* controller) override;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/RunCommands.h"
 
+#include "core/sweep/HeavyDopingInputs.h"
 #include "core/sweep/RangeCheck.h"
 #include "core/sweep/SampleCheck.h"
 #include "ui/FieldInput.h"
 #include "ui/ImpurityLists.h"
 #include "ui/ResultView.h"
 #include "ui/SampleSelection.h"
-#include "ui/StatisticsChoice.h"
+#include "ui/ModelChoice.h"
 #include "widgets/DialogService.h"
 #include "widgets/QtText.h"
 #include "widgets/Translation.h"
@@ -16,14 +17,14 @@ namespace olvasti {
 
 RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWidgets& buttons,
                          const ImpurityEntryFields& entry, SampleSelection& selection,
-                         ImpurityLists& lists, const StatisticsChoice& statistics,
+                         ImpurityLists& lists, const ModelChoice& model,
                          ResultView& results, QWidget* dialogOwner)
     : range_(range),
       buttons_(buttons),
       entry_(entry),
       selection_(selection),
       lists_(lists),
-      statistics_(statistics),
+      model_(model),
       results_(results),
       dialogOwner_(dialogOwner),
       controller_(results),
@@ -64,7 +65,8 @@ CalculationInputs RunCommands::RecordOfInputs() const {
   inputs.Acceptors = lists_.RowsForSave(ImpurityKind::Acceptor);
   inputs.Range = currentRange_;
   inputs.Sample = selection_.CurrentSample();
-  inputs.CarrierStatistics = statistics_.Current();
+  inputs.CarrierStatistics = model_.Current();
+  inputs.Doping = model_.Doping();
   return inputs;
 }
 
@@ -112,7 +114,7 @@ void RunCommands::RequestRun() {
   SweepRequest request;
   request.Inputs.Range = currentRange_;
   request.Inputs.Sample = selection_.CurrentSample();
-  request.Inputs.CarrierStatistics = statistics_.Current();
+  request.Inputs.CarrierStatistics = model_.Current();
   selection_.ApplyMaterial();
 
   // A refused or cancelled request leaves a run in progress and its status
@@ -150,7 +152,16 @@ void RunCommands::RequestRun() {
   Run run;
   run.Record = RecordOfInputs();
   run.Name = DefaultRunName(run.Record);
-  results_.BeginRun(request.Inputs);
+  // As the batch command, from the sample in force at the first point.
+  const SampleParams& inForce = selection_.CurrentSample();
+  ApplyHeavyDoping(run.Record, inForce, request.Inputs);
+  SampleParams narrowed = inForce;
+  narrowed.GapNarrowing = request.Inputs.Sample.GapNarrowing;
+  if (const std::optional<double> T = FirstNegativeGap(currentRange_, narrowed)) {
+    Dialogs().ShowMessage(Tr(NegativeGapMessage(*T)));
+    return;
+  }
+  results_.BeginRun(request.Inputs, NotesOfRun(run.Record, inForce, request.Inputs));
   PushDensityTotals(request.Inputs.Donors.size(), request.Inputs.Acceptors.size());
   controller_.Start(std::move(request), std::move(run));
   buttons_.ShowRunning();

@@ -18,7 +18,7 @@ namespace olvasti {
 class ImpurityLists;
 class ResultView;
 class SampleSelection;
-class StatisticsChoice;
+class ModelChoice;
 
 struct TemperatureRangeFields {
   QLineEdit* startTemperatureEdit = nullptr;
@@ -31,7 +31,7 @@ class RunCommands : public QObject {
  public:
   RunCommands(const TemperatureRangeFields& range, const RunButtonWidgets& buttons,
               const ImpurityEntryFields& entry, SampleSelection& selection, ImpurityLists& lists,
-              const StatisticsChoice& statistics, ResultView& results, QWidget* dialogOwner);
+              const ModelChoice& model, ResultView& results, QWidget* dialogOwner);
 
   // 実行: reads the range and the sample details, refuses a run that cannot
   // start (the range, its point count, the sample constants, a band gap
@@ -91,7 +91,7 @@ class RunCommands : public QObject {
   ImpurityEntryFields entry_;
   SampleSelection& selection_;
   ImpurityLists& lists_;
-  const StatisticsChoice& statistics_;
+  const ModelChoice& model_;
   ResultView& results_;
   QWidget* dialogOwner_;
   RunController controller_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/StatisticsNotice.h"
 
+#include <QStringList>
+
 #include <utility>
 #include <vector>
 
@@ -14,24 +16,29 @@ StatisticsNotice::StatisticsNotice(const StatisticsNoticeWidgets& widgets) : w_(
   w_.boltzmannWarningLabel->hide();
 }
 
-void StatisticsNotice::BeginRun(Statistics statistics) {
+void StatisticsNotice::BeginRun(const RunModel& model, RunModelNotes notes) {
   Clear();
-  run_ = statistics;
+  run_ = model;
+  notes_ = std::move(notes);
   ShowChartStatistics(w_.charts, run_);
   ShowIonisationChartStatistics(w_.ionisationChart, run_);
 }
 
 void StatisticsNotice::Add(const CarrierPoint& point) {
   // Fermi-Dirac holds everywhere; after a clear there is no run to judge.
-  if (run_ == Statistics::Boltzmann) spans_.Add(point);
+  if (run_ && run_->CarrierStatistics == Statistics::Boltzmann) spans_.Add(point);
 }
 
 void StatisticsNotice::EndRun() {
-  if (!spans_.Any()) return;
+  if (!spans_.Any() && notes_.Notes.empty()) return;
+  QStringList said;
+  if (spans_.Any()) said << Tr(BoltzmannWarning(spans_, notes_.AboveMott));
+  for (const Message& note : notes_.Notes) said << Tr(note);
   QLabel* label = w_.boltzmannWarningLabel;
-  label->setText(Tr(BoltzmannWarning(spans_)));
+  label->setText(said.join(u'\n'));
   label->resize(label->width(), label->heightForWidth(label->width()));
   label->show();
+  if (!spans_.Any()) return;
   // On the charts' axis, 1000/T.
   std::vector<ShadedSpanOverlay::Span> shaded;
   shaded.reserve(spans_.Spans().size());
@@ -41,6 +48,7 @@ void StatisticsNotice::EndRun() {
 
 void StatisticsNotice::Clear() {
   run_.reset();
+  notes_ = {};
   spans_ = ValiditySpans();
   w_.boltzmannWarningLabel->hide();
   w_.boltzmannWarningLabel->clear();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window says about the statistics of the results on screen: the
-// chart titles (the ionised fractions' too) name them, and after a Boltzmann
-// run with points whose EF lies within 3 kT of a band edge, a warning names
-// the spans of such points and suggests Fermi-Dirac statistics, while the
-// Fermi-level chart shades each span. The next run or the clear command
-// takes the warning away.
+// What the window says about the model of the results on screen: the chart
+// titles (the ionised fractions' too) name its statistics and heavy-doping
+// effects, and after a Boltzmann run with points whose EF lies within 3 kT
+// of a band edge, a warning names the spans of such points and suggests
+// Fermi-Dirac statistics, while the Fermi-level chart shades each span.
+// After any run, the notes of what its model leaves out follow (a sample
+// above its Mott density with fixed levels, a material without a narrowing
+// law). The next run or the clear command takes the warning away.
 
 #include <QLabel>
 
@@ -14,6 +16,7 @@
 
 #include "core/physics/BoltzmannValidity.h"
 #include "core/physics/Model.h"
+#include "core/sweep/HeavyDopingInputs.h"
 #include "widgets/ChartStyles.h"
 
 namespace olvasti {
@@ -33,8 +36,9 @@ class StatisticsNotice {
  public:
   explicit StatisticsNotice(const StatisticsNoticeWidgets& widgets);
 
-  // A run starts: the chart titles name its statistics, the last warning goes.
-  void BeginRun(Statistics statistics);
+  // A run starts: the chart titles name its model, the last warning goes;
+  // `notes` are said when it ends.
+  void BeginRun(const RunModel& model, RunModelNotes notes);
   // One point of the run as it is shown.
   void Add(const CarrierPoint& point);
   // The run has ended (completed, aborted or stopped): warns about its
@@ -48,8 +52,9 @@ class StatisticsNotice {
 
  private:
   StatisticsNoticeWidgets w_;
-  // The statistics of the run on screen; none after a clear.
-  std::optional<Statistics> run_;
+  // The model of the run on screen; none after a clear.
+  std::optional<RunModel> run_;
+  RunModelNotes notes_;
   ValiditySpans spans_;
 };
 

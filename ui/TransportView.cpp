@@ -73,9 +73,9 @@ void TransportView::ReadFrom(RunStore* runs) {
   PointsChanged();
 }
 
-void TransportView::ShowStatistics(std::optional<Statistics> statistics) {
-  statistics_ = statistics;
-  ShowTransportQuantity(w_.chart, curves_.Quantity(), statistics_);
+void TransportView::ShowModel(const std::optional<RunModel>& model) {
+  model_ = model;
+  ShowTransportQuantity(w_.chart, curves_.Quantity(), model_);
 }
 
 void TransportView::PointsChanged() {
@@ -94,7 +94,7 @@ QString TransportView::Note() const { return note_->visible() ? note_->text() : 
 void TransportView::ShowQuantity(int row) {
   if (row < 0 || row >= static_cast<int>(kTransportQuantityTable.size())) return;
   curves_.SetQuantity(kTransportQuantityTable[static_cast<std::size_t>(row)]);
-  ShowTransportQuantity(w_.chart, curves_.Quantity(), statistics_);
+  ShowTransportQuantity(w_.chart, curves_.Quantity(), model_);
   SetCurves();
   kept_->RunsChanged();
   measured_->SetQuantity(MeasuredCounterpart(curves_.Quantity().Id));

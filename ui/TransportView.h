@@ -39,9 +39,9 @@ class TransportView : public QObject {
 
   // The store whose current and kept runs are drawn; null: none.
   void ReadFrom(RunStore* runs);
-  // A run begins with these statistics (the title names them); none:
+  // A run begins with this model (the title names it); none:
   // the chart shows no run.
-  void ShowStatistics(std::optional<Statistics> statistics);
+  void ShowModel(const std::optional<RunModel>& model);
   // The current run's points have changed (one added, or all gone).
   void PointsChanged();
   void KeptRunsChanged();
@@ -68,7 +68,7 @@ class TransportView : public QObject {
   TransportWidgets w_;
   TransportCurves curves_;
   RunStore* runs_ = nullptr;
-  std::optional<Statistics> statistics_;
+  std::optional<RunModel> model_;
   ComputedCurves* current_;  // the chart's
   RunCurves* kept_;          // the chart's
   MeasuredMarkers* measured_;  // the chart's

@@ -37,8 +37,11 @@ constexpr std::string_view kChartFooter = OLVASTI_TR_NOOP("Olvasti", "温度　1
 constexpr int kLineWidth = 2;
 // The hole density chart keeps the chart's own title font: the window's Gothic.
 constexpr int kDefaultTitlePixels = 12;
-// A title (%1) with the statistics' name (%2).
+// A title (%1) with the statistics' name (%2) and the heavy-doping effects
+// in force (%3, %4).
 constexpr std::string_view kTitleWithStatistics = OLVASTI_TR_NOOP("Olvasti", "%1（%2）");
+constexpr std::string_view kTitleWithOneEffect = OLVASTI_TR_NOOP("Olvasti", "%1（%2、%3）");
+constexpr std::string_view kTitleWithTwoEffects = OLVASTI_TR_NOOP("Olvasti", "%1（%2、%3、%4）");
 
 // n, p, EF, Eg: kChartQuantityTable's order, whose rows give the scale.
 // Made on first use: fonts need the application.
@@ -82,14 +85,21 @@ const std::array<QColor, 10> kCurveColors{
     QColor(188, 189, 34), QColor(23, 190, 207)};
 
 // The look's title, with the statistics' name once a run has one.
-QString ChartTitle(const ChartLook& look, std::optional<Statistics> statistics) {
-  return statistics ? Tr(Message{kTitleWithStatistics, {Words(look.Title), Words(StatisticsName(*statistics))}})
-                    : Tr(look.Title);
+QString ChartTitle(const ChartLook& look, const std::optional<RunModel>& model) {
+  if (!model) return Tr(look.Title);
+  Message title{kTitleWithStatistics, {Words(look.Title), Words(StatisticsName(model->CarrierStatistics))}};
+  for (const auto& [on, name] : {std::pair{model->Doping.LevelLowering, kLevelLoweringName},
+                                 std::pair{model->Doping.GapNarrowing, kGapNarrowingName}}) {
+    if (!on) continue;
+    title.Template = title.Args.size() == 2 ? kTitleWithOneEffect : kTitleWithTwoEffects;
+    title.Args.push_back(Words(name));
+  }
+  return Tr(title);
 }
 
 // Shows the title for `statistics` unless the chart shows it already.
-void ShowTitle(SeriesChart* chart, const ChartLook& look, std::optional<Statistics> statistics) {
-  const QString title = ChartTitle(look, statistics);
+void ShowTitle(SeriesChart* chart, const ChartLook& look, const std::optional<RunModel>& model) {
+  const QString title = ChartTitle(look, model);
   if (chart->Title() != title) chart->SetTitle(title, look.TitleFont, look.TitleColor);
 }
 
@@ -116,8 +126,8 @@ void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts
 }
 
 void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& charts,
-                         std::optional<Statistics> statistics) {
-  for (int i = 0; i < kResultChartCount; ++i) ShowTitle(charts[i], ChartLooks()[i], statistics);
+                         const std::optional<RunModel>& model) {
+  for (int i = 0; i < kResultChartCount; ++i) ShowTitle(charts[i], ChartLooks()[i], model);
 }
 
 void SetUpIonisationChart(SeriesChart* chart) {
@@ -136,8 +146,8 @@ ComputedCurves* AddIonisationCurves(SeriesChart* chart, const CurveSource& sourc
   return curves;
 }
 
-void ShowIonisationChartStatistics(SeriesChart* chart, std::optional<Statistics> statistics) {
-  ShowTitle(chart, IonisationLook(), statistics);
+void ShowIonisationChartStatistics(SeriesChart* chart, const std::optional<RunModel>& model) {
+  ShowTitle(chart, IonisationLook(), model);
 }
 
 std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors) {
@@ -167,9 +177,9 @@ void SetUpTransportChart(SeriesChart* chart) {
 }
 
 void ShowTransportQuantity(SeriesChart* chart, const TransportQuantity& quantity,
-                           std::optional<Statistics> statistics) {
+                           const std::optional<RunModel>& model) {
   const ChartLook look = TransportLook(quantity);
-  ShowTitle(chart, look, statistics);
+  ShowTitle(chart, look, model);
   chart->SetLeftAxisTitle(Q(look.AxisTitle), MinchoFont(15, true), Qt::black);
   chart->SetValueCaption(Q(quantity.CurveNames[0]), Q(quantity.Unit));
 }

@@ -40,10 +40,11 @@ inline constexpr int kResultChartCount = static_cast<int>(kChartQuantityTable.si
 // The four result charts: n, p, EF, Eg against 1000/T.
 void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts);
 
-// The titles name the statistics the charts' points were computed with,
-// "電子濃度の温度依存性（ボルツマン近似）", or nothing (charts of no run).
+// The titles name the statistics and heavy-doping effects the charts' points
+// were computed with, "電子濃度の温度依存性（ボルツマン近似）" or
+// "…（フェルミ・ディラック統計、準位低下）", or nothing (charts of no run).
 void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& charts,
-                         std::optional<Statistics> statistics);
+                         const std::optional<RunModel>& model);
 
 // One point of a run on the four result charts (x = 1000/T) and the band
 // lines over the Fermi-level chart, as the window and the images draw it.
@@ -62,7 +63,7 @@ void SetBandLevels(BandLinesOverlay& lines, const std::vector<Impurity>& donors,
 void SetUpIonisationChart(SeriesChart* chart);
 ComputedCurves* AddIonisationCurves(SeriesChart* chart, const CurveSource& source);
 // The title names the statistics, as ShowChartStatistics does.
-void ShowIonisationChartStatistics(SeriesChart* chart, std::optional<Statistics> statistics);
+void ShowIonisationChartStatistics(SeriesChart* chart, const std::optional<RunModel>& model);
 // The pens of a run's curves, donors first, then acceptors: colours in
 // turn, donors solid, acceptors dashed.
 std::vector<QPen> IonisationCurvePens(std::size_t donors, std::size_t acceptors);
@@ -84,7 +85,7 @@ RunCurves* AddKeptRunFractions(SeriesChart* chart);
 // them.
 void SetUpTransportChart(SeriesChart* chart);
 void ShowTransportQuantity(SeriesChart* chart, const TransportQuantity& quantity,
-                           std::optional<Statistics> statistics);
+                           const std::optional<RunModel>& model);
 ComputedCurves* AddTransportCurves(SeriesChart* chart, const CurveSource& source);
 // The pens of a quantity's curves: electrons red and holes blue, as on the
 // density charts (μn, μp; R_H < 0 where electrons rule, R_H > 0 holes).

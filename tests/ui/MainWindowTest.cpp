@@ -472,7 +472,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(texts(d_.Find<QMenu>("runMenu")),
              (QStringList{"実行 F5", "一時停止／再開 F6", "?", "中止 Esc", "?"}));
     QCOMPARE(texts(d_.Find<QMenu>("optionsMenu")),
-             (QStringList{"デフォルト値", "デフォルト", "統計", "設定を既定に戻す"}));
+             (QStringList{"デフォルト値", "デフォルト", "統計", "高濃度効果", "設定を既定に戻す"}));
     QCOMPARE(texts(d_.Find<QMenu>("statisticsMenu")),
              (QStringList{"ボルツマン近似", "フェルミ・ディラック統計"}));
     QCOMPARE(texts(d_.Find<QMenu>("helpMenu")), (QStringList{"バージョン", "使い方 F1"}));

@@ -32,9 +32,15 @@ QStringList Titles(const QString& name) {
   return titles;
 }
 
+// Its P 1e19 is above the Mott density of a 45 meV donor (4.3e18): after any
+// run with fixed levels the window says so, and the 3kT warning asks for the
+// heavy-doping effects too.
+const QString kMottNote =
+    QStringLiteral("不純物の密度 1.0E+19 cm^-3 は Mott 密度 4.3E+18 cm^-3 を超えるので、準位を固定した結果は金属的な"
+                   "実際の試料と合わず、高濃度効果（準位の低下）を入れて計算する必要があります。");
 const QString kDegenerateWarning = QStringLiteral(
-    "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。"
-    "フェルミ・ディラック統計で計算してください。");
+    "T = 100〜980 K で EF がバンド端から 3kT 以内にあり、ボルツマン近似が成り立たないので、"
+    "フェルミ・ディラック統計に高濃度効果（準位の低下）を加えて計算してください。\n") + kMottNote;
 
 }  // namespace
 
@@ -110,7 +116,8 @@ class StatisticsTest : public QObject {
     QVERIFY(ShownUnits(DegeneratePoint(300, Statistics::FermiDirac)).n !=
             ShownUnits(DegeneratePoint(300, Statistics::Boltzmann)).n);
     QCOMPARE(ShownTitles(), Titles(kFermiDiracName));
-    QVERIFY(!WarningShown());
+    // No 3kT warning; the note of the fixed levels stays.
+    QCOMPARE(d_.boltzmannWarningLabel()->text(), kMottNote);
     QVERIFY(!Span().Shown());
   }
 
@@ -179,7 +186,7 @@ class StatisticsTest : public QObject {
     // The core's own text for the same span.
     ValiditySpans spans;
     for (int i = 1; i <= 100; ++i) spans.Add(DegeneratePoint(10.0 * i, Statistics::Boltzmann));
-    QCOMPARE(label->text(), QString::fromStdString(BoltzmannWarning(spans).Format()));
+    QCOMPARE(label->text(), QString::fromStdString(BoltzmannWarning(spans, true).Format()) + u'\n' + kMottNote);
     // Shaded over 1000/T of 980 K to 100 K on the Fermi-level chart.
     QVERIFY(Span().Shown());
     QCOMPARE(Span().Spans(), (std::vector<ShadedSpanOverlay::Span>{{1000.0 / 980, 1000.0 / 100}}));
@@ -274,8 +281,10 @@ class StatisticsTest : public QObject {
     d_.Start();
     WAIT_FOR_RUN_END(d_);
     QCOMPARE(d_.electronDensityChart()->PointCount(), 100);
-    QVERIFY(!WarningShown());
-    QVERIFY(!d_.boltzmannWarningLabel()->isVisible());
+    // The degenerate sample keeps the note of its fixed levels, no more.
+    QCOMPARE(WarningShown(), degenerate);
+    QCOMPARE(d_.boltzmannWarningLabel()->isVisible(), degenerate);
+    if (degenerate) QCOMPARE(d_.boltzmannWarningLabel()->text(), kMottNote);
     QVERIFY(!Span().Shown());
   }
 
@@ -304,9 +313,13 @@ class StatisticsTest : public QObject {
       WAIT_FOR_RUN_END(d_);
     }
     const bool again = then == QLatin1String("again");
-    QCOMPARE(WarningShown(), again);
+    // After a Fermi-Dirac run of the same sample only the note of its fixed
+    // levels is said.
+    const bool fermiDirac = then == QLatin1String("fermi-dirac");
+    QCOMPARE(WarningShown(), again || fermiDirac);
     QCOMPARE(Span().Shown(), again);
     if (again) QCOMPARE(d_.boltzmannWarningLabel()->text(), kDegenerateWarning);
+    if (fermiDirac) QCOMPARE(d_.boltzmannWarningLabel()->text(), kMottNote);
   }
 
   // A start request refused after the results were emptied (a list cell

@@ -45,7 +45,7 @@
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "ui/SampleSelection.h"
-#include "ui/StatisticsChoice.h"
+#include "ui/ModelChoice.h"
 #include "ui/StatisticsNotice.h"
 #include "widgets/ButtonCaptions.h"
 #include "widgets/Controls.h"
@@ -345,7 +345,7 @@ class WindowDriver {
     Action(statistics == Statistics::FermiDirac ? "fermiDiracAction" : "boltzmannAction")->trigger();
   }
   // The statistics the menu shows checked.
-  Statistics ChosenStatistics() const { return Window().StatisticsOption().Current(); }
+  Statistics ChosenStatistics() const { return Window().ModelOption().Current(); }
   // The commands as the buttons and the menu run them: an escaping error
   // goes to the error box.
   void Start() const { Guarded([this] { Runs().RequestRun(); }); }

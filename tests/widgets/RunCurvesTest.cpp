@@ -365,14 +365,19 @@ class RunCurvesTest : public QObject {
     }
   }
 
-  // The titles name the statistics when every visible run shares it.
-  void batchTitlesNameSharedStatisticsOnly() {
+  // The titles name the model when every visible run shares it: its
+  // statistics and its heavy-doping effects.
+  void batchTitlesNameSharedModelOnly() {
     std::vector<Run> runs{MadeRun(10, 1, "A", 0, Statistics::FermiDirac), MadeRun(10, 1, "B", 1, Statistics::FermiDirac)};
-    QCOMPARE(SharedStatistics(runs), std::optional<Statistics>(Statistics::FermiDirac));
+    const RunModel fermiDirac{Statistics::FermiDirac, {}};
+    QCOMPARE(SharedModel(runs), std::optional<RunModel>(fermiDirac));
     runs[1].Inputs.CarrierStatistics = Statistics::Boltzmann;
-    QCOMPARE(SharedStatistics(runs), std::optional<Statistics>());
+    QCOMPARE(SharedModel(runs), std::optional<RunModel>());
+    runs[1].Inputs.CarrierStatistics = Statistics::FermiDirac;
+    runs[1].Inputs.Doping.GapNarrowing = true;
+    QCOMPARE(SharedModel(runs), std::optional<RunModel>());
     runs[1].Visible = false;  // the hidden run is not drawn
-    QCOMPARE(SharedStatistics(runs), std::optional<Statistics>(Statistics::FermiDirac));
+    QCOMPARE(SharedModel(runs), std::optional<RunModel>(fermiDirac));
   }
 };
 
