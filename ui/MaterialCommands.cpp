@@ -45,7 +45,8 @@ bool MaterialCommands::Told(const std::optional<Message>& refused) const {
 void MaterialCommands::ShowMaterialsDialog() {
   if (!dialog_) dialog_ = new MaterialsDialog(*this, window_);
   const LibraryMaterial* chosen = selection_.ChosenLibraryMaterial();
-  dialog_->ShowMaterials(chosen ? static_cast<int>(chosen - library_.Materials().data()) : 0);
+  // The sample list holds the library's materials in the library's order.
+  dialog_->ShowMaterials(chosen ? static_cast<int>(chosen - selection_.Materials().data()) : 0);
   dialog_->show();
   dialog_->raise();
 }

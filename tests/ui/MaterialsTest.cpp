@@ -357,7 +357,11 @@ class MaterialsTest : public QObject {
   }
 
   void builtInMaterialsAreReadOnly() {
+    // The dialog opens on the material chosen in the window.
+    d_.ChooseSampleNamed(QStringLiteral("InP"));
     MaterialsDialog* dialog = ShownDialog();
+    QCOMPARE(dialog->CurrentIndex(), d_.sampleCombo()->findText(QStringLiteral("InP")));
+    QCOMPARE(In<QLineEdit>(dialog, "materialNameField")->text(), QStringLiteral("InP"));
     for (int i = 0; i < static_cast<int>(BuiltInMaterials().size()); ++i) {
       dialog->Select(i);
       QVERIFY(!In<QPushButton>(dialog, "editMaterialButton")->isEnabled());
