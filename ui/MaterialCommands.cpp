@@ -34,7 +34,9 @@ constexpr std::string_view kRemoveQuestion = OLVASTI_TR_NOOP("Olvasti", "材料 
 constexpr std::string_view kRemoveCaption = OLVASTI_TR_NOOP("Olvasti", "材料の削除");
 }  // namespace
 
-void MaterialCommands::OfferMaterials() { selection_.SetMaterials(library_.Materials()); }
+void MaterialCommands::OfferMaterials(const std::pair<std::string, std::string>& renamed) {
+  selection_.SetMaterials(library_.Materials(), renamed);
+}
 
 bool MaterialCommands::Told(const std::optional<Message>& refused) const {
   if (!refused) return true;
@@ -62,8 +64,10 @@ std::optional<std::size_t> MaterialCommands::Duplicate(std::size_t index) {
 }
 
 bool MaterialCommands::Edit(std::size_t index, const LibraryMaterial& material) {
-  if (!library_.IsUsers(index) || !Told(library_.Replace(index, material))) return false;
-  OfferMaterials();
+  if (!library_.IsUsers(index)) return false;
+  const std::string oldName = library_.Materials()[index].Name;
+  if (!Told(library_.Replace(index, material))) return false;
+  OfferMaterials({oldName, material.Name});
   return true;
 }
 

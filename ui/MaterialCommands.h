@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "ui/MaterialsDialog.h"
 #include "ui/UserMaterials.h"
@@ -46,8 +48,9 @@ class MaterialCommands : public QObject {
   bool Remove(std::size_t index);
 
  private:
-  // The sample list follows the library.
-  void OfferMaterials();
+  // The sample list follows the library (a material renamed from the
+  // first name to the second stays chosen).
+  void OfferMaterials(const std::pair<std::string, std::string>& renamed = {});
 
   // A refusal told; false. Nothing to tell: true.
   bool Told(const std::optional<Message>& refused) const;

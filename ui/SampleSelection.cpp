@@ -81,8 +81,14 @@ SampleSelection::SampleSelection(const SampleSelectionWidgets& widgets, QObject*
   });
 }
 
-void SampleSelection::SetMaterials(std::vector<LibraryMaterial> materials) {
+void SampleSelection::SetMaterials(std::vector<LibraryMaterial> materials,
+                                   const std::pair<std::string, std::string>& renamed) {
   const std::optional<SampleMaterial> before = ChosenMaterial();
+  if (const LibraryMaterial* chosen = ChosenLibraryMaterial(); chosen && chosen->Name == renamed.first) {
+    // The item under its new name, so that the new list finds it chosen.
+    const QSignalBlocker quiet(w_.sampleCombo);
+    w_.sampleCombo->setItemText(SelectedMaterial(), Q(renamed.second));
+  }
   materials_ = std::move(materials);
   QStringList names;
   for (const LibraryMaterial& m : materials_) names << Q(m.Name);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/materials/MaterialLibrary.h"
@@ -60,9 +61,11 @@ class SampleSelection : public QObject {
 
   // The sample list's materials, in its order (MergeMaterials: Si and Ge
   // first, the other built-in ones, then the user's). A material chosen
-  // stays chosen by its name, with its new numbers in force; one that has
-  // gone stays as typed text with the working constants.
-  void SetMaterials(std::vector<LibraryMaterial> materials);
+  // stays chosen by its name (by its new name when `renamed` gives the old
+  // and the new), with its new numbers in force; one that has gone stays as
+  // typed text with the working constants.
+  void SetMaterials(std::vector<LibraryMaterial> materials,
+                    const std::pair<std::string, std::string>& renamed = {});
   const std::vector<LibraryMaterial>& Materials() const { return materials_; }
 
   // ---- the user's choices

@@ -323,13 +323,17 @@ class MaterialsTest : public QObject {
     QCOMPARE(dialog->CurrentIndex(), copy);
     QVERIFY(dialog->Editing());  // the copy opens for editing
 
-    // Chosen in the window while it is edited: the new Eg0 is in force at once.
+    // Chosen in the window while it is edited: the new Eg0 is in force at
+    // once, and the material stays chosen under its new name.
     d_.ChooseSampleNamed(QStringLiteral("Si (2)"));
     In<QLineEdit>(dialog, "eg0Field")->setText(QStringLiteral("1.3"));
+    In<QLineEdit>(dialog, "materialNameField")->setText(QStringLiteral("Si wafer"));
     In<QPushButton>(dialog, "saveMaterialButton")->click();
     QVERIFY(!dialog->Editing());
     QVERIFY(d_.Dialogs().Messages.empty());
     QCOMPARE(FileMaterials(QStringLiteral("Si__2_.json")).at(0).Sample.Eg0, 1.3);
+    QCOMPARE(FileMaterials(QStringLiteral("Si__2_.json")).at(0).Name, std::string("Si wafer"));
+    QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si wafer"));
     QCOMPARE(d_.eg0Edit()->text(), QStringLiteral("1.3"));
     QCOMPARE(d_.Selection().CurrentSample().Eg0, 1.3);
     QCOMPARE(d_.Runs().Controller().ChosenMaterial()->Sample.Eg0, 1.3);
@@ -338,15 +342,15 @@ class MaterialsTest : public QObject {
     // Remove asks first; no keeps it.
     d_.Dialogs().Answers.push_back(MessageResult::No);
     In<QPushButton>(dialog, "removeMaterialButton")->click();
-    QCOMPARE(d_.sampleCombo()->findText(QStringLiteral("Si (2)")), copy);
+    QCOMPARE(d_.sampleCombo()->findText(QStringLiteral("Si wafer")), copy);
     In<QPushButton>(dialog, "removeMaterialButton")->click();
     QCOMPARE(d_.Dialogs().Messages.size(), std::size_t{2});
-    QCOMPARE(d_.Dialogs().Messages[1].Text, QStringLiteral("材料 Si (2) を削除してよろしいですか。"));
-    QCOMPARE(d_.sampleCombo()->findText(QStringLiteral("Si (2)")), -1);
+    QCOMPARE(d_.Dialogs().Messages[1].Text, QStringLiteral("材料 Si wafer を削除してよろしいですか。"));
+    QCOMPARE(d_.sampleCombo()->findText(QStringLiteral("Si wafer")), -1);
     QVERIFY(UserFiles().isEmpty());
     // The window keeps the name as typed and the constants it had.
     QCOMPARE(d_.sampleCombo()->ItemIndex(), -1);
-    QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si (2)"));
+    QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si wafer"));
     QCOMPARE(d_.Selection().CurrentSample().Eg0, 1.3);
 
     // Started again, the folder gives what the dialog left.
