@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/materials/MaterialTables.h"
+#include "core/materials/MaterialLibrary.h"
 #include "core/sweep/Sweep.h"
 
 namespace olvasti {
@@ -22,7 +22,7 @@ namespace olvasti {
 // A point as the worker computed it.
 struct QueuedPoint {
   SweepPoint Point;
-  std::optional<Material> BuiltIn;  // the material it was computed with; none: the request's constants
+  std::optional<SampleMaterial> BuiltIn;  // the material it was computed with; none: the request's constants
   SampleParams Sample;              // the sample in force at it
 };
 
@@ -30,13 +30,13 @@ struct QueuedPoint {
 struct RunRestart {
   std::optional<std::uint64_t> After;  // the index of the last point shown; none: the range's start
   SampleParams Sample;              // the sample in force there
-  std::optional<Material> BuiltIn;  // the material to compute with from there on
+  std::optional<SampleMaterial> BuiltIn;  // the material to compute with from there on
 };
 
 // The computation has reached its end: the range done, or a point not finite.
 struct ComputedEnd {
   SweepResult Result;
-  std::optional<Material> BuiltIn;  // the material the point that was not finite was computed with
+  std::optional<SampleMaterial> BuiltIn;  // the material the point that was not finite was computed with
 };
 
 class PointQueue {

@@ -50,7 +50,7 @@ void RunController::ClearCurrent() {
   current.Samples.clear();
 }
 
-void RunController::SetMaterial(std::optional<Material> material) {
+void RunController::SetMaterial(std::optional<SampleMaterial> material) {
   material_ = material;
   if (worker_) worker_->SetMaterial(material);
 }

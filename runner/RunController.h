@@ -47,8 +47,8 @@ class RunController : public QObject {
   // The material chosen in the window (none: the sample details), pushed
   // when it changes; the run in progress computes with it from the next
   // point shown.
-  void SetMaterial(std::optional<Material> material);
-  std::optional<Material> ChosenMaterial() const { return material_; }
+  void SetMaterial(std::optional<SampleMaterial> material);
+  std::optional<SampleMaterial> ChosenMaterial() const { return material_; }
   // The sums of the list densities the judgement reads, pushed when a
   // density changes; the next point shown is judged on them.
   void SetDensityTotals(double donors, double acceptors);
@@ -88,7 +88,7 @@ class RunController : public QObject {
  private:
   SweepView& view_;
   RunStore runs_;
-  std::optional<Material> material_;
+  std::optional<SampleMaterial> material_;
   DensityTotals totals_;
   // Cleared by the worker's own end, before the worker is deleted.
   QPointer<SweepWorker> worker_;

@@ -5,7 +5,6 @@
 #include <exception>
 #include <utility>
 
-#include "core/materials/MaterialTables.h"
 #include "core/sweep/ParallelSweep.h"
 #include "runner/ComputeThreads.h"
 #include "runner/SweepView.h"
@@ -31,7 +30,7 @@ class SweepWorker::Host {
   Host(SweepWorker& worker, const RunRestart& from)
       : w_(worker),
         builtIn_(from.BuiltIn),
-        row_(from.BuiltIn ? std::optional<SampleParams>(MaterialConstants(*from.BuiltIn)) : std::nullopt),
+        row_(from.BuiltIn ? std::optional<SampleParams>(from.BuiltIn->Sample) : std::nullopt),
         sample_(row_ ? *row_ : from.Sample) {}
 
   std::optional<SampleParams> MaterialRow() const { return row_; }
@@ -48,7 +47,7 @@ class SweepWorker::Host {
 
  private:
   SweepWorker& w_;
-  const std::optional<Material> builtIn_;
+  const std::optional<SampleMaterial> builtIn_;
   const std::optional<SampleParams> row_;
   const SampleParams sample_;  // in force at every point of the stretch
 };
@@ -218,7 +217,7 @@ void SweepWorker::ShowDueProgress() {
 
 // Drops every point not shown; the worker goes on after the last point shown
 // (from the start when none is), with `material`.
-void SweepWorker::GoOnAfterLastShown(std::optional<Material> material, bool released) {
+void SweepWorker::GoOnAfterLastShown(std::optional<SampleMaterial> material, bool released) {
   batch_.clear();
   batchNext_ = 0;
   RunRestart restart = lastShown_ ? *lastShown_ : RunRestart{std::nullopt, request_.Inputs.Sample, std::nullopt};

@@ -27,7 +27,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/materials/MaterialTables.h"
+#include "core/materials/MaterialLibrary.h"
 #include "core/sweep/Run.h"
 #include "core/sweep/Sweep.h"
 #include "runner/HandOverThread.h"
@@ -40,7 +40,7 @@ class SweepView;
 // The inputs of one run, copied to the worker when it is made.
 struct SweepRequest {
   SweepInputs Inputs;
-  std::optional<Material> BuiltIn;  // the material chosen when the run starts; none: Inputs.Sample
+  std::optional<SampleMaterial> BuiltIn;  // the library material chosen when the run starts; none: Inputs.Sample
 };
 
 // The sums of the run's list densities the judgement of a point reads.
@@ -72,7 +72,7 @@ class SweepWorker : public HandOverThread {
 
   // UI thread: the material chosen now; in force from the next point shown
   // on (from the paused point's successor at a resume).
-  void SetMaterial(std::optional<Material> material) { chosen_ = material; }
+  void SetMaterial(std::optional<SampleMaterial> material) { chosen_ = material; }
   // UI thread: the density totals the next point shown is judged on.
   void SetDensityTotals(DensityTotals totals) { totals_ = totals; }
 
@@ -98,7 +98,7 @@ class SweepWorker : public HandOverThread {
   // the end when every point before it is shown. True when points remain.
   bool DeliverPoints(int budgetMs);
   void ShowDueProgress();
-  void GoOnAfterLastShown(std::optional<Material> material, bool released);
+  void GoOnAfterLastShown(std::optional<SampleMaterial> material, bool released);
   void TakeEnd(const ComputedEnd& end);
   void FinishAfterStop();
   void EndSteps();
@@ -118,8 +118,8 @@ class SweepWorker : public HandOverThread {
   // The last point shown: where the worker goes on from after a pause or a
   // change of sample.
   std::optional<RunRestart> lastShown_;
-  std::optional<Material> expected_;  // what the next point must have been computed with
-  std::optional<Material> chosen_;    // pushed: the material chosen now
+  std::optional<SampleMaterial> expected_;  // what the next point must have been computed with
+  std::optional<SampleMaterial> chosen_;    // pushed: the material chosen now
   DensityTotals totals_;              // pushed: what the next point is judged on
   bool progressDue_ = false;   // the last point's progress, its check point passed
   bool pauseRequested_ = false;

@@ -71,6 +71,8 @@ olvasti_add_qt_test(NAME olvasti_run_stress_tests
   SOURCES ui/RunStressTest.cpp LIBS olvasti_ui)
 olvasti_add_qt_test(NAME olvasti_file_commands_tests
   SOURCES ui/FileCommandsTest.cpp LIBS olvasti_ui)
+olvasti_add_qt_test(NAME olvasti_materials_tests
+  SOURCES ui/MaterialsTest.cpp LIBS olvasti_ui GTest::gtest)
 olvasti_add_qt_test(NAME olvasti_export_commands_tests
   SOURCES ui/ExportCommandsTest.cpp LIBS olvasti_ui GTest::gtest)
 # The window's CSV against the batch command's.

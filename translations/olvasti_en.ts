@@ -747,20 +747,12 @@
         <translation>What this program does</translation>
     </message>
     <message>
-        <source>Si または Ge の試料にドナーとアクセプタを加えたときの電子密度 n(T)、正孔密度 p(T)、フェルミ準位 EF(T)、禁制帯幅 Eg(T) を、指定した温度の範囲で計算します。各温度で n 形・p 形・真性半導体のどれかを判定し、多数キャリヤを示します。</source>
-        <translation>For a sample of Si or Ge with donors and acceptors, the program computes the electron density n(T), the hole density p(T), the Fermi level EF(T) and the band gap Eg(T) over the temperature range you set. At each temperature it judges whether the sample is n-type, p-type or intrinsic and names the majority carrier.</translation>
-    </message>
-    <message>
         <source>計算の手順</source>
         <translation>Steps of a calculation</translation>
     </message>
     <message>
         <source>左上で「ドナーのみ」「アクセプタのみ」「ドナーとアクセプタ」のどれかを選びます。</source>
         <translation>At the top left, choose &quot;Donors only&quot;, &quot;Acceptors only&quot; or &quot;Donors, acceptors&quot;.</translation>
-    </message>
-    <message>
-        <source>「試料選択とドナー、アクセプタの選択」で試料（Si か Ge）を選び、ドナーとアクセプタの種類を選びます。準位には選んだ種類の値が入ります。</source>
-        <translation>Under &quot;Sample, donor and acceptor&quot;, choose the sample (Si or Ge) and the species of donor and acceptor. The level fields take the level of the species chosen.</translation>
     </message>
     <message>
         <source>「ドナー,アクセプタ」の欄に密度 [cm^-3] と準位 [meV] を入れ、「値入れ」タブの「追加」でリストに加えます。「削除」は選んだ行を、選んだ行がなければ最後の行を取り除きます。ドナーとアクセプタはそれぞれ 100 行まで入れられます。</source>
@@ -1658,6 +1650,126 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
     <message>
         <source>%1（%2、%3、%4）</source>
         <translation>%1 (%2, %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 の材料 %2 は組み込みの材料と同じ名前なので、読み込みません。</source>
+        <translation>%1: the material %2 has the name of a built-in material, so it is not loaded.</translation>
+    </message>
+    <message>
+        <source>%1 の材料 %2 は %3 にもあるので、読み込みません。</source>
+        <translation>%1: the material %2 is also in %3, so it is not loaded.</translation>
+    </message>
+    <message>
+        <source>材料…</source>
+        <translation>Materials…</translation>
+    </message>
+    <message>
+        <source>材料 %1 を削除してよろしいですか。</source>
+        <translation>Remove the material %1?</translation>
+    </message>
+    <message>
+        <source>材料の削除</source>
+        <translation>Remove material</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>組み込みの材料なので変えられません。複製すると、複製を編集できます。</source>
+        <translation>A built-in material cannot be changed. Duplicate it to edit the copy.</translation>
+    </message>
+    <message>
+        <source>ユーザーの材料（%1）</source>
+        <translation>User material (%1)</translation>
+    </message>
+    <message>
+        <source>Eg0 [eV]</source>
+        <translation>Eg0 [eV]</translation>
+    </message>
+    <message>
+        <source>α [1e-4 eV/K]</source>
+        <translation>α [1e-4 eV/K]</translation>
+    </message>
+    <message>
+        <source>β [K]</source>
+        <translation>β [K]</translation>
+    </message>
+    <message>
+        <source>me*/m0（谷一つ）</source>
+        <translation>me*/m0 (one valley)</translation>
+    </message>
+    <message>
+        <source>mh*/m0</source>
+        <translation>mh*/m0</translation>
+    </message>
+    <message>
+        <source>谷の数</source>
+        <translation>Valleys</translation>
+    </message>
+    <message>
+        <source>比誘電率</source>
+        <translation>Relative permittivity</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>準位 [meV]</source>
+        <translation>Level [meV]</translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>移動度のモデル</source>
+        <translation>Mobility model</translation>
+    </message>
+    <message>
+        <source>行を追加</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>試料 &quot;%1&quot; はライブラリにないので、ファイルの定数を使います。</source>
+        <translation>Sample &quot;%1&quot; is not in the library; the file&apos;s constants are used.</translation>
+    </message>
+    <message>
+        <source>Si、Ge や材料ライブラリのほかの材料の試料にドナーとアクセプタを加えたときの電子密度 n(T)、正孔密度 p(T)、フェルミ準位 EF(T)、禁制帯幅 Eg(T) を、指定した温度の範囲で計算します。各温度で n 形・p 形・真性半導体のどれかを判定し、多数キャリヤを示します。</source>
+        <translation>For a sample of Si, Ge or another material of the library with donors and acceptors, the program computes the electron density n(T), the hole density p(T), the Fermi level EF(T) and the band gap Eg(T) over the temperature range you set. At each temperature it judges whether the sample is n-type, p-type or intrinsic and names the majority carrier.</translation>
+    </message>
+    <message>
+        <source>「試料選択とドナー、アクセプタの選択」で試料（Si、Ge、GaAs などの組み込みの材料とユーザーの材料）を選び、ドナーとアクセプタの種類を選びます。種類のリストはその材料のドーパントで、準位には選んだ種類のその材料での値が入ります。</source>
+        <translation>Under &quot;Sample, donor and acceptor&quot;, choose the sample (a built-in material such as Si, Ge or GaAs, or one of your own) and the species of donor and acceptor. The species lists hold the material&apos;s dopants, and the level fields take the level of the species chosen in that material.</translation>
+    </message>
+    <message>
+        <source>「オプション」→「材料…」は、材料ごとの数値、ドーパントと準位、出典を示します。組み込みの材料は変えられません。「複製」で自分の材料を作り、「編集」「保存」で数値や名前、ドーパント、出典を変え、「削除」で消します。自分の材料は ~/.local/share/olvasti/materials/ に1材料1ファイルの JSON で置かれ、起動のたびに読まれます。</source>
+        <translation>&quot;Options&quot; → &quot;Materials…&quot; shows each material&apos;s numbers, dopants with their levels, and sources. Built-in materials cannot be changed: &quot;Duplicate&quot; makes a material of your own, &quot;Edit&quot; and &quot;Save&quot; change its numbers, name, dopants and sources, and &quot;Remove&quot; deletes it. Your materials are JSON files in ~/.local/share/olvasti/materials/, one a material, read at every start.</translation>
+    </message>
+    <message>
+        <source>材料の名前 %1 はもう使われているので、別の名前にしてください。</source>
+        <translation>The material name %1 is already in use; choose another name.</translation>
+    </message>
+    <message>
+        <source>材料のファイル %1 に書き込めませんでした。</source>
+        <translation>The material file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>材料のファイル %1 を削除できませんでした。</source>
+        <translation>The material file %1 could not be removed.</translation>
     </message>
 </context>
 </TS>

@@ -151,7 +151,7 @@ void FileCommands::ShowInputs(const CalculationInputs& inputs) {
   // Empty the input side; the entry and range fields keep their texts for now.
   selection_.ClearChoices();
   lists_.EmptyBothLists();
-  selection_.ShowSampleName(Q(inputs.SampleName));
+  selection_.ShowOpenedSample(Q(inputs.SampleName), inputs.Sample);
 
   // Each record goes in through the add operation, as if typed.
   lists_.ResetRowCount(ImpurityKind::Donor);

@@ -71,8 +71,8 @@ FitRequest FitCommands::ReadRequest() const {
   selection_.ReadSampleDetails();
   FitRequest request;
   // As a run: the chosen material's row, else the detail fields.
-  const std::optional<Material> chosen = selection_.ChosenMaterial();
-  request.Sample = chosen ? MaterialConstants(*chosen) : selection_.CurrentSample();
+  const std::optional<SampleMaterial> chosen = selection_.ChosenMaterial();
+  request.Sample = chosen ? chosen->Sample : selection_.CurrentSample();
   request.MobilityMaterial = MobilityMaterial(RunSample{0, chosen, request.Sample}, runs_.RecordOfInputs().SampleName);
   request.Donors = lists_.ReadForRun(ImpurityKind::Donor);
   request.Acceptors = lists_.ReadForRun(ImpurityKind::Acceptor);

@@ -40,6 +40,7 @@
 #include "ui/HelpCommands.h"
 #include "ui/ImpurityLists.h"
 #include "ui/LanguageChoice.h"
+#include "ui/MaterialCommands.h"
 #include "ui/ResultView.h"
 #include "ui/RunCommands.h"
 #include "ui/SampleSelection.h"
@@ -554,7 +555,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                                      88 - kTopStripHeight, 265, 73);
   selection.sampleCombo = Named(new EditableCombo(selectionBox), "sampleCombo");
   selection.sampleCombo->setGeometry(8, 16, 65, 20);
-  for (std::string_view name : MaterialNames) selection.sampleCombo->addItem(Q(name));
+  // The items: the material library's (SampleSelection::SetMaterials, below).
   selection.sampleCombo->SetText(Tr(OLVASTI_TR_NOOP("Olvasti", "試料")));
   selection.sampleDetailsCheck =
       Named(new QCheckBox(Tr(OLVASTI_TR_NOOP("Olvasti", "試料詳細")), selectionBox), "sampleDetailsCheck");
@@ -618,6 +619,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // ---- the status bar: across the bottom of the client area, not the docked one
   result.statusBar = Named(new PanelStatusBar(kStatusPanelWidth, statusStrip), "statusBar");
   result.statusBar->setFixedHeight(kStatusBarHeight);
+  // Beside the run's status, left of the progress display: a note about the sample.
+  selection.sampleNoteLabel = Named(new QLabel(result.statusBar), "sampleNoteLabel");
+  selection.sampleNoteLabel->setMaximumWidth(kClientWidth - kStatusPanelWidth - kProgressWidth - 16);
+  result.statusBar->addWidget(selection.sampleNoteLabel, 1);
   // The progress display sits on the status bar's empty right end.
   auto* statusLayout = new QGridLayout(statusStrip);
   statusLayout->addWidget(result.statusBar, 0, 0, Qt::AlignBottom);
@@ -672,6 +677,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
       Named(optionsMenu->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "高濃度効果"))), "heavyDopingMenu");
   model.levelLoweringAction = Named(heavyDopingMenu->addAction(Tr(kLevelLoweringName)), "levelLoweringAction");
   model.gapNarrowingAction = Named(heavyDopingMenu->addAction(Tr(kGapNarrowingName)), "gapNarrowingAction");
+  QAction* materialsAction = Named(optionsMenu->addAction(Tr(OLVASTI_TR_NOOP("Olvasti", "材料…"))), "materialsAction");
   QAction* resetSettingsAction =
       Named(optionsMenu->addAction(Tr(kResetSettingsText)), "resetSettingsAction");
   QMenu* helpMenu = Named(menuBar()->addMenu(Tr(OLVASTI_TR_NOOP("Olvasti", "ヘルプ(&H)"))), "helpMenu");
@@ -715,6 +721,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   // ---- the parts
   selection_ = std::make_unique<SampleSelection>(selection);
+  // The sample list: the material library, the user's materials after the built-in ones.
+  materials_ = std::make_unique<MaterialCommands>(this, *selection_);
+  materials_->LoadUserMaterials();
   lists_ = std::make_unique<ImpurityLists>(lists);
   results_ = std::make_unique<ResultView>(result, *lists_);
   model_ = std::make_unique<ModelChoice>(model);
@@ -766,6 +775,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   OnSignal(this, defaultValuesAction, &QAction::triggered, [d] { d->ApplyDefaultValues(); });
   OnSignal(this, defaultExampleAction, &QAction::triggered, [d] { d->RunDefaultExample(); });
   OnSignal(this, resetSettingsAction, &QAction::triggered, [this] { AskToResetSettings(); });
+  OnSignal(this, materialsAction, &QAction::triggered, [this] { materials_->ShowMaterialsDialog(); });
   HelpCommands* h = help_.get();
   OnSignal(this, aboutAction, &QAction::triggered, [h] { h->ShowAbout(); });
   OnSignal(this, usageAction, &QAction::triggered, [h] { h->ShowUsage(); });

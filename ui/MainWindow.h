@@ -37,6 +37,7 @@ class FitCommands;
 class ImpurityLists;
 class LanguageChoice;
 class ResultView;
+class MaterialCommands;
 class RunCommands;
 class SampleSelection;
 class ModelChoice;
@@ -67,6 +68,7 @@ class MainWindow : public QMainWindow {
   HelpCommands& Help() { return *help_; }
   KeptRunCommands& Kept() { return *kept_; }
   FitCommands& Fit() { return *fit_; }
+  MaterialCommands& Materials() { return *materials_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -91,6 +93,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<HelpCommands> help_;
   std::unique_ptr<KeptRunCommands> kept_;
   std::unique_ptr<FitCommands> fit_;
+  std::unique_ptr<MaterialCommands> materials_;
 };
 
 }  // namespace olvasti

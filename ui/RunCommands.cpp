@@ -32,7 +32,7 @@ RunCommands::RunCommands(const TemperatureRangeFields& range, const RunButtonWid
   // The window's choices a run reads at every point are pushed as they change.
   controller_.SetMaterial(selection_.ChosenMaterial());
   connect(&selection_, &SampleSelection::MaterialChanged, this,
-          [this](std::optional<Material> material) { controller_.SetMaterial(material); });
+          [this](std::optional<SampleMaterial> material) { controller_.SetMaterial(material); });
   connect(&lists_, &ImpurityLists::CellsChanged, this, [this] {
     const SweepInputs& run = controller_.Runs().Current().Inputs;
     PushDensityTotals(run.Donors.size(), run.Acceptors.size());

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include <QAbstractItemView>
+#include <QSignalBlocker>
+
 #include "core/materials/MaterialTables.h"
 #include "core/npfile/CalculationInputs.h"
 #include "core/text/FixedTexts.h"
@@ -42,25 +45,130 @@ constexpr RowTops kSecondPair{96, 128, 88, 120};
 // The default case of "デフォルト": the first species of each kind.
 constexpr int kDefaultSpecies = 0;
 
+// Open's note about a sample name the library has not.
+constexpr std::string_view kUnknownSampleNote =
+    OLVASTI_TR_NOOP("Olvasti", "試料 \"%1\" はライブラリにないので、ファイルの定数を使います。");
+
 void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
 
-std::optional<Material> MaterialAt(int index) {
-  if (index < 0 || index >= kMaterialCount) return std::nullopt;
-  return static_cast<Material>(index);
+// The items of `combo` become `names`; an item chosen stays chosen by its
+// name. One whose name has gone gives way to the first item, or with
+// `keepGone` stays as typed text; a typed text stays as typed. Emits nothing.
+void ReplaceItems(EditableCombo* combo, const QStringList& names, bool keepGone) {
+  QStringList now;
+  for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+  if (now == names) return;
+  const int index = combo->ItemIndex();
+  const QString text = combo->Text();
+  const QSignalBlocker quiet(combo);
+  combo->clear();
+  combo->addItems(names);
+  // The list opens as wide as its longest name, the field keeps its width.
+  combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
+  const int same = index < 0 ? -1 : static_cast<int>(names.indexOf(text));
+  if (same >= 0) combo->SetItemIndex(same);
+  else if (index >= 0 && !keepGone && !names.isEmpty()) combo->SetItemIndex(0);
+  else combo->SetText(index >= 0 && !keepGone ? QString() : text);
 }
 
 }  // namespace
 
 SampleSelection::SampleSelection(const SampleSelectionWidgets& widgets, QObject* parent)
     : QObject(parent), w_(widgets) {
-  connect(w_.sampleCombo, &EditableCombo::ItemIndexChanged, this,
-          [this](int index) { emit MaterialChanged(MaterialAt(index)); });
+  connect(w_.sampleCombo, &EditableCombo::ItemIndexChanged, this, [this](int) {
+    OfferSpecies();
+    emit MaterialChanged(ChosenMaterial());
+  });
 }
 
-std::optional<Material> SampleSelection::ChosenMaterial() const { return MaterialAt(SelectedMaterial()); }
+void SampleSelection::SetMaterials(std::vector<LibraryMaterial> materials,
+                                   const std::pair<std::string, std::string>& renamed) {
+  const std::optional<SampleMaterial> before = ChosenMaterial();
+  if (const LibraryMaterial* chosen = ChosenLibraryMaterial(); chosen && chosen->Name == renamed.first) {
+    // The item under its new name, so that the new list finds it chosen.
+    const QSignalBlocker quiet(w_.sampleCombo);
+    w_.sampleCombo->setItemText(SelectedMaterial(), Q(renamed.second));
+  }
+  materials_ = std::move(materials);
+  QStringList names;
+  for (const LibraryMaterial& m : materials_) names << Q(m.Name);
+  // The index may stand still while the material under it changes: told below.
+  ReplaceItems(w_.sampleCombo, names, true);
+  if (const std::optional<SampleMaterial> now = ChosenMaterial(); now && now != before) {
+    // The chosen material edited: its numbers are the working ones.
+    ApplyMaterial();
+    ShowSampleDetails();
+  }
+  OfferSpecies();
+  if (ChosenMaterial() != before) emit MaterialChanged(ChosenMaterial());
+}
+
+const LibraryMaterial* SampleSelection::ChosenLibraryMaterial() const {
+  const int index = SelectedMaterial();
+  if (index < 0 || index >= static_cast<int>(materials_.size())) return nullptr;
+  return &materials_[static_cast<std::size_t>(index)];
+}
+
+std::optional<SampleMaterial> SampleSelection::ChosenMaterial() const {
+  if (const LibraryMaterial* m = ChosenLibraryMaterial()) return SampleMaterial(*m);
+  return std::nullopt;
+}
 
 void SampleSelection::ApplyMaterial() {
-  if (const std::optional<Material> material = ChosenMaterial()) currentSample_ = MaterialConstants(*material);
+  if (const LibraryMaterial* m = ChosenLibraryMaterial()) currentSample_ = m->Sample;
+}
+
+void SampleSelection::OfferSpecies() {
+  const LibraryMaterial* m = ChosenLibraryMaterial();
+  if (!m && SelectedMaterial() < 0) {
+    const std::string typed = w_.sampleCombo->Text().toStdString();
+    for (const LibraryMaterial& o : materials_)
+      if (o.Name == typed) m = &o;
+  }
+  const std::optional<Material> builtIn = m ? MaterialNamed(m->Name) : std::nullopt;
+  donorSpecies_.clear();
+  acceptorSpecies_.clear();
+  if (!m || builtIn) {
+    // Si, Ge and a sample of no material: the built-in species and level tables.
+    const int kind = builtIn ? int(*builtIn) : -1;
+    for (int species = 0; species < kSpeciesCount; ++species) {
+      const auto text = [](std::optional<std::string_view> t) {
+        return t ? std::optional<std::string>(*t) : std::nullopt;
+      };
+      donorSpecies_.push_back({std::string(DonorSpecies[species]), text(LookupDonorLevel(kind, species))});
+      acceptorSpecies_.push_back({std::string(AcceptorSpecies[species]), text(LookupAcceptorLevel(kind, species))});
+    }
+  } else {
+    for (const LibraryDopant& d : m->Dopants)
+      (d.Donor ? donorSpecies_ : acceptorSpecies_).push_back({d.Name, FieldText(d.LevelMeV)});
+  }
+  for (const auto& [combo, species] : {std::pair{w_.donorSpeciesCombo, &donorSpecies_},
+                                       std::pair{w_.acceptorSpeciesCombo, &acceptorSpecies_}}) {
+    QStringList names;
+    for (const SpeciesItem& item : *species) names << Q(item.Name);
+    ReplaceItems(combo, names, false);
+  }
+}
+
+void SampleSelection::ShowNote(const QString& text) {
+  w_.sampleNoteLabel->setText(text);
+  w_.sampleNoteLabel->setToolTip(text);
+}
+
+void SampleSelection::ShowOpenedSample(const QString& name, const SampleParams& sample) {
+  const std::string wanted = name.toStdString();
+  for (std::size_t i = 0; i < materials_.size(); ++i) {
+    if (materials_[i].Name != wanted) continue;
+    // Chosen only where choosing changes no number: a file's own constants
+    // under a library name stay the file's, as typed.
+    if (materials_[i].Sample == sample) w_.sampleCombo->SetItemIndex(static_cast<int>(i));
+    else w_.sampleCombo->SetText(name);
+    OfferSpecies();
+    return;
+  }
+  w_.sampleCombo->SetText(name);
+  OfferSpecies();
+  if (!name.isEmpty()) ShowNote(Tr(Message{kUnknownSampleNote, {Verbatim(wanted)}}));
 }
 
 void SampleSelection::ShowSampleDetails() {
@@ -77,7 +185,7 @@ void SampleSelection::ReadSampleDetails() {
       *values[i] = StrToFloat(edit->text().toStdString());
     } catch (const NotANumberError& e) {
       // Before any choice the fields are all empty: what is missing is a sample.
-      if (!ChosenMaterial() &&
+      if (!ChosenLibraryMaterial() &&
           std::all_of(w_.detailEdits.begin(), w_.detailEdits.end(),
                       [](const QLineEdit* d) { return d->text().isEmpty(); })) {
         w_.sampleCombo->setFocus(Qt::OtherFocusReason);
@@ -116,6 +224,8 @@ void SampleSelection::ApplyModeEnabling() {
 }
 
 void SampleSelection::OnSampleChosen() {
+  ShowNote(QString());
+  OfferSpecies();
   w_.donorSpeciesCombo->setEnabled(true);
   w_.acceptorSpeciesCombo->setEnabled(true);
   ApplyMaterial();
@@ -132,9 +242,13 @@ void SampleSelection::OnSampleChosen() {
 
 std::optional<std::string_view> SampleSelection::ChosenSpeciesLevel(ImpurityKind kind) const {
   if (w_.keepTypedLevelsCheck->isChecked()) return std::nullopt;  // linked: the level fields are the user's
-  const int material = SelectedMaterial();
-  return kind == ImpurityKind::Donor ? LookupDonorLevel(material, w_.donorSpeciesCombo->ItemIndex())
-                                     : LookupAcceptorLevel(material, w_.acceptorSpeciesCombo->ItemIndex());
+  if (!ChosenLibraryMaterial()) return std::nullopt;
+  const bool donor = kind == ImpurityKind::Donor;
+  const std::vector<SpeciesItem>& species = donor ? donorSpecies_ : acceptorSpecies_;
+  const int index = (donor ? w_.donorSpeciesCombo : w_.acceptorSpeciesCombo)->ItemIndex();
+  if (index < 0 || index >= static_cast<int>(species.size())) return std::nullopt;
+  const std::optional<std::string>& level = species[static_cast<std::size_t>(index)].Level;
+  return level ? std::optional<std::string_view>(*level) : std::nullopt;
 }
 
 void SampleSelection::OnDonorSpeciesChosen() {
@@ -242,13 +356,12 @@ void SampleSelection::ShowDopingModeOfLists(bool donors, bool acceptors) {
 }
 
 void SampleSelection::ClearChoices() {
+  ShowNote(QString());
   w_.sampleCombo->SetText(QString());
   w_.donorSpeciesCombo->SetText(QString());
   w_.acceptorSpeciesCombo->SetText(QString());
   for (QLineEdit* e : w_.detailEdits) e->clear();
 }
-
-void SampleSelection::ShowSampleName(const QString& name) { w_.sampleCombo->SetText(name); }
 
 void SampleSelection::ShowRestoredSample(const SampleParams& sample) {
   currentSample_ = sample;

@@ -12,8 +12,12 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "core/materials/MaterialLibrary.h"
 #include "core/materials/MaterialTables.h"
 #include "core/physics/Model.h"
 #include "core/sweep/ImpurityCheck.h"
@@ -46,12 +50,23 @@ struct SampleSelectionWidgets {
   // The sample details box: Eg0, alpha, beta, me*/m0, mh*/m0, Mc.
   QGroupBox* sampleDetailsBox = nullptr;
   std::array<QLineEdit*, 6> detailEdits{};
+  // A note about the sample shown (a file's sample the library has not).
+  QLabel* sampleNoteLabel = nullptr;
 };
 
 class SampleSelection : public QObject {
   Q_OBJECT
  public:
   explicit SampleSelection(const SampleSelectionWidgets& widgets, QObject* parent = nullptr);
+
+  // The sample list's materials, in its order (MergeMaterials: Si and Ge
+  // first, the other built-in ones, then the user's). A material chosen
+  // stays chosen by its name (by its new name when `renamed` gives the old
+  // and the new), with its new numbers in force; one that has gone stays as
+  // typed text with the working constants.
+  void SetMaterials(std::vector<LibraryMaterial> materials,
+                    const std::pair<std::string, std::string>& renamed = {});
+  const std::vector<LibraryMaterial>& Materials() const { return materials_; }
 
   // ---- the user's choices
   void OnSampleChosen();
@@ -61,7 +76,7 @@ class SampleSelection : public QObject {
   void OnDopingModeChosen();
 
   // ---- steps the choices share with other commands
-  // The built-in row of the chosen sample becomes the working constants.
+  // The row of the chosen material becomes the working constants.
   void ApplyMaterial();
   // The working constants into the detail fields.
   void ShowSampleDetails();
@@ -80,19 +95,22 @@ class SampleSelection : public QObject {
   // the focus.
   void ReadSampleDetails();
 
-  // The built-in material the sample list shows chosen; none when its text
+  // The library material the sample list shows chosen; none when its text
   // is typed or empty: a run then computes with the working constants.
   // The one place that maps the list's index to a material.
-  std::optional<Material> ChosenMaterial() const;
+  const LibraryMaterial* ChosenLibraryMaterial() const;
+  std::optional<SampleMaterial> ChosenMaterial() const;
   int DopingModeIndex() const { return w_.dopingModeGroup->ItemIndex(); }
   QString SampleName() const { return w_.sampleCombo->Text(); }
 
   // ---- for Open and "デフォルト"
   // Empties the texts of the three lists and the detail fields.
   void ClearChoices();
-  // Shows a sample name without choosing a material: a run then computes
-  // with the working constants, not a built-in row.
-  void ShowSampleName(const QString& name);
+  // Open: the library material of that name is chosen when `sample` is its
+  // row; any other name is shown as typed, and a run computes with the
+  // working constants (the file's). A name the library has not gets a note.
+  void ShowOpenedSample(const QString& name, const SampleParams& sample);
+  QString SampleNote() const { return w_.sampleNoteLabel->text(); }
   // Restored constants become the working ones and fill the detail fields.
   void ShowRestoredSample(const SampleParams& sample);
   // Silicon with the first donor and acceptor species, chosen as the user
@@ -106,9 +124,18 @@ class SampleSelection : public QObject {
  signals:
   // The chosen material changed, whichever way (the user, Open,
   // "デフォルト"): a run in progress computes with it from its next point.
-  void MaterialChanged(std::optional<Material> material);
+  void MaterialChanged(std::optional<SampleMaterial> material);
 
  private:
+  // A species the lists offer and its level text (none: no level).
+  struct SpeciesItem {
+    std::string Name;
+    std::optional<std::string> Level;
+  };
+  // The species of the material chosen, else of the one the typed name
+  // names; Si, Ge and any other text: the built-in five of each kind.
+  void OfferSpecies();
+  void ShowNote(const QString& text);
   int SelectedMaterial() const { return w_.sampleCombo->ItemIndex(); }
   // The entry box's rows shown and placed, its caption, and the species
   // lists and labels enabled, for the mode.
@@ -119,6 +146,9 @@ class SampleSelection : public QObject {
 
   SampleSelectionWidgets w_;
   SampleParams currentSample_{};
+  std::vector<LibraryMaterial> materials_;
+  std::vector<SpeciesItem> donorSpecies_;
+  std::vector<SpeciesItem> acceptorSpecies_;
 };
 
 }  // namespace olvasti

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -52,6 +53,11 @@ constexpr std::string_view kCoefficientsMessage = OLVASTI_TR_NOOP(
     "Olvasti", "%1 の %2 行目: %3 の欄 %4 が 3 つの有限の数 [A, B, C] の一覧ではありません。");
 constexpr std::string_view kDuplicateMessage =
     OLVASTI_TR_NOOP("Olvasti", "%1 の %2 行目: 材料の名前 %3 は前にもあります。");
+// %1 the user's file, %2 the material, %3 the earlier file.
+constexpr std::string_view kBuiltInNameMessage =
+    OLVASTI_TR_NOOP("Olvasti", "%1 の材料 %2 は組み込みの材料と同じ名前なので、読み込みません。");
+constexpr std::string_view kTakenNameMessage =
+    OLVASTI_TR_NOOP("Olvasti", "%1 の材料 %2 は %3 にもあるので、読み込みません。");
 
 // The fields of the file, named as the CSV of --materials names its columns.
 constexpr std::string_view kMaterialsKey = "materials";
@@ -351,7 +357,100 @@ void AppendDopants(std::string& line, const LibraryMaterial& material, bool dono
   AppendCsvField(line, list);
 }
 
+Json NumberJson(double x) {
+  // Whole numbers as integers ("valleys": 6, not 6.0), as a person writes them.
+  if (x == std::floor(x) && std::fabs(x) < 1e15) return Json(static_cast<std::int64_t>(x));
+  return Json(x);
+}
+
 }  // namespace
+
+SampleMaterial::SampleMaterial(Material builtIn)
+    : SampleMaterial(*FindMaterial(MaterialNames[static_cast<std::size_t>(builtIn)])) {}
+
+SampleMaterial::SampleMaterial(const LibraryMaterial& material)
+    : Sample(material.Sample), Permittivity(material.Permittivity), MobilityModel(material.MobilityModel) {}
+
+std::string MaterialLibraryText(const std::vector<LibraryMaterial>& materials) {
+  using Ordered = nlohmann::ordered_json;
+  Ordered list = Ordered::array();
+  for (const LibraryMaterial& m : materials) {
+    Ordered item;
+    item[kNameKey] = m.Name;
+    for (const NumberField& f : kNumberFields) item[f.Key] = NumberJson(f.Member ? m.Sample.*f.Member : m.Permittivity);
+    item[kMobilityKey] =
+        m.MobilityModel ? std::string(MaterialNames[static_cast<std::size_t>(*m.MobilityModel)]) : std::string(kNoMobility);
+    item[kSourceKey] = m.Source;
+    for (const auto& [key, donor] : {std::pair{kDonorsKey, true}, std::pair{kAcceptorsKey, false}}) {
+      Ordered dopants = Ordered::array();
+      for (const LibraryDopant& d : m.Dopants) {
+        if (d.Donor != donor) continue;
+        Ordered dopant;
+        dopant[kNameKey] = d.Name;
+        dopant[kLevelKey] = NumberJson(d.LevelMeV);
+        dopant[kSourceKey] = d.Source;
+        dopants.push_back(std::move(dopant));
+      }
+      item[key] = std::move(dopants);
+    }
+    if (m.GapNarrowing) {
+      const GapNarrowingLaw& law = *m.GapNarrowing;
+      Ordered narrowing;
+      if (law.Kind == GapNarrowingLaw::Model::SlotboomDeGraaff) {
+        narrowing[kModelKey] = kSlotboomModel;
+      } else {
+        narrowing[kModelKey] = kJainRoulstonModel;
+        for (const auto& [key, c] : {std::pair{kNTypeKey, law.NType}, std::pair{kPTypeKey, law.PType}})
+          narrowing[key] = Ordered::array({NumberJson(c.A), NumberJson(c.B), NumberJson(c.C)});
+      }
+      narrowing[kSourceKey] = law.Source;
+      item[kNarrowingKey] = std::move(narrowing);
+    }
+    list.push_back(std::move(item));
+  }
+  Ordered root;
+  root[kMaterialsKey] = std::move(list);
+  // A number that is not finite is written null, which the reader refuses.
+  return root.dump(2, ' ', false, Ordered::error_handler_t::replace) + "\n";
+}
+
+std::optional<Message> CheckLibraryMaterial(const LibraryMaterial& material, std::string_view shownName) {
+  auto read = ParseMaterialLibrary(MaterialLibraryText({material}), shownName);
+  if (Message* refused = std::get_if<Message>(&read)) return std::move(*refused);
+  return std::nullopt;
+}
+
+MergedMaterials MergeMaterials(const std::vector<LibraryMaterial>& builtIn,
+                               const std::vector<UserMaterialFile>& userFiles) {
+  MergedMaterials merged;
+  // The sample list has always begun with Si and Ge: they stay first.
+  for (std::string_view name : MaterialNames)
+    for (const LibraryMaterial& m : builtIn)
+      if (m.Name == name) merged.Materials.push_back(m);
+  for (const LibraryMaterial& m : builtIn)
+    if (!MaterialNamed(m.Name)) merged.Materials.push_back(m);
+  merged.BuiltInCount = merged.Materials.size();
+  for (std::size_t file = 0; file < userFiles.size(); ++file) {
+    const std::string& shownName = userFiles[file].ShownName;
+    for (const LibraryMaterial& m : userFiles[file].Materials) {
+      const auto same = std::find_if(merged.Materials.begin(), merged.Materials.end(),
+                                     [&](const LibraryMaterial& o) { return o.Name == m.Name; });
+      if (same == merged.Materials.end()) {
+        merged.Materials.push_back(m);
+        merged.FileOf.push_back(file);
+        continue;
+      }
+      const auto at = static_cast<std::size_t>(same - merged.Materials.begin());
+      if (at < merged.BuiltInCount) {
+        merged.Refusals.push_back({kBuiltInNameMessage, {Verbatim(shownName), Verbatim(m.Name)}});
+      } else {
+        const std::string& earlier = userFiles[merged.FileOf[at - merged.BuiltInCount]].ShownName;
+        merged.Refusals.push_back({kTakenNameMessage, {Verbatim(shownName), Verbatim(m.Name), Verbatim(earlier)}});
+      }
+    }
+  }
+  return merged;
+}
 
 std::variant<std::vector<LibraryMaterial>, Message> ParseMaterialLibrary(std::string_view json,
                                                                          std::string_view shownName) {

@@ -42,6 +42,23 @@ struct LibraryMaterial {
   friend bool operator==(const LibraryMaterial&, const LibraryMaterial&) = default;
 };
 
+// The material a run computes with: what of a library material (built in
+// or the user's) the sweep and the transport read, copied, so that a
+// worker never reads the list or the library. Two materials with the same
+// numbers compute alike, whatever their names.
+struct SampleMaterial {
+  SampleParams Sample;
+  double Permittivity = 0;
+  std::optional<Material> MobilityModel;
+
+  SampleMaterial() = default;
+  // Si's or Ge's built-in row (the library's, which equals MaterialTable).
+  // Implicit: a built-in material is a sample material wherever one is asked for.
+  SampleMaterial(Material builtIn);
+  explicit SampleMaterial(const LibraryMaterial& material);
+  friend bool operator==(const SampleMaterial&, const SampleMaterial&) = default;
+};
+
 // The built-in library, in the order of data/materials.json.
 const std::vector<LibraryMaterial>& BuiltInMaterials();
 // The built-in material called `name` exactly; null for none.
@@ -52,6 +69,31 @@ const LibraryMaterial* FindMaterial(std::string_view name);
 // list) and the field at fault.
 std::variant<std::vector<LibraryMaterial>, Message> ParseMaterialLibrary(std::string_view json,
                                                                          std::string_view shownName);
+
+// The library file of `materials` (the form ParseMaterialLibrary reads), as
+// the user's materials are written: two-space indents, numbers that read
+// back to the same double.
+std::string MaterialLibraryText(const std::vector<LibraryMaterial>& materials);
+// The material checked by the file reader's own rules, as if it stood alone
+// in a file called `shownName`; the reader's refusal, or none.
+std::optional<Message> CheckLibraryMaterial(const LibraryMaterial& material, std::string_view shownName);
+
+// The user's library files after the built-in library: each file's
+// materials in the order given (the caller gives the files in order of
+// file name). A material named as a built-in one, or as one of an earlier
+// file, is refused (a user file overrides nothing) and the rest load.
+struct UserMaterialFile {
+  std::string ShownName;
+  std::vector<LibraryMaterial> Materials;
+};
+struct MergedMaterials {
+  std::vector<LibraryMaterial> Materials;  // the built-in ones, then the user's
+  std::size_t BuiltInCount = 0;
+  std::vector<std::size_t> FileOf;  // per user material (from BuiltInCount on): its file's index
+  std::vector<Message> Refusals;
+};
+MergedMaterials MergeMaterials(const std::vector<LibraryMaterial>& builtIn,
+                               const std::vector<UserMaterialFile>& userFiles);
 
 // The library as CSV (--materials): kMaterialCsvHeader, then one row a
 // material, the name first; the dopants of each kind as "P:45;As:54".

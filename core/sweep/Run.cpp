@@ -30,7 +30,9 @@ const RunSample* SampleAt(const Run& run, std::size_t k) {
 }
 
 std::optional<Material> MobilityMaterial(const RunSample& sample, std::string_view sampleName) {
-  const std::optional<Material> m = sample.BuiltIn ? sample.BuiltIn : MaterialNamed(sampleName);
+  if (sample.BuiltIn)
+    return sample.Sample == sample.BuiltIn->Sample ? sample.BuiltIn->MobilityModel : std::nullopt;
+  const std::optional<Material> m = MaterialNamed(sampleName);
   if (m && sample.Sample == MaterialConstants(*m)) return m;
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/materials/MaterialLibrary.h"
 #include "core/materials/MaterialTables.h"
 #include "core/measured/MeasuredData.h"
 #include "core/npfile/CalculationInputs.h"
@@ -20,11 +21,12 @@
 
 namespace olvasti {
 
-// The sample in force from one point of a run on: the built-in material's
-// row, or the detail fields' constants when no material is chosen.
+// The sample in force from one point of a run on: the chosen library
+// material's row (built in or the user's), or the detail fields' constants
+// when no material is chosen.
 struct RunSample {
   std::uint64_t FromIndex = 0;  // the point's place in the run's TemperatureGrid
-  std::optional<Material> BuiltIn;
+  std::optional<SampleMaterial> BuiltIn;  // the library material chosen
   SampleParams Sample;
   friend bool operator==(const RunSample&, const RunSample&) = default;
 };
@@ -56,9 +58,10 @@ struct Run {
 // grid index k, the index FromIndex counts in.
 const RunSample* SampleAt(const Run& run, std::size_t k);
 
-// The material whose mobility model applies to `sample`: the built-in
-// material chosen, or else the one `sampleName` names ("Si", "Ge"), when the
-// sample's constants are that material's row. A file opened in the window
+// The material whose mobility model applies to `sample`: the library
+// material chosen (its own model, none for most), or else the one
+// `sampleName` names ("Si", "Ge"), when the sample's constants are that
+// material's row. A file opened in the window
 // shows its sample name as typed text and runs on its own constants, yet
 // those are silicon's or germanium's very row: the window's export and the
 // batch command give it the same transport. Other constants: none.

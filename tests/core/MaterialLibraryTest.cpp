@@ -3,6 +3,7 @@
 // against published intrinsic densities, and the refusals of its reader.
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -274,6 +275,77 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : info.param.Title) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+// ---------------------------------------------------------------------------
+// The user's files: written as the reader reads them, checked by its rules,
+// and merged after the built-in library without overriding anything.
+
+LibraryMaterial UserMaterial(std::string name, double eg0 = 1.5) {
+  LibraryMaterial m;
+  m.Name = std::move(name);
+  m.Sample = {eg0, 5.405, 204, 0.067, 0.5, 1};
+  m.Permittivity = 12.9;
+  m.Dopants = {{"Si", true, 5.8, "a donor's source"}, {"Zn", false, 31, "an acceptor's source"}};
+  m.Source = "the material's source";
+  return m;
+}
+
+// Every built-in material, written and read back, is itself: a user file
+// made by duplicating one keeps every number to the bit.
+TEST(MaterialLibraryText, ReadsBackToTheSameMaterials) {
+  const auto read = ParseMaterialLibrary(MaterialLibraryText(BuiltInMaterials()), "copy.json");
+  ASSERT_TRUE(std::holds_alternative<std::vector<LibraryMaterial>>(read)) << std::get<Message>(read).Format();
+  EXPECT_EQ(std::get<std::vector<LibraryMaterial>>(read), BuiltInMaterials());
+}
+
+TEST(MaterialLibraryText, CheckUsesTheReadersRules) {
+  EXPECT_FALSE(CheckLibraryMaterial(UserMaterial("Mine"), "mine.json"));
+  LibraryMaterial m = UserMaterial("Mine");
+  m.Sample.Mc = 2.5;
+  const std::optional<Message> refused = CheckLibraryMaterial(m, "mine.json");
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->Format().find("Mine の欄 valleys が 1 以上の整数ではありません。"), std::string::npos)
+      << refused->Format();
+  m = UserMaterial("");
+  ASSERT_TRUE(CheckLibraryMaterial(m, "mine.json"));
+  m = UserMaterial("Mine", NAN);  // written null: not a finite number
+  ASSERT_TRUE(CheckLibraryMaterial(m, "mine.json"));
+  EXPECT_NE(CheckLibraryMaterial(m, "mine.json")->Format().find("Eg0_eV が有限の数ではありません"), std::string::npos);
+}
+
+TEST(MergeMaterials, SiliconAndGermaniumFirstThenTheRestThenTheUsers) {
+  const MergedMaterials merged =
+      MergeMaterials(BuiltInMaterials(), {{"a.json", {UserMaterial("A1"), UserMaterial("A2")}},
+                                          {"b.json", {UserMaterial("B1")}}});
+  std::vector<std::string> names;
+  for (const LibraryMaterial& m : merged.Materials) names.push_back(m.Name);
+  ASSERT_EQ(merged.BuiltInCount, BuiltInMaterials().size());
+  ASSERT_EQ(names.size(), merged.BuiltInCount + 3);
+  EXPECT_EQ(names[0], "Si");
+  EXPECT_EQ(names[1], "Ge");
+  EXPECT_EQ(names[2], "Si (Green 1990)");
+  EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()), (std::vector<std::string>{"A1", "A2", "B1"}));
+  EXPECT_EQ(merged.FileOf, (std::vector<std::size_t>{0, 0, 1}));
+  EXPECT_TRUE(merged.Refusals.empty());
+}
+
+// A user's Si is refused and the built-in one stays; of two user files
+// naming one material, the first wins; the other materials of both load.
+TEST(MergeMaterials, TakesNoNameTwice) {
+  LibraryMaterial fakeSilicon = UserMaterial("Si", 9);
+  const MergedMaterials merged = MergeMaterials(
+      BuiltInMaterials(), {{"a.json", {fakeSilicon, UserMaterial("Mine", 1)}},
+                           {"b.json", {UserMaterial("Mine", 2), UserMaterial("Other")}}});
+  ASSERT_EQ(merged.Materials.size(), merged.BuiltInCount + 2);
+  EXPECT_EQ(merged.Materials[0].Sample, MaterialTable[int(Material::Si)]);
+  EXPECT_EQ(merged.Materials[merged.BuiltInCount].Name, "Mine");
+  EXPECT_EQ(merged.Materials[merged.BuiltInCount].Sample.Eg0, 1);
+  EXPECT_EQ(merged.Materials[merged.BuiltInCount + 1].Name, "Other");
+  EXPECT_EQ(merged.FileOf, (std::vector<std::size_t>{0, 1}));
+  ASSERT_EQ(merged.Refusals.size(), 2u);
+  EXPECT_EQ(merged.Refusals[0].Format(), "a.json の材料 Si は組み込みの材料と同じ名前なので、読み込みません。");
+  EXPECT_EQ(merged.Refusals[1].Format(), "b.json の材料 Mine は a.json にもあるので、読み込みません。");
+}
 
 }  // namespace
 }  // namespace olvasti

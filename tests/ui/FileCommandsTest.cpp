@@ -191,7 +191,8 @@ class FileCommandsTest : public QObject {
       WAIT_FOR_RUN_END(d_);
       QVERIFY2(d_.Dialogs().Messages.empty(), qPrintable(d_.Messages().join(u'|')));
       QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si"));
-      QCOMPARE(d_.sampleCombo()->ItemIndex(), -1);
+      // The file names Si with Si's constants: Open chooses Si.
+      QCOMPARE(d_.sampleCombo()->ItemIndex(), int(Material::Si));
       QCOMPARE(d_.Lists().DonorRows(), 2);
       QCOMPARE(d_.Lists().AcceptorRows(), 2);
       QCOMPARE(RowCells(d_.donorList(), 0),

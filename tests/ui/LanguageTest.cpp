@@ -498,6 +498,7 @@ QStringList LanguageTest::ExpectedJapanese() {
       QStringLiteral("optionsMenu: オプション(&O)"),
       QStringLiteral("defaultValuesAction: デフォルト値"),
       QStringLiteral("defaultExampleAction: デフォルト"),
+      QStringLiteral("materialsAction: 材料…"),
       QStringLiteral("resetSettingsAction: 設定を既定に戻す"),
       QStringLiteral(": 統計"),
       QStringLiteral("statisticsMenu: 統計"),

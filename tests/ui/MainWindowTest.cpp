@@ -248,7 +248,9 @@ class MainWindowTest : public QObject {
   void startUpChoiceLists_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("sample") << "sampleCombo" << QStringList{"Si", "Ge"};
+    // Si and Ge first, then the rest of the material library in its order.
+    QTest::newRow("sample") << "sampleCombo"
+                            << QStringList{"Si", "Ge", "Si (Green 1990)", "GaAs", "InP", "InSb", "GaN (wurtzite)", "4H-SiC"};
     QTest::newRow("donors") << "donorSpeciesCombo" << QStringList{"Sb", "Li", "P", "As", "Bi"};
     QTest::newRow("acceptors") << "acceptorSpeciesCombo" << QStringList{"B", "Al", "Ga", "In", "Tl"};
   }
@@ -472,7 +474,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(texts(d_.Find<QMenu>("runMenu")),
              (QStringList{"実行 F5", "一時停止／再開 F6", "?", "中止 Esc", "?"}));
     QCOMPARE(texts(d_.Find<QMenu>("optionsMenu")),
-             (QStringList{"デフォルト値", "デフォルト", "統計", "高濃度効果", "設定を既定に戻す"}));
+             (QStringList{"デフォルト値", "デフォルト", "統計", "高濃度効果", "材料…", "設定を既定に戻す"}));
     QCOMPARE(texts(d_.Find<QMenu>("statisticsMenu")),
              (QStringList{"ボルツマン近似", "フェルミ・ディラック統計"}));
     QCOMPARE(texts(d_.Find<QMenu>("helpMenu")), (QStringList{"バージョン", "使い方 F1"}));

@@ -74,6 +74,19 @@ inline bool UseScratchSettings() {
 }
 inline const bool kScratchSettings = UseScratchSettings();
 
+// The user's data folder (their materials) is one of the test program's
+// own, empty unless a test writes into it: the user's own materials
+// change nothing a test sees.
+inline QString ScratchDataFolder() {
+  static QTemporaryDir folder;
+  return folder.path();
+}
+inline bool UseScratchData() {
+  qputenv("XDG_DATA_HOME", QFile::encodeName(ScratchDataFolder()));
+  return true;
+}
+inline const bool kScratchData = UseScratchData();
+
 // The patterns of enabled run buttons (実行, クリア, 中止, 一時停止, 再開).
 enum class ButtonPattern { Idle, Running, Paused, Other };
 
@@ -287,6 +300,13 @@ class WindowDriver {
   // The user picks a material; its constants go into the detail fields.
   void ChooseSample(Material material) const {
     sampleCombo()->SetItemIndex(int(material));
+    Selection().OnSampleChosen();
+  }
+  // The user picks the library material shown as `name`.
+  void ChooseSampleNamed(const QString& name) const {
+    const int index = sampleCombo()->findText(name);
+    if (index < 0) qFatal("no material %s in the sample list", qPrintable(name));
+    sampleCombo()->SetItemIndex(index);
     Selection().OnSampleChosen();
   }
   // A doping mode chosen; the entry box lays itself out for it.
