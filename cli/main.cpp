@@ -743,7 +743,7 @@ int RunCommand(const Options& options) {
       warnings.push_back(Message{kNoMobilityModel, {Verbatim(run.Path)}});
     // With fixed levels a species above its Mott density gives a sample no
     // real one is: said once, and the 3kT warning names level lowering too.
-    RunModelNotes model = NotesOfRun(run.Texts, run.Inputs.Sample, run.Inputs);
+    RunModelNotes model = NotesOfRun(run.Texts, FindMaterial(run.Texts.SampleName), run.Inputs.Sample, run.Inputs);
     if (end.Validity.Any())
       warnings.push_back(AboutFile(run.Path, several, BoltzmannWarning(end.Validity, model.AboveMott)));
     for (Message& note : model.Notes) warnings.push_back(AboutFile(run.Path, several, std::move(note)));

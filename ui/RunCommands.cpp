@@ -154,14 +154,15 @@ void RunCommands::RequestRun() {
   run.Name = DefaultRunName(run.Record);
   // As the batch command, from the sample in force at the first point.
   const SampleParams& inForce = selection_.CurrentSample();
-  ApplyHeavyDoping(run.Record, inForce, request.Inputs);
+  const LibraryMaterial* material = selection_.RunMaterial(run.Record.SampleName);
+  ApplyHeavyDoping(run.Record, material, inForce, request.Inputs);
   SampleParams narrowed = inForce;
   narrowed.GapNarrowing = request.Inputs.Sample.GapNarrowing;
   if (const std::optional<double> T = FirstNegativeGap(currentRange_, narrowed)) {
     Dialogs().ShowMessage(Tr(NegativeGapMessage(*T)));
     return;
   }
-  results_.BeginRun(request.Inputs, NotesOfRun(run.Record, inForce, request.Inputs));
+  results_.BeginRun(request.Inputs, NotesOfRun(run.Record, material, inForce, request.Inputs));
   PushDensityTotals(request.Inputs.Donors.size(), request.Inputs.Acceptors.size());
   controller_.Start(std::move(request), std::move(run));
   buttons_.ShowRunning();

@@ -103,6 +103,13 @@ void SampleSelection::SetMaterials(std::vector<LibraryMaterial> materials,
   if (ChosenMaterial() != before) emit MaterialChanged(ChosenMaterial());
 }
 
+const LibraryMaterial* SampleSelection::RunMaterial(const std::string& sampleName) const {
+  if (const LibraryMaterial* chosen = ChosenLibraryMaterial()) return chosen;
+  const auto named = std::find_if(materials_.begin(), materials_.end(),
+                                  [&](const LibraryMaterial& m) { return m.Name == sampleName; });
+  return named == materials_.end() ? nullptr : &*named;
+}
+
 const LibraryMaterial* SampleSelection::ChosenLibraryMaterial() const {
   const int index = SelectedMaterial();
   if (index < 0 || index >= static_cast<int>(materials_.size())) return nullptr;

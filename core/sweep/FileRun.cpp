@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/materials/MaterialLibrary.h"
 #include "core/materials/MaterialTables.h"
 #include "core/physics/ConductionType.h"
 #include "core/sweep/HeavyDopingInputs.h"
@@ -48,7 +49,7 @@ std::optional<Message> ReadAndCheck(const CalculationInputs& texts, double mostP
       return NegativeGapMessage(*T);
     // A negative density or level would run as a sample no one has.
     if (std::optional<Message> negative = CheckListValues(inputs.Donors, inputs.Acceptors)) return negative;
-    ApplyHeavyDoping(texts, inputs.Sample, inputs);
+    ApplyHeavyDoping(texts, FindMaterial(texts.SampleName), inputs.Sample, inputs);
     // Gap narrowing can take the gap below 0 where the typed sample did not.
     if (const std::optional<double> T = FirstNegativeGap(inputs.Range, inputs.Sample))
       return NegativeGapMessage(*T);

@@ -23,9 +23,9 @@ std::vector<std::string_view> Names(const std::vector<ImpurityTexts>& rows) {
 
 }  // namespace
 
-void ApplyHeavyDoping(const CalculationInputs& record, const SampleParams& inForce, SweepInputs& inputs) {
+void ApplyHeavyDoping(const CalculationInputs& record, const LibraryMaterial* material, const SampleParams& inForce,
+                      SweepInputs& inputs) {
   inputs.Doping = record.Doping;
-  const LibraryMaterial* material = FindMaterial(record.SampleName);
   if (record.Doping.GapNarrowing && material && material->GapNarrowing)
     inputs.Sample.GapNarrowing =
         GapNarrowing(*material->GapNarrowing, DensityTotal(inputs.Donors), DensityTotal(inputs.Acceptors)) * phys::MeVToEV;
@@ -37,9 +37,8 @@ void ApplyHeavyDoping(const CalculationInputs& record, const SampleParams& inFor
   }
 }
 
-std::optional<Message> MissingNarrowingNote(const CalculationInputs& record) {
+std::optional<Message> MissingNarrowingNote(const CalculationInputs& record, const LibraryMaterial* material) {
   if (!record.Doping.GapNarrowing) return std::nullopt;
-  const LibraryMaterial* material = FindMaterial(record.SampleName);
   if (material && material->GapNarrowing) return std::nullopt;
   return Message{kMissingNarrowing, {Verbatim("\"" + record.SampleName + "\"")}};
 }
@@ -49,13 +48,15 @@ std::optional<MottExcess> FixedLevelsAboveMott(const SampleParams& inForce, cons
   return FirstAboveMottDensity(inputs.Donors, inputs.Acceptors, inForce);
 }
 
-RunModelNotes NotesOfRun(const CalculationInputs& record, const SampleParams& inForce, const SweepInputs& inputs) {
+RunModelNotes NotesOfRun(const CalculationInputs& record, const LibraryMaterial* material,
+                         const SampleParams& inForce, const SweepInputs& inputs) {
   RunModelNotes notes;
   if (const std::optional<MottExcess> mott = FixedLevelsAboveMott(inForce, inputs)) {
     notes.AboveMott = true;
     notes.Notes.push_back(MottWarning(*mott));
   }
-  if (std::optional<Message> missing = MissingNarrowingNote(record)) notes.Notes.push_back(std::move(*missing));
+  if (std::optional<Message> missing = MissingNarrowingNote(record, material))
+    notes.Notes.push_back(std::move(*missing));
   return notes;
 }
 

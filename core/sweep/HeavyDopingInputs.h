@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/materials/MaterialLibrary.h"
 #include "core/npfile/CalculationInputs.h"
 #include "core/physics/HeavyDoping.h"
 #include "core/sweep/Sweep.h"
@@ -15,17 +16,22 @@
 
 namespace olvasti {
 
+// The material of a run (null: none): the batch command's is the built-in
+// library's material of record.SampleName (FindMaterial); the window's is the
+// material chosen, else its list's material of that name (user materials
+// too).
 // With record.Doping.LevelLowering, the lists' levels lowered (LowerLevels:
-// Altermatt's parameters for P, As and B when the library's material of
-// record.SampleName is silicon, else the masses of `inForce`, the sample at
-// the run's first point); with GapNarrowing, inputs.Sample's GapNarrowing
-// set from the material's law and the lists' density totals (none without a
-// law). inputs.Doping becomes record.Doping.
-void ApplyHeavyDoping(const CalculationInputs& record, const SampleParams& inForce, SweepInputs& inputs);
+// Altermatt's parameters for P, As and B when `material` is silicon, else
+// the masses of `inForce`, the sample at the run's first point); with
+// GapNarrowing, inputs.Sample's GapNarrowing set from the material's law
+// and the lists' density totals (none without a law). inputs.Doping becomes
+// record.Doping.
+void ApplyHeavyDoping(const CalculationInputs& record, const LibraryMaterial* material, const SampleParams& inForce,
+                      SweepInputs& inputs);
 
 // "試料 "InP" には禁制帯幅縮小のモデルがないので、…": when the record asks
-// for gap narrowing and the library has no law for its sample; else none.
-std::optional<Message> MissingNarrowingNote(const CalculationInputs& record);
+// for gap narrowing and `material` has no law (or there is none); else none.
+std::optional<Message> MissingNarrowingNote(const CalculationInputs& record, const LibraryMaterial* material);
 
 // The Mott excess of a run computed with fixed levels (FirstAboveMottDensity
 // with the masses of `inForce`); none with level lowering.
@@ -39,7 +45,8 @@ struct RunModelNotes {
   bool AboveMott = false;
   std::vector<Message> Notes;
 };
-// `inForce` as above.
-RunModelNotes NotesOfRun(const CalculationInputs& record, const SampleParams& inForce, const SweepInputs& inputs);
+// `material` and `inForce` as above.
+RunModelNotes NotesOfRun(const CalculationInputs& record, const LibraryMaterial* material,
+                         const SampleParams& inForce, const SweepInputs& inputs);
 
 }  // namespace olvasti

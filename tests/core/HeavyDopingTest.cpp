@@ -188,7 +188,7 @@ TEST(GapNarrowing, NarrowsTheGapOfTheRun) {
     const double gap = static_cast<double>(BandGap(plain.Sample, T) - BandGap(narrowed.Sample, T)) * phys::JouleToEV;
     EXPECT_TRUE(Near(gap, expected, 1e-12)) << T;
   }
-  EXPECT_FALSE(MissingNarrowingNote(in));
+  EXPECT_FALSE(MissingNarrowingNote(in, FindMaterial("Si")));
 }
 
 // Jain and Roulston: the coefficients of the majority kind, of its density.
@@ -209,7 +209,7 @@ TEST(GapNarrowing, MaterialWithoutALawIsNamed) {
     in.SampleName = name;
     in.Doping.GapNarrowing = true;
     EXPECT_EQ(Prepared(in).Sample.GapNarrowing, 0) << name;
-    const std::optional<Message> note = MissingNarrowingNote(in);
+    const std::optional<Message> note = MissingNarrowingNote(in, FindMaterial(name));
     ASSERT_TRUE(note) << name;
     EXPECT_EQ(note->Format(), "試料 \"" + std::string(name) + "\" には禁制帯幅縮小のモデルがないので、禁制帯幅は縮めずに計算しました。");
   }
@@ -218,11 +218,11 @@ TEST(GapNarrowing, MaterialWithoutALawIsNamed) {
 // The notes after a run: the Mott warning only with fixed levels.
 TEST(GapNarrowing, NotesOfARunAboveTheMottDensity) {
   CalculationInputs in = OneDopant("Si", "P", true, 2e20, 45, false);
-  RunModelNotes notes = NotesOfRun(in, in.Sample, Prepared(in));
+  RunModelNotes notes = NotesOfRun(in, FindMaterial("Si"), in.Sample, Prepared(in));
   EXPECT_TRUE(notes.AboveMott);
   ASSERT_EQ(notes.Notes.size(), 1u);
   in.Doping.LevelLowering = true;
-  notes = NotesOfRun(in, in.Sample, Prepared(in));
+  notes = NotesOfRun(in, FindMaterial("Si"), in.Sample, Prepared(in));
   EXPECT_FALSE(notes.AboveMott);
   EXPECT_TRUE(notes.Notes.empty());
 }

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "WindowDriver.h"
+#include "core/materials/MaterialLibrary.h"
 #include "core/npfile/NpFormat.h"
 #include "core/physics/HeavyDoping.h"
 #include "core/sweep/FileRun.h"
@@ -184,6 +185,28 @@ class HeavyDopingTest : public QObject {
     QVERIFY(d_.boltzmannWarningLabel()->isVisible());
     QVERIFY2(d_.boltzmannWarningLabel()->text().contains(QStringLiteral("\"Mine\"")),
              qPrintable(d_.boltzmannWarningLabel()->text()));
+  }
+
+  // A user material takes its own narrowing law: chosen in the list, or
+  // named by the sample text.
+  void userMaterialTakesItsOwnLaw() {
+    std::vector<LibraryMaterial> materials = d_.Selection().Materials();
+    LibraryMaterial mine = *FindMaterial("GaAs");
+    mine.Name = "Mine";
+    mine.GapNarrowing = GapNarrowingLaw{GapNarrowingLaw::Model::SlotboomDeGraaff, {}, {}, "S"};
+    materials.push_back(mine);
+    d_.Selection().SetMaterials(materials);
+    d_.SetUpWorkedCase();
+    d_.SetRange(QStringLiteral("300"), QStringLiteral("310"), QStringLiteral("10"));
+    d_.sampleCombo()->SetItemIndex(int(materials.size()) - 1);
+    d_.Selection().OnSampleChosen();
+    Choose(false, true);
+    d_.Start();
+    WAIT_FOR_RUN_END(d_);
+    QVERIFY(!d_.boltzmannWarningLabel()->isVisible());
+    const double narrowing = SlotboomGapNarrowing(1e16 + 1e10) * 1e-3;
+    const double gap = static_cast<double>(BandGap(mine.Sample, 300)) * phys::JouleToEV;
+    QVERIFY(std::abs(d_.Results().KeptResults()[0].Shown().Eg - (gap - narrowing)) < 1e-9);
   }
 
   // The fit moves what the effects are computed from: refused with either on.
