@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/materials/MaterialTables.h"
+#include "core/text/FixedTexts.h"
 #include "core/text/NumberText.h"
 #include "ui/FieldInput.h"
 #include "ui/MaterialCommands.h"
@@ -90,6 +91,11 @@ MaterialsDialog::MaterialsDialog(MaterialCommands& commands, QWidget* parent)
   sourceEdit_->setObjectName(QStringLiteral("materialSourceField"));
   sourceEdit_->setFixedHeight(60);
   form->addRow(Tr(kDopantColumns[2]), sourceEdit_);
+  // The law is read, not edited here: an edit keeps it as the file has it.
+  narrowingLabel_ = new QLabel(this);
+  narrowingLabel_->setObjectName(QStringLiteral("gapNarrowingLabel"));
+  narrowingLabel_->setWordWrap(true);
+  form->addRow(Tr(kGapNarrowingName), narrowingLabel_);
 
   auto* right = new QVBoxLayout;
   right->addWidget(whereLabel_);
@@ -162,6 +168,23 @@ void MaterialsDialog::Select(int index) {
   ShowMaterial(index);
 }
 
+namespace {
+// "Jain-Roulston: n 16.5, 7.53, 90.8 / p 9.77, 12.24, 3.89 meV (A, B, C) — source".
+QString NarrowingText(const std::optional<GapNarrowingLaw>& law) {
+  if (!law) return Tr(kNoMobility);
+  std::string text;
+  if (law->Kind == GapNarrowingLaw::Model::SlotboomDeGraaff) {
+    text = "Slotboom-de Graaff";
+  } else {
+    const auto abc = [](const JainRoulstonCoefficients& c) {
+      return FormatShortest(c.A) + ", " + FormatShortest(c.B) + ", " + FormatShortest(c.C);
+    };
+    text = "Jain-Roulston: n " + abc(law->NType) + " / p " + abc(law->PType) + " meV (A, B, C)";
+  }
+  return Q(text + " — " + law->Source);
+}
+}  // namespace
+
 void MaterialsDialog::ShowMaterial(int index) {
   const UserMaterials& library = commands_.Library();
   if (index < 0 || index >= static_cast<int>(library.Materials().size())) return;
@@ -172,6 +195,8 @@ void MaterialsDialog::ShowMaterial(int index) {
   for (std::size_t i = 0; i < numberEdits_.size(); ++i) numberEdits_[i]->setText(Q(FieldText(NumberOf(copy, i))));
   mobilityBox_->setCurrentIndex(m.MobilityModel ? static_cast<int>(*m.MobilityModel) : kMaterialCount);
   sourceEdit_->setPlainText(Q(m.Source));
+  shownLaw_ = m.GapNarrowing;
+  narrowingLabel_->setText(NarrowingText(m.GapNarrowing));
   for (std::size_t k = 0; k < dopantTables_.size(); ++k) {
     QTableWidget* table = dopantTables_[k];
     table->setRowCount(0);
@@ -215,6 +240,7 @@ std::optional<LibraryMaterial> MaterialsDialog::ReadFields() const {
     const int mobility = mobilityBox_->currentIndex();
     if (mobility >= 0 && mobility < kMaterialCount) m.MobilityModel = static_cast<Material>(mobility);
     m.Source = sourceEdit_->toPlainText().trimmed().toStdString();
+    m.GapNarrowing = shownLaw_;
     for (std::size_t k = 0; k < dopantTables_.size(); ++k) {
       const QTableWidget* table = dopantTables_[k];
       for (int row = 0; row < table->rowCount(); ++row) {

@@ -56,6 +56,9 @@ class MaterialsDialog : public QDialog {
   std::array<QLineEdit*, 7> numberEdits_{};  // Eg0, alpha, beta, me, mh, valleys, permittivity
   QComboBox* mobilityBox_;
   QPlainTextEdit* sourceEdit_;
+  QLabel* narrowingLabel_;
+  // The gap-narrowing law of the material shown, kept through an edit.
+  std::optional<GapNarrowingLaw> shownLaw_;
   std::array<QTableWidget*, 2> dopantTables_{};  // donors, acceptors
   std::array<QPushButton*, 2> addDopantButtons_{};
   QPushButton* duplicateButton_;

@@ -333,6 +333,9 @@ class MaterialsTest : public QObject {
     QVERIFY(d_.Dialogs().Messages.empty());
     QCOMPARE(FileMaterials(QStringLiteral("Si__2_.json")).at(0).Sample.Eg0, 1.3);
     QCOMPARE(FileMaterials(QStringLiteral("Si__2_.json")).at(0).Name, std::string("Si wafer"));
+    // The gap-narrowing law, shown but not edited here, stays with the edit.
+    QCOMPARE(FileMaterials(QStringLiteral("Si__2_.json")).at(0).GapNarrowing, FindMaterial("Si")->GapNarrowing);
+    QVERIFY(In<QLabel>(dialog, "gapNarrowingLabel")->text().startsWith(QStringLiteral("Slotboom-de Graaff — ")));
     QCOMPARE(d_.sampleCombo()->Text(), QStringLiteral("Si wafer"));
     QCOMPARE(d_.eg0Edit()->text(), QStringLiteral("1.3"));
     QCOMPARE(d_.Selection().CurrentSample().Eg0, 1.3);
