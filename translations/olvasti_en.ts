@@ -1644,14 +1644,6 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <translation>&quot;Level lowering&quot; under Options → Heavy doping lowers the impurity levels with the density and counts the impurities as always ionised above the Mott density. &quot;Gap narrowing&quot; narrows the band gap with the doping (Slotboom and de Graaff for Si, Jain and Roulston for Ge and GaAs). Both are off by default; when on, the chart titles name them. A sample above the Mott density computed with fixed levels gets a warning after the run. Bands are parabolic, effective masses do not depend on temperature, and without level lowering there is no impurity band.</translation>
     </message>
     <message>
-        <source>%1（%2、%3）</source>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
-        <source>%1（%2、%3、%4）</source>
-        <translation>%1 (%2, %3, %4)</translation>
-    </message>
-    <message>
         <source>%1 の材料 %2 は組み込みの材料と同じ名前なので、読み込みません。</source>
         <translation>%1: the material %2 has the name of a built-in material, so it is not loaded.</translation>
     </message>
@@ -1770,6 +1762,18 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
     <message>
         <source>材料のファイル %1 を削除できませんでした。</source>
         <translation>The material file %1 could not be removed.</translation>
+    </message>
+    <message>
+        <source>%1（%2）
+%3</source>
+        <translation>%1 (%2)
+%3</translation>
+    </message>
+    <message>
+        <source>%1（%2）
+%3、%4</source>
+        <translation>%1 (%2)
+%3, %4</translation>
     </message>
 </context>
 </TS>

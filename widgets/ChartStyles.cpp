@@ -38,10 +38,11 @@ constexpr int kLineWidth = 2;
 // The hole density chart keeps the chart's own title font: the window's Gothic.
 constexpr int kDefaultTitlePixels = 12;
 // A title (%1) with the statistics' name (%2) and the heavy-doping effects
-// in force (%3, %4).
+// in force (%3, %4), on a line of their own: the first line is as long as
+// without them, and fits the chart.
 constexpr std::string_view kTitleWithStatistics = OLVASTI_TR_NOOP("Olvasti", "%1（%2）");
-constexpr std::string_view kTitleWithOneEffect = OLVASTI_TR_NOOP("Olvasti", "%1（%2、%3）");
-constexpr std::string_view kTitleWithTwoEffects = OLVASTI_TR_NOOP("Olvasti", "%1（%2、%3、%4）");
+constexpr std::string_view kTitleWithOneEffect = OLVASTI_TR_NOOP("Olvasti", "%1（%2）\n%3");
+constexpr std::string_view kTitleWithTwoEffects = OLVASTI_TR_NOOP("Olvasti", "%1（%2）\n%3、%4");
 
 // n, p, EF, Eg: kChartQuantityTable's order, whose rows give the scale.
 // Made on first use: fonts need the application.

@@ -42,7 +42,7 @@ void SetUpResultCharts(const std::array<SeriesChart*, kResultChartCount>& charts
 
 // The titles name the statistics and heavy-doping effects the charts' points
 // were computed with, "電子濃度の温度依存性（ボルツマン近似）" or
-// "…（フェルミ・ディラック統計、準位低下）", or nothing (charts of no run).
+// "…（フェルミ・ディラック統計）\n準位低下", or nothing (charts of no run).
 void ShowChartStatistics(const std::array<SeriesChart*, kResultChartCount>& charts,
                          const std::optional<RunModel>& model);
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@
 #include "core/physics/HeavyDoping.h"
 #include "core/sweep/FileRun.h"
 #include "core/sweep/HeavyDopingInputs.h"
+#include "widgets/Translation.h"
 
 using namespace olvasti;
 using namespace olvasti::test;
@@ -106,7 +108,7 @@ class HeavyDopingTest : public QObject {
     QCOMPARE(kept.size(), std::size_t(2));
     QVERIFY2(kept[0].Shown().n >= 0.95 * 2e20, qPrintable(QString::number(kept[0].Shown().n)));
     ExpectTheBatchCommandsPoints();
-    QCOMPARE(d_.TitledCharts()[0]->Title(), kElectronTitle + QStringLiteral("（フェルミ・ディラック統計、準位低下）"));
+    QCOMPARE(d_.TitledCharts()[0]->Title(), kElectronTitle + QStringLiteral("（フェルミ・ディラック統計）\n準位低下"));
     // Nothing to say: the model holds the heavy doping.
     QVERIFY(!d_.boltzmannWarningLabel()->isVisible());
   }
@@ -140,7 +142,7 @@ class HeavyDopingTest : public QObject {
     const ShownPoint first = d_.Results().KeptResults()[0].Shown();
     QVERIFY(std::abs(first.Eg - (1.16993 - narrowing)) < 1e-5);
     QCOMPARE(d_.TitledCharts()[0]->Title(),
-             kElectronTitle + QStringLiteral("（ボルツマン近似、準位低下、禁制帯幅縮小）"));
+             kElectronTitle + QStringLiteral("（ボルツマン近似）\n準位低下、禁制帯幅縮小"));
   }
 
   // Save writes the effects and Open restores them; without them the file
@@ -168,10 +170,35 @@ class HeavyDopingTest : public QObject {
     WAIT_FOR_RUN_END(d_);
     QVERIFY(!d_.Action("levelLoweringAction")->isChecked());
     QVERIFY(d_.Action("gapNarrowingAction")->isChecked());
-    QCOMPARE(d_.TitledCharts()[0]->Title(), kElectronTitle + QStringLiteral("（ボルツマン近似、禁制帯幅縮小）"));
+    QCOMPARE(d_.TitledCharts()[0]->Title(), kElectronTitle + QStringLiteral("（ボルツマン近似）\n禁制帯幅縮小"));
     d_.OpenFile(plain);
     WAIT_FOR_RUN_END(d_);
     QVERIFY(!d_.Action("gapNarrowingAction")->isChecked());
+  }
+
+  // The longest titles, Fermi-Dirac with both effects, fit their charts line
+  // by line in both languages.
+  void longestTitlesFitTheCharts() {
+    for (const Language language : {Language::Japanese, Language::English}) {
+      d_.Close();
+      UseLanguage(language);
+      d_.Open();
+      d_.SetUpDegenerateCase();
+      d_.ChooseStatistics(Statistics::FermiDirac);
+      Choose(true, true);
+      d_.Start();
+      WAIT_FOR_RUN_END(d_);
+      for (SeriesChart* chart : d_.TitledCharts()) {
+        auto* title = qobject_cast<QCPTextElement*>(chart->plotLayout()->element(0, 0));
+        QVERIFY(title);
+        QCOMPARE(title->text().count(u'\n'), 1);
+        for (const QString& line : title->text().split(u'\n')) {
+          const int width = QFontMetrics(title->font()).horizontalAdvance(line);
+          QVERIFY2(width <= chart->width() - 16, qPrintable(line + u' ' + QString::number(width)));
+        }
+      }
+    }
+    UseLanguage(Language::Japanese);
   }
 
   // A material without a narrowing law keeps its gap, and the window says so.
