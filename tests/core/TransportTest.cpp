@@ -171,12 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Transport, SiliconAt23C,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // With level lowering (Altermatt et al. 2006 for P and B), the modern
-// silicon's masses and Fermi-Dirac statistics the dopants stay mostly
-// ionised as the density rises: within 10 % of the table to 3e17 cm^-3, and
-// at 1e18 within 15 % (12 % P, 14 % B), where with fixed levels rho is 2.0
-// (P) and 2.3 (B) times the table's. What is left at 1e18 is the mobility:
-// Arora et al. fitted theirs to the total density of fully ionised samples,
-// here it meets the ionised density of Altermatt's 85 % ionised dopants.
+// silicon's masses and Fermi-Dirac statistics: within 10 % of the table to
+// 3e17 cm^-3 (4 % and 3 %), and at 1e18 within 15 % (12 % P, 15 % B), where
+// the same run with fixed levels is 15 % and 26 % above the table. What is
+// left at 1e18 is the mobility: Arora et al. fitted theirs against the total
+// density as if every dopant were ionised, here it meets the ionised density
+// of Altermatt's 80 % ionised dopants.
 class LoweredSiliconAt23C : public ::testing::TestWithParam<F723Case> {};
 
 TEST_P(LoweredSiliconAt23C, ResistivityTo1e18) {
