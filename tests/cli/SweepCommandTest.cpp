@@ -1555,19 +1555,21 @@ TEST(SweepCommandLevelLowering, HeavySiliconPhosphorusIsMetallic) {
 
 // Under Boltzmann statistics the lowered sample still leaves the Boltzmann
 // ground; level lowering is on, so the warning asks for Fermi-Dirac alone.
-// The option is no part of a listing or a fit.
+// Either heavy-doping option is no part of a listing or a fit.
 TEST(SweepCommandLevelLowering, WarningsAndRefusals) {
   const Outcome o = RunCommand({"--level-lowering", Data("degenerate.n_p")});
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_NE(o.err.find("フェルミ・ディラック統計で計算してください。"), std::string::npos) << o.err;
   EXPECT_EQ(o.err.find("Mott"), std::string::npos);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--materials", "--level-lowering"},
-        std::vector<std::string>{"--level-lowering", "--fit", Data("measured-n.csv"), "--free", "donor1.density",
-                                 Data("fit-start.n_p")}}) {
-    const Outcome refused = RunCommand(args);
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.out, "");
+  for (const std::string option : {"--level-lowering", "--gap-narrowing"}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--materials", option},
+          std::vector<std::string>{option, "--fit", Data("measured-n.csv"), "--free", "donor1.density",
+                                   Data("fit-start.n_p")}}) {
+      const Outcome refused = RunCommand(args);
+      EXPECT_EQ(refused.exitCode, 2) << option;
+      EXPECT_EQ(refused.out, "") << option;
+    }
   }
 }
 
@@ -1589,7 +1591,7 @@ TEST(SweepCommandLevelLowering, FromTheFile) {
 // --gap-narrowing: Eg_eV is the narrowed gap at every row (Slotboom and de
 // Graaff for silicon, 83 meV at P 1e19 with B 1e17); the other columns of a
 // row follow from it. A material without a law keeps its gap, with a note
-// after the rows. No part of a listing or a fit.
+// after the rows.
 TEST(SweepCommandGapNarrowing, NarrowsEgOfEveryRow) {
   const std::string file = Data("degenerate.n_p");
   const Outcome plain = RunCommand({file});
@@ -1614,15 +1616,6 @@ TEST(SweepCommandGapNarrowing, NarrowsEgOfEveryRow) {
   EXPECT_NE(inP.err.find("試料 \"InP\" には禁制帯幅縮小のモデルがないので、禁制帯幅は縮めずに計算しました。"),
             std::string::npos)
       << inP.err;
-
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--materials", "--gap-narrowing"},
-        std::vector<std::string>{"--gap-narrowing", "--fit", Data("measured-n.csv"), "--free", "donor1.density",
-                                 Data("fit-start.n_p")}}) {
-    const Outcome refused = RunCommand(args);
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.out, "");
-  }
 }
 
 }  // namespace
