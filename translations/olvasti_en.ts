@@ -1455,159 +1455,6 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
         <translation>the heavy-doping effects (LevelLowering, GapNarrowing or both)</translation>
     </message>
     <message>
-        <source>使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]
-                      [--transport [--hall-factor R]]
-                      [--fit 測定.csv --free 名前,...]
-                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]
-                      [-j 数] [--material 名前]
-                      [--statistics boltzmann|fermi-dirac] [--level-lowering]
-                      [--gap-narrowing]
-                      [--lang ja|en] ファイル.n_p...
-       olvasti-sweep --materials [--lang ja|en]
-  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。
-  既定の出力は CSV: %1
-  ファイルが複数なら、与えた順に計算して1つの出力にし、各行の先頭に run の欄
-  (ファイル名から .n_p を除いたもの) を付けます。どのオプションも各ファイルに
-  同じように効き、--png と --svg は全部の結果を1組のグラフに描きます。
-  読めないファイルや正しくない入力があれば、1行も書かずに終わります
-  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)
-  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:
-           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)
-  --transport  CSV の type のあと (イオン化率の欄の前) に移動度、抵抗率、ホール係数の
-           欄を足します: mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C。
-           移動度はイオン化した不純物の密度と温度から、Si は Arora, Hauser, Roulston
-           (1982)、Ge は格子散乱 (Jacoboni 1981, Ottaviani 1973) と Hilsum (1974) の式
-           で求めます。組み込みの材料 (Si, Ge) でない試料の欄は空になります。
-           --ionisation と一緒に使えます
-  --hall-factor R  ホール係数のホール因子 r_H (正の数、既定は 1)
-  --activation T1:T2  掃引の代わりに、T1〜T2 [K] の点の ln(濃度) と 1/kT の
-           最小二乗の直線から n と p の活性化エネルギー [eV] を CSV で書きます:
-           carrier,activation_eV,points。求まらないキャリヤは値が空になり、
-           標準エラーに理由を書いて終了コード 1 で終わります
-  --fit 測定.csv  掃引の代わりに、1つの .n_p ファイルの入力から始めて、--free の
-           パラメータを測定データ (T_K か T の欄と n_cm3, p_cm3, rho_ohm_cm,
-           hall_cm3_C の欄、不確かさは名前_err の欄) に最小二乗で合わせ、CSV で
-           書きます: parameter,value,std_error (密度は cm^-3、準位は meV)。
-           χ²/自由度と相関行列は標準エラーに書きます。収束しないときや、
-           データで決まらないパラメータがあるときは終了コード 1 です
-  --free 名前,...  --fit で動かすパラメータ: donorI.density, donorI.level,
-           acceptorJ.density, acceptorJ.level (I, J はリストの行、1 から)。
-           ほかの値はファイルのまま固定します
-  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,
-                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)
-  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg
-  --chart-size 幅x高さ  --png と --svg のグラフの大きさ [ピクセル] (既定は %2、
-                      幅と高さは %3〜%4)
-  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです
-  --material 名前  試料の定数 (Eg0, α, β, me*/m0, mh*/m0, Mc) をファイルの代わりに
-           材料ライブラリの名前の材料から取ります。移動度のモデルがある材料
-           (Si, Ge) はそのモデルも使います
-  --materials  材料ライブラリを CSV で書きます (ファイルは要りません):
-           %5
-  --statistics boltzmann|fermi-dirac
-           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。
-           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。
-           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、
-           結果のあとで標準エラーに警告を書きます
-  --level-lowering  高濃度効果: 不純物の準位を密度とともに下げ、密度が高いと一部
-           (Mott 密度を超えると全部) を常にイオン化したものとして計算します。
-           Si の P, As, B は Altermatt, Schenk, Heiser (2006)、ほかは Pearson,
-           Bardeen (1949) と Mott の基準 (1968) に従います。イオン化率と輸送の欄も
-           これに従います。省略するとファイルの指定に従います。
-           これなしで Mott 密度を超える不純物があると、標準エラーに警告を書きます
-  --gap-narrowing  高濃度効果: 禁制帯幅をドーピングとともに縮めます (Si は Slotboom,
-           de Graaff (1976)、Ge と GaAs は Jain, Roulston (1991))。Eg_eV の欄は縮めた
-           禁制帯幅です。モデルのない材料では縮めず、標準エラーにそう書きます。
-           省略するとファイルの指定に従います
-  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:
-           ja は日本語 (既定)、en は英語。数と CSV は同じです
-  -h, --help  この使い方を表示します
-  --version   バージョンとライセンスを表示します
-</source>
-        <translation>Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]
-                     [--transport [--hall-factor R]]
-                     [--fit DATA.csv --free NAME,...]
-                     [--png FILE.png] [--svg FILE.svg] [--chart-size WxH]
-                     [-j N] [--material NAME]
-                     [--statistics boltzmann|fermi-dirac] [--level-lowering]
-                     [--gap-narrowing]
-                     [--lang ja|en] FILE.n_p...
-       olvasti-sweep --materials [--lang ja|en]
-  Computes the temperature sweep of the inputs in a .n_p file and writes the
-  results at each temperature to standard output.
-  The output is CSV by default: %1
-  Several files are computed in the order given into one output, each row
-  after a run column (the file&apos;s name without .n_p). Every option applies
-  to each file alike; --png and --svg draw all the results in one set of
-  charts. An unreadable file or a wrong input ends it before any row
-  --table  writes the result table in the window&apos;s format (tab-separated,
-           with the two judgement columns)
-  --ionisation  adds after type a column of the ionised fraction (0 to 1) of
-           each impurity: ionised_donor_1, ..., ionised_acceptor_1, ...
-           (in list order)
-  --transport  adds after type (before the fraction columns) the mobilities,
-           the resistivity and the Hall coefficient:
-           mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C. The mobilities
-           follow from the ionised impurity density and the temperature: Si
-           after Arora, Hauser and Roulston (1982), Ge from lattice scattering
-           (Jacoboni 1981, Ottaviani 1973) and Hilsum (1974). A sample that
-           is no built-in material (Si, Ge) leaves these cells empty.
-           It goes with --ionisation
-  --hall-factor R  the Hall factor r_H of the Hall coefficient (a positive
-           number, 1 by default)
-  --activation T1:T2  instead of the sweep, writes as CSV the activation
-           energies [eV] of n and p from the least-squares line of ln(density)
-           against 1/kT over the points from T1 to T2 [K]:
-           carrier,activation_eV,points. A carrier without one gets an empty
-           value, its reason goes to standard error, and the exit code is 1
-  --fit DATA.csv  instead of the sweep, starts from the inputs of one .n_p
-           file, fits the parameters of --free to the measured data (a T_K or
-           T column and n_cm3, p_cm3, rho_ohm_cm, hall_cm3_C columns, their
-           uncertainties in NAME_err columns) by least squares and writes CSV:
-           parameter,value,std_error (densities in cm^-3, levels in meV).
-           χ²/dof and the correlation matrix go to standard error. Exit code 1
-           when the fit does not converge or the data leave a parameter
-           undetermined
-  --free NAME,...  the parameters --fit moves: donorI.density, donorI.level,
-           acceptorJ.density, acceptorJ.level (I, J the list rows, from 1).
-           The other values stay as in the file
-  --png FILE.png  also writes the 4 charts as images: FILE-n.png, FILE-p.png,
-                  FILE-EF.png, FILE-Eg.png (drawn without a window)
-  --svg FILE.svg  the same in SVG: FILE-n.svg, ... FILE-Eg.svg
-  --chart-size WxH  the size of the charts of --png and --svg in pixels
-                  (default %2; width and height from %3 to %4)
-  -j N     the number of threads that compute (default: the number of CPUs);
-           the output is that of -j 1
-  --material NAME  takes the sample constants (Eg0, α, β, me*/m0, mh*/m0, Mc)
-           from the material NAME of the material library instead of the
-           file; a material with a mobility model (Si, Ge) brings it too
-  --materials  writes the material library as CSV (no file needed):
-           %5
-  --statistics boltzmann|fermi-dirac
-           carrier statistics: the Boltzmann approximation or Fermi-Dirac
-           statistics. Without it the file decides (a file that names none
-           is Boltzmann). When a Boltzmann run has points with EF within 3kT
-           of a band edge, a warning follows the results on standard error
-  --level-lowering  heavy-doping effects: the impurity levels fall with the
-           density, and at high densities a part of each species (all of it
-           above the Mott density) counts as always ionised. Si&apos;s P, As and
-           B follow Altermatt, Schenk and Heiser (2006), the others Pearson
-           and Bardeen (1949) and Mott&apos;s criterion (1968). The ionised
-           fractions and the transport columns follow it. Without it the file
-           decides. A run without it with an impurity above its Mott density
-           gives a warning on standard error
-  --gap-narrowing  heavy-doping effects: the band gap narrows with the doping
-           (Si after Slotboom and de Graaff (1976), Ge and GaAs after Jain and
-           Roulston (1991)). The Eg_eV column is the narrowed gap. A material
-           without a law keeps its gap, and standard error says so. Without it
-           the file decides
-  --lang ja|en  the language of messages, usage, table titles and judgements:
-           ja Japanese (default), en English. Numbers and CSV stay the same
-  -h, --help  shows this usage
-  --version   shows the version and the licence
-</translation>
-    </message>
-    <message>
         <source>%1 は高濃度効果を入れて計算するファイルなので、--fit には使えません。</source>
         <translation>%1 is computed with heavy-doping effects, so it cannot be used with --fit</translation>
     </message>
@@ -1774,6 +1621,163 @@ so no transport quantity can be drawn (choose Si or Ge).</translation>
 %3、%4</source>
         <translation>%1 (%2)
 %3, %4</translation>
+    </message>
+    <message>
+        <source>使い方: olvasti-sweep [--table | --ionisation | --activation T1:T2]
+                      [--transport [--hall-factor R]]
+                      [--fit 測定.csv --free 名前,...]
+                      [--png ファイル.png] [--svg ファイル.svg] [--chart-size 幅x高さ]
+                      [-j 数] [--material 名前]
+                      [--statistics boltzmann|fermi-dirac] [--level-lowering]
+                      [--gap-narrowing]
+                      [--lang ja|en] ファイル.n_p...
+       olvasti-sweep --materials [--lang ja|en]
+  .n_p ファイルの入力で温度掃引を計算し、各温度の結果を標準出力に書きます。
+  既定の出力は CSV: %1
+  ファイルが複数なら、与えた順に計算して1つの出力にし、各行の先頭に run の欄
+  (ファイル名から .n_p を除いたもの) を付けます。どのオプションも各ファイルに
+  同じように効き、--png と --svg は全部の結果を1組のグラフに描きます。
+  読めないファイルや正しくない入力があれば、1行も書かずに終わります。
+  バンドは放物線、有効質量は温度によらないものとし、--level-lowering なしでは
+  不純物帯を考えません
+  --table  結果の表を画面と同じ書式で書きます (タブ区切り、判定の2欄付き)
+  --ionisation  CSV の type のあとに各不純物のイオン化率 (0〜1) の欄を足します:
+           ionised_donor_1, ..., ionised_acceptor_1, ... (リストの順)
+  --transport  CSV の type のあと (イオン化率の欄の前) に移動度、抵抗率、ホール係数の
+           欄を足します: mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C。
+           移動度はイオン化した不純物の密度と温度から、Si は Arora, Hauser, Roulston
+           (1982)、Ge は格子散乱 (Jacoboni 1981, Ottaviani 1973) と Hilsum (1974) の式
+           で求めます。組み込みの材料 (Si, Ge) でない試料の欄は空になります。
+           --ionisation と一緒に使えます
+  --hall-factor R  ホール係数のホール因子 r_H (正の数、既定は 1)
+  --activation T1:T2  掃引の代わりに、T1〜T2 [K] の点の ln(濃度) と 1/kT の
+           最小二乗の直線から n と p の活性化エネルギー [eV] を CSV で書きます:
+           carrier,activation_eV,points。求まらないキャリヤは値が空になり、
+           標準エラーに理由を書いて終了コード 1 で終わります
+  --fit 測定.csv  掃引の代わりに、1つの .n_p ファイルの入力から始めて、--free の
+           パラメータを測定データ (T_K か T の欄と n_cm3, p_cm3, rho_ohm_cm,
+           hall_cm3_C の欄、不確かさは名前_err の欄) に最小二乗で合わせ、CSV で
+           書きます: parameter,value,std_error (密度は cm^-3、準位は meV)。
+           χ²/自由度と相関行列は標準エラーに書きます。収束しないときや、
+           データで決まらないパラメータがあるときは終了コード 1 です
+  --free 名前,...  --fit で動かすパラメータ: donorI.density, donorI.level,
+           acceptorJ.density, acceptorJ.level (I, J はリストの行、1 から)。
+           ほかの値はファイルのまま固定します
+  --png ファイル.png  4つのグラフも画像に書きます: ファイル-n.png, ファイル-p.png,
+                      ファイル-EF.png, ファイル-Eg.png (ウィンドウなしで描きます)
+  --svg ファイル.svg  同じく SVG で: ファイル-n.svg, ... ファイル-Eg.svg
+  --chart-size 幅x高さ  --png と --svg のグラフの大きさ [ピクセル] (既定は %2、
+                      幅と高さは %3〜%4)
+  -j 数    計算に使うスレッドの数 (既定は CPU の数)。出力は -j 1 と同じです
+  --material 名前  試料の定数 (Eg0, α, β, me*/m0, mh*/m0, Mc) をファイルの代わりに
+           材料ライブラリの名前の材料から取ります。移動度のモデルがある材料
+           (Si, Ge) はそのモデルも使います
+  --materials  材料ライブラリを CSV で書きます (ファイルは要りません):
+           %5
+  --statistics boltzmann|fermi-dirac
+           キャリヤの統計: ボルツマン近似かフェルミ・ディラック統計。
+           省略するとファイルの指定に従います (指定のないファイルはボルツマン近似)。
+           ボルツマン近似で EF がバンド端から 3kT 以内の点があると、
+           結果のあとで標準エラーに警告を書きます
+  --level-lowering  高濃度効果: 不純物の準位を密度とともに下げ、密度が高いと一部
+           (Mott 密度を超えると全部) を常にイオン化したものとして計算します。
+           Si の P, As, B は Altermatt, Schenk, Heiser (2006)、ほかは Pearson,
+           Bardeen (1949) と Mott の基準 (1968) に従います。イオン化率と輸送の欄も
+           これに従います。省略するとファイルの指定に従います。
+           これなしで Mott 密度を超える不純物があると、標準エラーに警告を書きます
+  --gap-narrowing  高濃度効果: 禁制帯幅をドーピングとともに縮めます (Si は Slotboom,
+           de Graaff (1976)、Ge と GaAs は Jain, Roulston (1991))。Eg_eV の欄は縮めた
+           禁制帯幅です。モデルのない材料では縮めず、標準エラーにそう書きます。
+           省略するとファイルの指定に従います
+  --lang ja|en  メッセージ、使い方、表の見出しと判定の言語:
+           ja は日本語 (既定)、en は英語。数と CSV は同じです
+  -h, --help  この使い方を表示します
+  --version   バージョンとライセンスを表示します
+</source>
+        <translation>Usage: olvasti-sweep [--table | --ionisation | --activation T1:T2]
+                     [--transport [--hall-factor R]]
+                     [--fit DATA.csv --free NAME,...]
+                     [--png FILE.png] [--svg FILE.svg] [--chart-size WxH]
+                     [-j N] [--material NAME]
+                     [--statistics boltzmann|fermi-dirac] [--level-lowering]
+                     [--gap-narrowing]
+                     [--lang ja|en] FILE.n_p...
+       olvasti-sweep --materials [--lang ja|en]
+  Computes the temperature sweep of the inputs in a .n_p file and writes the
+  results at each temperature to standard output.
+  The output is CSV by default: %1
+  Several files are computed in the order given into one output, each row
+  after a run column (the file&apos;s name without .n_p). Every option applies
+  to each file alike; --png and --svg draw all the results in one set of
+  charts. An unreadable file or a wrong input ends it before any row.
+  Bands are parabolic, effective masses do not depend on temperature, and
+  without --level-lowering there is no impurity band
+  --table  writes the result table in the window&apos;s format (tab-separated,
+           with the two judgement columns)
+  --ionisation  adds after type a column of the ionised fraction (0 to 1) of
+           each impurity: ionised_donor_1, ..., ionised_acceptor_1, ...
+           (in list order)
+  --transport  adds after type (before the fraction columns) the mobilities,
+           the resistivity and the Hall coefficient:
+           mu_n_cm2_Vs,mu_p_cm2_Vs,rho_ohm_cm,hall_cm3_C. The mobilities
+           follow from the ionised impurity density and the temperature: Si
+           after Arora, Hauser and Roulston (1982), Ge from lattice scattering
+           (Jacoboni 1981, Ottaviani 1973) and Hilsum (1974). A sample that
+           is no built-in material (Si, Ge) leaves these cells empty.
+           It goes with --ionisation
+  --hall-factor R  the Hall factor r_H of the Hall coefficient (a positive
+           number, 1 by default)
+  --activation T1:T2  instead of the sweep, writes as CSV the activation
+           energies [eV] of n and p from the least-squares line of ln(density)
+           against 1/kT over the points from T1 to T2 [K]:
+           carrier,activation_eV,points. A carrier without one gets an empty
+           value, its reason goes to standard error, and the exit code is 1
+  --fit DATA.csv  instead of the sweep, starts from the inputs of one .n_p
+           file, fits the parameters of --free to the measured data (a T_K or
+           T column and n_cm3, p_cm3, rho_ohm_cm, hall_cm3_C columns, their
+           uncertainties in NAME_err columns) by least squares and writes CSV:
+           parameter,value,std_error (densities in cm^-3, levels in meV).
+           χ²/dof and the correlation matrix go to standard error. Exit code 1
+           when the fit does not converge or the data leave a parameter
+           undetermined
+  --free NAME,...  the parameters --fit moves: donorI.density, donorI.level,
+           acceptorJ.density, acceptorJ.level (I, J the list rows, from 1).
+           The other values stay as in the file
+  --png FILE.png  also writes the 4 charts as images: FILE-n.png, FILE-p.png,
+                  FILE-EF.png, FILE-Eg.png (drawn without a window)
+  --svg FILE.svg  the same in SVG: FILE-n.svg, ... FILE-Eg.svg
+  --chart-size WxH  the size of the charts of --png and --svg in pixels
+                  (default %2; width and height from %3 to %4)
+  -j N     the number of threads that compute (default: the number of CPUs);
+           the output is that of -j 1
+  --material NAME  takes the sample constants (Eg0, α, β, me*/m0, mh*/m0, Mc)
+           from the material NAME of the material library instead of the
+           file; a material with a mobility model (Si, Ge) brings it too
+  --materials  writes the material library as CSV (no file needed):
+           %5
+  --statistics boltzmann|fermi-dirac
+           carrier statistics: the Boltzmann approximation or Fermi-Dirac
+           statistics. Without it the file decides (a file that names none
+           is Boltzmann). When a Boltzmann run has points with EF within 3kT
+           of a band edge, a warning follows the results on standard error
+  --level-lowering  heavy-doping effects: the impurity levels fall with the
+           density, and at high densities a part of each species (all of it
+           above the Mott density) counts as always ionised. Si&apos;s P, As and
+           B follow Altermatt, Schenk and Heiser (2006), the others Pearson
+           and Bardeen (1949) and Mott&apos;s criterion (1968). The ionised
+           fractions and the transport columns follow it. Without it the file
+           decides. A run without it with an impurity above its Mott density
+           gives a warning on standard error
+  --gap-narrowing  heavy-doping effects: the band gap narrows with the doping
+           (Si after Slotboom and de Graaff (1976), Ge and GaAs after Jain and
+           Roulston (1991)). The Eg_eV column is the narrowed gap. A material
+           without a law keeps its gap, and standard error says so. Without it
+           the file decides
+  --lang ja|en  the language of messages, usage, table titles and judgements:
+           ja Japanese (default), en English. Numbers and CSV stay the same
+  -h, --help  shows this usage
+  --version   shows the version and the licence
+</translation>
     </message>
 </context>
 </TS>
