@@ -154,7 +154,7 @@ void RunCommands::RequestRun() {
   run.Name = DefaultRunName(run.Record);
   // As the batch command, from the sample in force at the first point.
   const SampleParams& inForce = selection_.CurrentSample();
-  const LibraryMaterial* material = selection_.RunMaterial(run.Record.SampleName);
+  const LibraryMaterial* material = selection_.MaterialOfSample(run.Record.SampleName);
   ApplyHeavyDoping(run.Record, material, inForce, request.Inputs);
   SampleParams narrowed = inForce;
   narrowed.GapNarrowing = request.Inputs.Sample.GapNarrowing;

@@ -103,11 +103,9 @@ void SampleSelection::SetMaterials(std::vector<LibraryMaterial> materials,
   if (ChosenMaterial() != before) emit MaterialChanged(ChosenMaterial());
 }
 
-const LibraryMaterial* SampleSelection::RunMaterial(const std::string& sampleName) const {
+const LibraryMaterial* SampleSelection::MaterialOfSample(const std::string& sampleName) const {
   if (const LibraryMaterial* chosen = ChosenLibraryMaterial()) return chosen;
-  const auto named = std::find_if(materials_.begin(), materials_.end(),
-                                  [&](const LibraryMaterial& m) { return m.Name == sampleName; });
-  return named == materials_.end() ? nullptr : &*named;
+  return FindMaterialIn(materials_, sampleName);
 }
 
 const LibraryMaterial* SampleSelection::ChosenLibraryMaterial() const {
@@ -126,12 +124,7 @@ void SampleSelection::ApplyMaterial() {
 }
 
 void SampleSelection::OfferSpecies() {
-  const LibraryMaterial* m = ChosenLibraryMaterial();
-  if (!m && SelectedMaterial() < 0) {
-    const std::string typed = w_.sampleCombo->Text().toStdString();
-    for (const LibraryMaterial& o : materials_)
-      if (o.Name == typed) m = &o;
-  }
+  const LibraryMaterial* m = MaterialOfSample(w_.sampleCombo->Text().toStdString());
   const std::optional<Material> builtIn = m ? MaterialNamed(m->Name) : std::nullopt;
   donorSpecies_.clear();
   acceptorSpecies_.clear();

@@ -99,9 +99,10 @@ class SampleSelection : public QObject {
   // is typed or empty: a run then computes with the working constants.
   // The one place that maps the list's index to a material.
   const LibraryMaterial* ChosenLibraryMaterial() const;
-  // The material a run of the sample `sampleName` takes its heavy-doping laws
-  // from: the chosen one, else the list's material of that name; null: none.
-  const LibraryMaterial* RunMaterial(const std::string& sampleName) const;
+  // The material of the sample `sampleName`, whose dopants the species lists
+  // offer and whose heavy-doping laws a run takes: the chosen one, else the
+  // list's material of that name; null: none.
+  const LibraryMaterial* MaterialOfSample(const std::string& sampleName) const;
   std::optional<SampleMaterial> ChosenMaterial() const;
   int DopingModeIndex() const { return w_.dopingModeGroup->ItemIndex(); }
   QString SampleName() const { return w_.sampleCombo->Text(); }

@@ -86,19 +86,13 @@ QString UserMaterials::FileOf(std::size_t index) const {
 std::pair<std::size_t, std::size_t> UserMaterials::PlaceOf(std::size_t index) const {
   const std::size_t file = merged_.FileOf[index - merged_.BuiltInCount];
   const std::vector<LibraryMaterial>& in = files_[file].Materials;
-  const auto at = std::find_if(in.begin(), in.end(),
-                               [&](const LibraryMaterial& m) { return m.Name == merged_.Materials[index].Name; });
-  return {file, static_cast<std::size_t>(at - in.begin())};
+  return {file, static_cast<std::size_t>(FindMaterialIn(in, merged_.Materials[index].Name) - in.data())};
 }
 
 std::string UserMaterials::UnusedName(const std::string& name) const {
-  const auto taken = [this](const std::string& n) {
-    return std::any_of(merged_.Materials.begin(), merged_.Materials.end(),
-                       [&](const LibraryMaterial& m) { return m.Name == n; });
-  };
   for (int k = 2;; ++k) {
     std::string candidate = name + " (" + std::to_string(k) + ")";
-    if (!taken(candidate)) return candidate;
+    if (!FindMaterialIn(merged_.Materials, candidate)) return candidate;
   }
 }
 
@@ -131,10 +125,8 @@ std::optional<Message> UserMaterials::Add(const LibraryMaterial& material, std::
   });
   files_.insert(at, std::move(file));
   Merge();
-  if (index) {
-    for (std::size_t i = merged_.BuiltInCount; i < merged_.Materials.size(); ++i)
-      if (merged_.Materials[i].Name == material.Name) *index = i;
-  }
+  // Names are unique among built-in and user materials alike.
+  if (index) *index = static_cast<std::size_t>(FindMaterialIn(merged_.Materials, material.Name) - merged_.Materials.data());
   return std::nullopt;
 }
 

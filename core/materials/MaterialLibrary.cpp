@@ -201,8 +201,7 @@ class LibraryReader {
     for (std::size_t i = 0; i < list->size(); ++i) {
       const std::string pointer = "/materials/" + std::to_string(i);
       LibraryMaterial m = ReadMaterial((*list)[i], pointer, "#" + std::to_string(i + 1));
-      if (std::any_of(materials.begin(), materials.end(), [&](const auto& o) { return o.Name == m.Name; }))
-        Refuse(kDuplicateMessage, pointer + "/name", {m.Name});
+      if (FindMaterialIn(materials, m.Name)) Refuse(kDuplicateMessage, pointer + "/name", {m.Name});
       materials.push_back(std::move(m));
     }
     return materials;
@@ -433,14 +432,13 @@ MergedMaterials MergeMaterials(const std::vector<LibraryMaterial>& builtIn,
   for (std::size_t file = 0; file < userFiles.size(); ++file) {
     const std::string& shownName = userFiles[file].ShownName;
     for (const LibraryMaterial& m : userFiles[file].Materials) {
-      const auto same = std::find_if(merged.Materials.begin(), merged.Materials.end(),
-                                     [&](const LibraryMaterial& o) { return o.Name == m.Name; });
-      if (same == merged.Materials.end()) {
+      const LibraryMaterial* same = FindMaterialIn(merged.Materials, m.Name);
+      if (!same) {
         merged.Materials.push_back(m);
         merged.FileOf.push_back(file);
         continue;
       }
-      const auto at = static_cast<std::size_t>(same - merged.Materials.begin());
+      const auto at = static_cast<std::size_t>(same - merged.Materials.data());
       if (at < merged.BuiltInCount) {
         merged.Refusals.push_back({kBuiltInNameMessage, {Verbatim(shownName), Verbatim(m.Name)}});
       } else {
@@ -487,11 +485,12 @@ const std::vector<LibraryMaterial>& BuiltInMaterials() {
   return materials;
 }
 
-const LibraryMaterial* FindMaterial(std::string_view name) {
-  for (const LibraryMaterial& m : BuiltInMaterials())
-    if (m.Name == name) return &m;
-  return nullptr;
+const LibraryMaterial* FindMaterialIn(const std::vector<LibraryMaterial>& materials, std::string_view name) {
+  const auto at = std::find_if(materials.begin(), materials.end(), [&](const LibraryMaterial& m) { return m.Name == name; });
+  return at == materials.end() ? nullptr : &*at;
 }
+
+const LibraryMaterial* FindMaterial(std::string_view name) { return FindMaterialIn(BuiltInMaterials(), name); }
 
 void AppendMaterialCsvRow(std::string& line, const LibraryMaterial& material) {
   AppendCsvField(line, material.Name);

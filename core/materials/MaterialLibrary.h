@@ -63,6 +63,8 @@ struct SampleMaterial {
 const std::vector<LibraryMaterial>& BuiltInMaterials();
 // The built-in material called `name` exactly; null for none.
 const LibraryMaterial* FindMaterial(std::string_view name);
+// The material of `materials` called `name` exactly; null for none.
+const LibraryMaterial* FindMaterialIn(const std::vector<LibraryMaterial>& materials, std::string_view name);
 
 // Reads a library file's text. Every refusal names `shownName`, the 1-based
 // line, and where there is one the material (its name, or its place in the
